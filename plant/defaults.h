@@ -1,0 +1,22 @@
+// The record a new calculation starts from when no defaults file is found.
+#pragma once
+
+#include "plant/plantdata.h"
+
+namespace sedrano {
+
+// Built-in short and long names of load case k (0..3), UTF-8.
+const char* BuiltInLoadCaseShortName(int k);
+const char* BuiltInLoadCaseLongName(int k);
+
+// Sets Bezeichn and Text of the four load cases to the built-in names (cut to
+// 255 characters); the bytes after each name stay as they were.
+void SetBuiltInLoadCaseNames(TPlantData& rec);
+
+// Replaces all 6,784 bytes of rec by the built-in defaults: zero bytes with
+// the default values and the built-in load-case names. Datum stays 0; the
+// caller sets the date where it wants one.
+void BuiltInDefaults(TPlantData& rec);
+TPlantData BuiltInDefaults();
+
+}  // namespace sedrano

@@ -1,0 +1,3 @@
+sedrano_test(plant_record_test
+  SOURCES plantdata_layout_test.cpp
+  DEPS plant_record)
