@@ -1,0 +1,35 @@
+// Calculation files (".gda") and the defaults file (".gdt"): one raw plant
+// record of 6,784 bytes each, with no header, checksum or version.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "plant/plantdata.h"
+
+namespace sedrano {
+
+// Reads the first 6,784 bytes of a regular file into rec. All or nothing: a
+// missing or unreadable file, a directory or other non-regular file, or a file
+// shorter than one record gives false and leaves rec untouched. Bytes after
+// the first record are ignored.
+bool ReadRecordFile(const std::filesystem::path& file, TPlantData& rec);
+
+// Replaces the file by one record. The record goes to a temporary file in the
+// same folder, which is flushed to disk and then renamed over the target, so
+// the old file stays intact on any failure; the temporary file is removed
+// then. A new file gets the usual permissions (0666 less the umask), an
+// existing one keeps its permissions; a symbolic link is followed. Returns
+// false on any failure.
+bool WriteRecordFile(const std::filesystem::path& file, const TPlantData& rec);
+
+// Moves the stream to position 0 and writes the 6,784 bytes of rec.
+// Returns false when the stream reports an error.
+bool WriteRecordToStream(std::ostream& out, const TPlantData& rec);
+
+// Moves the stream to position 0 and reads as many of 6,784 bytes as it has
+// into the start of rec; the rest of rec stays. Returns the number of bytes
+// read (0 when the stream cannot be positioned).
+size_t ReadRecordFromStream(std::istream& in, TPlantData& rec);
+
+}  // namespace sedrano

@@ -1,0 +1,1 @@
+sedrano_plain_library(platform_datetime SOURCES datetime.cpp)

@@ -1,0 +1,3 @@
+sedrano_test(platform_ansi_test
+  SOURCES ansi_test.cpp
+  DEPS platform_ansi)
