@@ -8,17 +8,18 @@
 // settings at start-up (default '.').
 //
 // Rounding rules (one place for the whole program):
-//  * Fixed-point output ("%5.2f", "%*.*f", FormatFixed): the value's decimal
-//    expansion to 18 significant digits is rounded to the requested decimals,
-//    halves away from zero (0.125 -> "0.13", 2.5 -> "3", -0.5 -> "-1",
-//    1.005 -> "1.00" because the double 1.005 lies below the half).
+//  * Fixed-point output ("%5.2f", "%*.*f", FormatFixed): the value's shortest
+//    decimal text that reads back as the same double (at most 17 significant
+//    digits) is rounded to the requested decimals, halves away from zero
+//    (0.125 -> "0.13", 2.5 -> "3", -0.5 -> "-1", 1.005 -> "1.01",
+//    1e30 -> "1" and 30 zeros).
 //  * Picture patterns ("###0.0", FormatFloat) and the general format
 //    (FloatToStr): the value rounded to 15 significant digits first, then to
 //    the pattern's decimals, halves away from zero (1.005 with "0.00" ->
 //    "1.01").
 //  * A text whose printed digits are all zero carries no minus sign
 //    (-0.001 with "%.2f" -> "0.00", -0.0 -> "0").
-//  * Digits beyond the 18th (fixed) or 15th (picture, general) significant
+//  * Digits beyond the 17th (fixed) or 15th (picture, general) significant
 //    digit print as "0"; huge values are printed in full, never cut.
 //  * Round(x) in the calculation is RoundHalfEven: halves to the even
 //    neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), independent of the FPU mode.
@@ -181,7 +182,7 @@ std::string IntToStr(std::int64_t value);
 // ---------------------------------------------------------------------------
 // Parsing
 
-// Parses a whole text as a decimal number: optional blanks (spaces and tabs),
+// Parses a whole text as a decimal number: optional blanks (spaces),
 // optional "+" or "-", digits with at most one decimal separator (at least one
 // digit in all; "5." and ",5" are fine), optional exponent "E"/"e" with
 // optional sign and at least one digit, optional blanks. Only the separator of

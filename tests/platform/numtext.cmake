@@ -1,0 +1,2 @@
+# Number texts under both decimal separators.
+sedrano_test(platform_numtext_test SOURCES numtext_test.cpp DEPS platform_numtext)
