@@ -18,6 +18,9 @@
 // - Short strings are `TShortString` (length byte + 255 Windows-1252 bytes);
 //   `Get()`/`Set()` speak UTF-8.
 //
+// `TPlantData r{}` (or ZeroPlantData()) is 6,784 zero bytes; `TPlantData r;`
+// leaves the bytes undefined. BuiltInDefaults (plant/defaults.h) gives the
+// record a new calculation starts from.
 // Copy with assignment or memcpy; compare only with `SameBytes` (memcmp):
 // `==` on doubles breaks on NaN and -0.0.
 #pragma once
