@@ -61,10 +61,14 @@ function(sedrano_test name)
       "XDG_CACHE_HOME=${home}/.cache"
       "XDG_RUNTIME_DIR=${home}/run")
   endif()
+  set(props LABELS "${name}")
+  if(env)
+    list(APPEND props ENVIRONMENT "${env}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${name}")
+    PROPERTIES ${props})
 endfunction()
 
 # sedrano_benchmark(name SOURCES ... [DEPS ...])
