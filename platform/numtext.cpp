@@ -497,7 +497,9 @@ std::string FormatFixed(double value, int decimals, int width) {
 
 std::string FormatFixed(double value, int decimals, int width, const FormatSettings& settings) {
     std::string out;
-    AppendPadded(out, FixedText(value, decimals, settings.DecimalSeparator), width, false);
+    const long d = decimals < kMaxWidth ? decimals : kMaxWidth;
+    const long w = width < kMaxWidth ? width : kMaxWidth;
+    AppendPadded(out, FixedText(value, d, settings.DecimalSeparator), w, false);
     return out;
 }
 

@@ -140,7 +140,8 @@ std::string Format(std::string_view pattern, std::span<const FormatArg> args,
 
 // "%*.*f" with the value: fixed point with `decimals` digits (negative counts
 // as 0) right-aligned in at least `width` characters (0 or negative: no
-// padding). Rounding as documented at the top.
+// padding). Rounding as documented at the top. Decimals and width above
+// 100000 count as 100000.
 std::string FormatFixed(double value, int decimals, int width = 0);
 std::string FormatFixed(double value, int decimals, int width, const FormatSettings& settings);
 

@@ -128,6 +128,8 @@ TEST_P(NumTextBySeparator, FormatFixedIsStarDotStarF) {
     EXPECT_EQ(FormatFixed(0.125, 2), WithSeparator("0.13", sep()));
     EXPECT_EQ(FormatFixed(2.5, -3, 0), "3");  // negative decimals count as 0
     EXPECT_EQ(FormatFixed(kNaN, 2, 6), "   NAN");
+    EXPECT_EQ(FormatFixed(1.0, 0, std::numeric_limits<int>::max()).size(), 100000u);
+    EXPECT_EQ(FormatFixed(1.0, std::numeric_limits<int>::max(), 0).size(), 100002u);
     for (double v : {0.0, 1.5, -2.25, 1e-7, 123456.789, 1e25}) {
         for (int d : {0, 1, 2, 5}) {
             SCOPED_TRACE(std::to_string(v) + " decimals " + std::to_string(d));
