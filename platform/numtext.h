@@ -116,7 +116,7 @@ private:
     std::string_view s_;
 };
 
-// Formats a printf-style pattern. Each "%" starts a specifier
+// Formats a printf-style pattern. Each "%" starts a conversion
 //   % [-] [width] [. precision] type
 // where width and precision are decimal digits or "*" (taken from the next
 // argument, which must be an integer; a negative "*" width means "-", a
@@ -131,7 +131,7 @@ private:
 //   %  "%%" gives "%"
 // Any other type, a missing argument, a float for "d"/"u", a number for "s"
 // or a text for "f" throws EConvertError ("Format '...' invalid or
-// incompatible with argument"). Arguments beyond the last specifier are
+// incompatible with argument"). Arguments beyond the last conversion are
 // ignored. Width and precision above 100000 throw EConvertError as well.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 std::string Format(std::string_view pattern, std::span<const FormatArg> args);

@@ -104,7 +104,7 @@ TEST_P(NumTextBySeparator, FormatPatterns) {
         {"%d%%", {100}, "100%"},
         // Several values in order, surplus arguments ignored.
         {"A=%5.0f q=%5.2f", {1234.5, 0.755, 99}, "A= 1235 q= 0.76"},
-        {"no specifier", {1.0}, "no specifier"},
+        {"no conversion", {1.0}, "no conversion"},
     };
     FormatSettingsScope scope(sep());
     for (const FormatCase& c : cases) {
