@@ -36,34 +36,33 @@ function(sedrano_qt_library name)
 endfunction()
 
 # sedrano_test(name SOURCES ... [DEPS ...] [GUI])
-# A GoogleTest program registered with CTest. GUI tests run on Qt's offscreen
-# platform with settings and user folders inside the build tree.
+# A GoogleTest program registered with CTest. GUI tests run inside a
+# QApplication on Qt's offscreen platform, with their home and XDG folders in
+# the build tree (tests/support/guitestmain.cpp). A test program that brings
+# its own main.cpp gets no generated entry point.
 function(sedrano_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  if(NOT ARG_SOURCES MATCHES "main\\.cpp")
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
-  endif()
   target_compile_definitions(${name} PRIVATE
     SEDRANO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  set(env "")
-  if(ARG_GUI)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}-home")
-    file(MAKE_DIRECTORY "${home}")
-    set(env
-      "QT_QPA_PLATFORM=offscreen"
-      "HOME=${home}"
-      "XDG_CONFIG_HOME=${home}/.config"
-      "XDG_DATA_HOME=${home}/.local/share"
-      "XDG_CACHE_HOME=${home}/.cache"
-      "XDG_RUNTIME_DIR=${home}/run")
+  set(own_main FALSE)
+  if(ARG_SOURCES MATCHES "main\\.cpp")
+    set(own_main TRUE)
   endif()
   set(props LABELS "${name}")
-  if(env)
-    list(APPEND props ENVIRONMENT "${env}")
+  if(ARG_GUI)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
+    target_compile_definitions(${name} PRIVATE
+      SEDRANO_TEST_HOME="${CMAKE_CURRENT_BINARY_DIR}/${name}-home")
+    if(NOT own_main)
+      target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/guitestmain.cpp)
+    endif()
+    list(APPEND props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  elseif(NOT own_main)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
