@@ -1,0 +1,1 @@
+sedrano_test(memtable_test SOURCES memtable_test.cpp DEPS platform_memtable)
