@@ -9,7 +9,9 @@ void RaiseFault(Fault::Kind kind) { throw Fault{kind}; }
 
 namespace detail {
 
-void RaiseDivByZero() { RaiseFault(Fault::DivByZero); }
+void RaiseZeroDivisor(double dividend) {
+  RaiseFault(dividend == 0.0 || std::isnan(dividend) ? Fault::Invalid : Fault::DivByZero);
+}
 
 // r = a op b is NaN or infinite. NaN from non-NaN operands is an invalid
 // operation; infinity from finite operands an overflow; otherwise the
@@ -22,8 +24,6 @@ double CheckedResult(double a, double b, double r) {
   }
   return r;
 }
-
-double CheckedQuotient(double a, double b, double r) { return CheckedResult(a, b, r); }
 
 }  // namespace detail
 
@@ -91,8 +91,7 @@ Num Pow(Num xn, Num yn) {
       if (r == 0.0L) {
         if (x == 0.0) RaiseFault(Fault::DivByZero);
         // A nonzero x whose power vanished: the reciprocal overflows.
-        if (std::isfinite(x)) RaiseFault(Fault::Overflow);
-        return 1.0 / static_cast<double>(r);  // not reached for finite x
+        RaiseFault(Fault::Overflow);
       }
       r = 1.0L / r;  // an infinite product gives 0: underflow, no fault
     }

@@ -21,7 +21,8 @@
 //   `Fault` never leaves the calculation's entry points.
 //
 // What counts as a fault (IEEE 754 exceptions of the operation):
-// - a / b: b equal to 0 (±0) is always a fault (division by zero, or 0/0).
+// - a / b: b equal to 0 (±0) is always a fault: an invalid operation for 0/0
+//   (and NaN/0), a division by zero otherwise.
 // - any operation whose result is NaN while no operand is NaN (inf - inf,
 //   0 × inf, inf / inf): invalid operation.
 // - any operation whose result is infinite while all operands are finite:
@@ -58,9 +59,8 @@ struct Fault {
 
 namespace detail {
 // Slow paths, called only when a result is not finite (or a divisor is 0).
-[[noreturn]] void RaiseDivByZero();
+[[noreturn]] void RaiseZeroDivisor(double dividend);
 double CheckedResult(double a, double b, double r);  // r = a op b, not finite
-double CheckedQuotient(double a, double b, double r);
 }  // namespace detail
 
 // A double whose arithmetic is checked for faults.
@@ -89,10 +89,10 @@ inline Num operator*(Num a, Num b) {
 }
 inline Num operator/(Num a, Num b) {
   if (b.v == 0.0) [[unlikely]]
-    detail::RaiseDivByZero();
+    detail::RaiseZeroDivisor(a.v);
   const double r = a.v / b.v;
   if (!std::isfinite(r)) [[unlikely]]
-    return detail::CheckedQuotient(a.v, b.v, r);
+    return detail::CheckedResult(a.v, b.v, r);
   return r;
 }
 // Negation never faults.
