@@ -1,0 +1,207 @@
+#include "module/editfloat.h"
+
+#include <cmath>
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include "platform/numtext.h"
+
+namespace sedrano {
+
+bool ParseEditNumber(const QString& text, double& value) {
+    return TryStrToFloat(text.toStdString(), value);
+}
+
+TEditFloat::TEditFloat(const QString& name, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(name);
+    resize(61, 19);
+    SetAlignment(TAlignment::taRightJustify);
+    ApplyColors();
+    SetValueMissing(0);
+    SetValueMax(0);
+    SetValueMin(0);
+    SetValueHi(0);
+    SetValueLo(0);
+}
+
+void TEditFloat::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    // Left and centre both leave the text left-aligned.
+    setAlignment((alignment == TAlignment::taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                 Qt::AlignVCenter);
+}
+
+void TEditFloat::SetDisplayFormat(const QString& format) {
+    if (format == displayFormat_) return;
+    displayFormat_ = format;
+    ShowValue();
+}
+
+void TEditFloat::ShowValue() { setText(QString::fromStdString(FloatToStr(value_))); }
+
+void TEditFloat::SetValue(double v) {
+    value_ = v;
+    ShowValue();
+    UpdateColors();
+}
+
+void TEditFloat::SetValueMissing(double v) {
+    valueMissing_ = v;
+    UpdateColors();
+}
+
+void TEditFloat::SetValueMax(double v) {
+    valueMax_ = v;
+    UpdateColors();
+}
+
+void TEditFloat::SetValueHi(double v) {
+    valueHi_ = v;
+    UpdateColors();
+}
+
+void TEditFloat::SetValueLo(double v) {
+    valueLo_ = v;
+    UpdateColors();
+}
+
+void TEditFloat::SetValueMin(double v) {
+    valueMin_ = v;
+    UpdateColors();
+}
+
+void TEditFloat::SetAsString(const QString& s) {
+    setText(s);
+    double v = 0;
+    if (ParseEditNumber(s, v)) {
+        value_ = v;
+        UpdateColors();
+    }
+}
+
+QString TEditFloat::GetAsString() const { return text(); }
+
+void TEditFloat::SetLimits(std::int8_t decimals, double min, double lo, double hi, double max) {
+    const double f = std::pow(10.0, static_cast<double>(decimals));
+    auto round = [f](double limit) { return RoundHalfEven(limit * f) / f; };
+    min = round(min);
+    lo = round(lo);
+    hi = round(hi);
+    max = round(max);
+    SetValueMin(min);
+    SetValueLo(lo);
+    SetValueHi(hi);
+    SetValueMax(max);
+}
+
+void TEditFloat::Validate() {
+    double v = 0;
+    value_ = ParseEditNumber(text(), v) ? v : valueMissing_;
+    setModified(false);
+    UpdateColors();
+    emit OnValidate(this);
+}
+
+void TEditFloat::CommitEdit() {
+    if (isModified()) Validate();
+}
+
+void TEditFloat::UpdateColors() {
+    TColor c = defaultColor_;
+    fontColor_ = defaultFontColor_;
+    if (value_ == valueMissing_) {
+        // The background keeps whatever colour it had.
+        if (hideMissing_) fontColor_ = defaultColor_;
+        ApplyColors();
+        return;
+    }
+    if (valueHi_ > valueLo_ && value_ < 0.999 * valueLo_ && valueLo_ != valueMissing_) c = clYellow;
+    if (valueMax_ > valueMin_ && value_ < 0.999 * valueMin_ && valueMin_ != valueMissing_) c = clRed;
+    if (valueHi_ > valueLo_ && value_ > 1.001 * valueHi_ && valueHi_ != valueMissing_) c = clYellow;
+    if (valueMax_ > valueMin_ && value_ > 1.001 * valueMax_ && valueMax_ != valueMissing_) c = clRed;
+    color_ = c;
+    if (c == clRed) fontColor_ = clWhite;
+    ApplyColors();
+}
+
+void TEditFloat::ApplyColors() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ToQColor(color_));
+    pal.setColor(QPalette::Text, ToQColor(fontColor_));
+    setPalette(pal);
+}
+
+void TEditFloat::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        clear();
+        setModified(true);
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Validate();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    // Keys without a character (cursor keys, Delete, ...) and shortcuts (copy,
+    // paste, undo, select all) are not typed characters.
+    const Qt::KeyboardModifiers shortcutMods = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (typed.isEmpty() || (event->modifiers() & shortcutMods)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (typed.size() != 1) return;
+    const QChar c = typed[0];
+    if (c == QLatin1Char('\b') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString current = text();
+    if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+        if (current.contains(QLatin1Char(',')) || current.contains(QLatin1Char('.'))) return;
+        QKeyEvent separator(event->type(), event->key(), event->modifiers(),
+                            QString(QLatin1Char(DecimalSeparator())), event->isAutoRepeat(),
+                            static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&separator);
+        return;
+    }
+    if (c == QLatin1Char('-')) {
+        if (current.contains(QLatin1Char('-'))) return;
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Every other character is refused.
+}
+
+namespace {
+bool IsOutsideReason(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+}  // namespace
+
+void TEditFloat::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (focusSuspended_) {
+        // The focus comes back from another window or a popup.
+        focusSuspended_ = false;
+        return;
+    }
+    if (IsOutsideReason(event->reason()) && event->reason() != Qt::ActiveWindowFocusReason) return;
+    emit OnEnter(this);
+}
+
+void TEditFloat::focusOutEvent(QFocusEvent* event) {
+    const bool outside = IsOutsideReason(event->reason());
+    const bool closing = !window()->isVisible();
+    if (outside && !closing) focusSuspended_ = true;
+    if (!outside && !closing && isModified()) Validate();
+    QLineEdit::focusOutEvent(event);
+}
+
+}  // namespace sedrano

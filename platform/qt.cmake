@@ -1,0 +1,14 @@
+# The Qt side of the platform: controls with the forms' event rules, HTML
+# label, page control, grid, colours, screen scaling, hints, help, modal runs.
+sedrano_qt_library(platform_qt
+  SOURCES
+    qt/colors.cpp
+    qt/controls.cpp
+    qt/dpi.cpp
+    qt/grid.cpp
+    qt/help.cpp
+    qt/hint.cpp
+    qt/htmllabel.cpp
+    qt/modal.cpp
+    qt/pagecontrol.cpp
+  DEPS Qt6::Widgets)

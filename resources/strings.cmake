@@ -1,0 +1,1 @@
+sedrano_plain_library(resources_strings SOURCES strings.cpp)

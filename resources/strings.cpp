@@ -1,0 +1,172 @@
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace sedrano {
+namespace {
+
+struct StrEntry {
+    int Id;
+    const char* Text;
+};
+
+// Sorted by number.
+constexpr StrEntry kStrings[] = {
+    // Hint prefixes of the numeric inputs.
+    {64688, "Minimum:"},
+    {64689, "Rule value:"},
+    {64690, "Required:"},
+    {64691, "Chosen:"},
+    {64692, "Available:"},
+    // Navigation of the input wizard.
+    {64693, "&Cancel"},
+    {64694, "&OK"},
+    {64695, "&Finish"},
+    {64696, "&Previous"},
+    {64697, "&Next"},
+    {64698, "Cancel edit"},
+    {64699, "Finish edit"},
+    {64700, "Go to previous page"},
+    {64701, "Go to next page"},
+    // Scraper types.
+    {64707, "Suction scraper"},
+    {64708, "Blade scraper"},
+    {64709, "Flight scraper"},
+    // Load cases (column heads of the result grids).
+    {64710, "Load case"},
+    {64711, "Dimens."},
+    {64712, "Lowest temperature"},
+    {64713, "Highest temperature"},
+    {64714, "Special load"},
+    {64719, "Maximum:"},
+    {64720, "Alkalinity in the effluent"},
+    {64721, "pH in the biol. reactor"},
+    // Denitrification processes.
+    {64722, "Pre-anoxic zone denitrification"},
+    {64723, "Cascaded denitrification"},
+    {64724, "Simultaneous denitrification"},
+    {64725, "Alternating denitrification"},
+    {64726, "Intermittend denitrification"},
+    // Precipitants.
+    {64727, "Iron (trivalent)"},
+    {64728, "Iron (bivalent)"},
+    {64729, "Aluminium"},
+    // Settling tank types.
+    {64733, "Circular tank"},
+    {64734, "Hopper tank"},
+    {64735, "Rectangular tank"},
+    // Oxygen demand grid.
+    {64737, "Org.C-removal (OUd,C)"},
+    {64738, "Nitrification (OUd,N)"},
+    {64739, "Denitrification (OUd,D)"},
+    {64740, "Total (OUd)"},
+    {64741, "Peak demand (OUh)"},
+    {64742, "Req. oxygen-transfer (alpha*OCh)"},
+    {64744, "Org.C-removal (OUd,C,CSB)"},
+    {64745, "Deviation from OUd,C,BSB"},
+    // Alkalinity grid.
+    {64746, "Alkalinity in the influent"},
+    {64747, "Profit by ammonification"},
+    {64748, "Loss by forming of org. N"},
+    {64749, "Loss by nitrification"},
+    {64750, "Profit by denitrification"},
+    {64751, "Loss by P-precipitation"},
+    // Process page.
+    {64880, "Type of tank"},
+    {64881, "Type of scraper"},
+    {64882, "&Primary settling"},
+    {64883, "Aerobic &selector"},
+    {64884, "Anaerobic &mixing tank"},
+    {64885, "Anaerobic post-stabilization"},
+    // Relevant loads page.
+    {64886, "With respect to the chosen treatment objectives the calculation must include\n"
+            "the following relevant loads:"},
+    {64887, "Take into account special loading case"},
+    // General page.
+    {64897, "Project designation"},
+    {64898, "Calculated by"},
+    {64899, "Calculation date"},
+    {64900, "Concentrations"},
+    {64901, "Loads"},
+    {64902, "Calculation based on &BOD"},
+    {64903, "Calculation based on &COD"},
+    // Size class and treatment objectives page.
+    {64904, "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
+    {64905, "Carbon removal +"},
+    {64906, "&Nitrification"},
+    {64907, "&Denitrification"},
+    {64908, "Aerobic &sludge stabilization"},
+    {64909, "Simultan. &P-precipitation (additional)"},
+    {64910, "Denitrification process"},
+    {64911, "Number of stages"},
+    // Page titles 16 to 19.
+    {64928, "Operation with highest temperature"},
+    {64929, "Operation in case of special load"},
+    {64930, "Oxygen demand"},
+    {64931, "Alkalinity"},
+    // Group titles.
+    {64932, "Documentation"},
+    {64933, "Options for input and calculation"},
+    {64934, "Classification into size class"},
+    {64935, "Treatment objectives"},
+    {64936, "Activated sludge tank"},
+    {64937, "Secondary settling"},
+    {64938, "Additional process elements"},
+    {64939, "Overview and selection"},
+    {64944, "What's this ?"},
+    // Page titles 1 to 15.
+    {64945, "General"},
+    {64946, "Size class and treatment objectives"},
+    {64947, "Specification of process"},
+    {64948, "Relevant loads"},
+    {64949, "Dimensioning load"},
+    {64950, "Load with lowest temperature"},
+    {64951, "Load with highest temperature"},
+    {64952, "Special loading case"},
+    {64953, "Return sludge and suspended solids"},
+    {64954, "Secondary settling - Dimension of tank"},
+    {64955, "Secondary settling - Scraper"},
+    {64956, "Nitrogen balance"},
+    {64957, "Phosphorus removal"},
+    {64958, "Sludge age"},
+    {64959, "Operation with lowest temperature"},
+    // Units and the wizard caption.
+    {64971, "kg"},
+    {64972, "m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>"},
+    {64973, "h"},
+    {64974, "Calculation acc. to Z412"},
+    {64975, "Page"},
+};
+
+const StrEntry* Find(int id) {
+    auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                               [](const StrEntry& e, int key) { return e.Id < key; });
+    if (it == std::end(kStrings) || it->Id != id) return nullptr;
+    return it;
+}
+
+// The texts as std::string, built once on first use.
+const std::vector<std::string>& Texts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        t.reserve(std::size(kStrings));
+        for (const StrEntry& e : kStrings) t.emplace_back(e.Text);
+        return t;
+    }();
+    return texts;
+}
+
+}  // namespace
+
+const std::string& LoadStr(int id) {
+    static const std::string empty;
+    const StrEntry* e = Find(id);
+    if (!e) return empty;
+    return Texts()[static_cast<std::size_t>(e - kStrings)];
+}
+
+bool HasStr(int id) { return Find(id) != nullptr; }
+
+}  // namespace sedrano
