@@ -222,7 +222,9 @@ void TReport::ExpandPlaceholder(std::string_view text, LineState& ls) {
     std::int32_t width = kDefaultWidth, decimals = kDefaultDecimals;
     if (hasWidth && !reporttext::ConvertInt(parts[1], width)) return;
     if (hasDecimals && !reporttext::ConvertInt(parts[2], decimals)) return;
-    FormatName(name, std::min(width, kMaxWidth), std::min(decimals, kMaxDecimals), ls.text);
+    // Decimals of a string field are a character position, so only the
+    // number outputs cut them back.
+    FormatName(name, std::min(width, kMaxWidth), decimals, ls.text);
 }
 
 void TReport::AssignVariable(std::string_view text) {
@@ -265,7 +267,7 @@ void TReport::FormatName(const std::string& name, int width, int decimals, std::
             }
             case TFieldType::SmallInt:
             case TFieldType::Integer:
-                out += FormatFixed(field->AsFloat(), 0, width);
+                out += FormatFixed(field->AsFloat(), 0, width);  // "%*.*f" with 0 decimals
                 return;
             case TFieldType::Float:
                 out += FormatNumber(width, decimals, field->AsFloat());
@@ -278,7 +280,8 @@ void TReport::FormatName(const std::string& name, int width, int decimals, std::
         return;
     }
     if (const int i = FindNumVar(upper); i >= 0) {
-        out += FormatFixed(numVars_[static_cast<std::size_t>(i)].Value, decimals, width);
+        out += FormatFixed(numVars_[static_cast<std::size_t>(i)].Value, std::min(decimals, kMaxDecimals),
+                           width);
         return;
     }
     if (const int i = FindStrVar(upper); i >= 0) {

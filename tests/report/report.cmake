@@ -1,0 +1,3 @@
+sedrano_test(report_template_test SOURCES report_template_test.cpp DEPS report)
+sedrano_test(report_expression_test SOURCES report_expression_test.cpp DEPS report)
+sedrano_test(report_robustness_test SOURCES report_robustness_test.cpp DEPS report)
