@@ -92,7 +92,9 @@ void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d
     d.FieldByName("PATH").SetAsString(modulTemplPath);
     d.FieldByName("BM").SetAsInteger(Bit(rec.BM, BMBit::COD));
     d.FieldByName("RZ").SetAsInteger(rec.Objective());
-    SetTextOrKeep(d.FieldByName("RZIEL"), ObjectiveText(rec.Objective()));
+    // The objective text goes in whole: "Aerobic sludge stabilization" is
+    // longer than the 20 characters the field is declared with.
+    if (const auto text = ObjectiveText(rec.Objective())) d.FieldByName("RZIEL").SetTextUncut(*text);
     d.FieldByName("DN").SetAsInteger(Bit(rec.RZ, RZBit::DN));
     d.FieldByName("FS").SetAsInteger(Bit(rec.RZ, RZBit::FS));
     d.FieldByName("VK").SetAsInteger(Bit(rec.VE, VEBit::VK));

@@ -340,6 +340,14 @@ void TField::SetAsDateTime(double day) {
     SetAsFloat(day);
 }
 
+void TField::SetTextUncut(std::string_view text) {
+    if (def_.Type != TFieldType::String) {
+        SetAsString(text);
+        return;
+    }
+    WriteCell() = std::string(text);
+}
+
 void TField::Clear() { WriteCell() = std::monostate{}; }
 
 // ---------------------------------------------------------------- TMemTable

@@ -161,6 +161,10 @@ public:
     // and throws EConvertError for NaN, infinities and values outside the
     // years 1..9999; other types as SetAsFloat.
     void SetAsDateTime(double day);
+    // Stores a text whole even when it is longer than Size (string fields
+    // only; other types as SetAsString). For a computed text whose longest
+    // value exceeds the size the layout declares for it.
+    void SetTextUncut(std::string_view text);
     // Empties the cell.
     void Clear();
 

@@ -108,6 +108,10 @@ TEST_F(MemTableTest, StringFieldCutsToCharactersNotBytes) {
         EXPECT_EQ(t.Field(0).AsString(), c.out);
         EXPECT_FALSE(t.Field(0).IsNull());
     }
+    t.Field(0).SetTextUncut("abcdefgh");  // a computed text longer than the declared size
+    EXPECT_EQ(t.Field(0).AsString(), "abcdefgh");
+    t.Field(3).SetTextUncut("2.5");  // other types convert as usual
+    EXPECT_EQ(t.Field(3).AsFloat(), 2.5);
     EXPECT_EQ(CharCount("\xC3\xA4\xE2\x82\xAC"), 2);
     EXPECT_EQ(CutToChars("abc", 0), "");
 }
