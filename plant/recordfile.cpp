@@ -74,7 +74,10 @@ int CreateTempBeside(const fs::path& target, fs::path& temp) {
   std::random_device rd;
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+    // The name is cut so that a target name near the length limit still
+    // leaves room for the suffix.
+    std::string name = "." + target.filename().string().substr(0, 64) + ".tmp" +
+                       std::to_string(::getpid()) + "-" +
                        std::to_string(counter.fetch_add(1)) + "-" + std::to_string(rd() % 1000000u);
     temp = dir / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -113,6 +116,10 @@ bool WriteRecordFile(const fs::path& file, const TPlantData& rec) {
     target = fs::weakly_canonical(target, ec);
     if (ec) return false;
   }
+
+  // A file the user may not write stays as it is, although the rename could
+  // replace it.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
 
   fs::path temp;
   Fd fd(CreateTempBeside(target, temp));

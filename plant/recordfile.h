@@ -19,8 +19,9 @@ bool ReadRecordFile(const std::filesystem::path& file, TPlantData& rec);
 // same folder, which is flushed to disk and then renamed over the target, so
 // the old file stays intact on any failure; the temporary file is removed
 // then. A new file gets the usual permissions (0666 less the umask), an
-// existing one keeps its permissions; a symbolic link is followed. Returns
-// false on any failure.
+// existing one keeps its permissions; a symbolic link is followed. An
+// existing file the user may not write is not replaced. Returns false on any
+// failure.
 bool WriteRecordFile(const std::filesystem::path& file, const TPlantData& rec);
 
 // Moves the stream to position 0 and writes the 6,784 bytes of rec.

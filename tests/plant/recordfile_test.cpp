@@ -108,6 +108,14 @@ TEST_F(RecordFileTest, UnreadableSourcesLeaveTheRecordUntouched) {
   }
 }
 
+TEST_F(RecordFileTest, FileNameAtTheLengthLimitIsSaved) {
+  const fs::path target = dir / (std::string(251, 'n') + ".gda");  // 255 bytes, the longest name
+  const TPlantData rec = FromBytes(RandomBytes(6784, 13));
+  ASSERT_TRUE(WriteRecordFile(target, rec));
+  EXPECT_EQ(ReadRaw(target), Bytes(rec));
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(RecordFileTest, OverwriteReplacesALongerFileAndKeepsPermissions) {
   const fs::path target = dir / "calc.gda";
   WriteRaw(target, RandomBytes(10000, 5));
@@ -161,6 +169,17 @@ TEST_F(RecordFileTest, FailedSaveIntoReadOnlyFolder) {
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(WriteRecordFile(target, BuiltInDefaults()));
   fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(ReadRaw(target), old);
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  const fs::path target = dir / "calc.gda";
+  const std::string old = RandomBytes(6784, 14);
+  WriteRaw(target, old);
+  fs::permissions(target, fs::perms::owner_read);
+  EXPECT_FALSE(WriteRecordFile(target, BuiltInDefaults()));
   EXPECT_EQ(ReadRaw(target), old);
   EXPECT_EQ(EntriesInDir(), 1u);
 }
