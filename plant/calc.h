@@ -4,7 +4,7 @@
 // Every entry point works in place on the record it is given and returns
 // nothing; none of them lets an arithmetic fault (plant/arith.h) escape.
 // A load-case index is 0 (design load), 1 (lowest temperature), 2 (highest
-// temperature) or 3 (special load); a larger index does nothing.
+// temperature) or 3 (the fourth case); a larger index does nothing.
 #pragma once
 
 #include <cstdint>

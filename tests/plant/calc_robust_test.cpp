@@ -14,7 +14,7 @@
 namespace sedrano {
 namespace {
 
-const double kSpecial[] = {0.0,    -0.0,   1.0,      -1.0,      0.1,      0.5,      1e-310,  1e-300,
+const double kOddValues[] = {0.0,    -0.0,   1.0,      -1.0,      0.1,      0.5,      1e-310,  1e-300,
                            1e300,  -1e300, DBL_MAX,  -DBL_MAX,  INFINITY, -INFINITY, NAN,     -NAN,
                            1200,   6000,   -273,     -30,       -45.93,   2.0,      3.0,     1e9,
                            -1e9,   4.0,    2147483648.0, 1.0 / 3};
@@ -28,11 +28,11 @@ void CalcTwiceAndCompare(const TPlantData& input) {
   EXPECT_TRUE(SameBytes(a, b));
 }
 
-TEST(CalcRobustness, SpecialValuesInEveryField) {
-  // Every double of the record in turn takes every special value.
+TEST(CalcRobustness, OddValuesInEveryField) {
+  // Every double of the record in turn takes every odd value.
   const TPlantData base = calctest::FullPlant();
   for (size_t off = 520; off + 8 <= sizeof(TPlantData); off += 8) {
-    for (double v : kSpecial) {
+    for (double v : kOddValues) {
       TPlantData p = base;
       std::memcpy(reinterpret_cast<char*>(&p) + off, &v, 8);
       TPlantData q = p;
@@ -45,7 +45,7 @@ TEST(CalcRobustness, SpecialValuesInEveryField) {
 
 TEST(CalcRobustness, RandomDegenerateRecords) {
   std::mt19937_64 rng(20240611);
-  std::uniform_int_distribution<int> pick(0, sizeof(kSpecial) / sizeof(kSpecial[0]) - 1);
+  std::uniform_int_distribution<int> pick(0, sizeof(kOddValues) / sizeof(kOddValues[0]) - 1);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_real_distribution<double> unit(0, 1);
   const TPlantData full = calctest::FullPlant();
@@ -56,9 +56,9 @@ TEST(CalcRobustness, RandomDegenerateRecords) {
       case 0:  // random bytes everywhere
         for (size_t i = 0; i < sizeof p; ++i) bytes[i] = static_cast<char>(byte(rng));
         break;
-      case 1:  // special values in a fifth of the doubles, random selector bytes
+      case 1:  // odd values in a fifth of the doubles, random selector bytes
         for (size_t off = 520; off + 8 <= sizeof p; off += 8)
-          if (unit(rng) < 0.2) std::memcpy(bytes + off, &kSpecial[pick(rng)], 8);
+          if (unit(rng) < 0.2) std::memcpy(bytes + off, &kOddValues[pick(rng)], 8);
         p.RZ = static_cast<uint8_t>(byte(rng));
         p.VE = static_cast<uint8_t>(byte(rng));
         p.BM = static_cast<uint8_t>(byte(rng));
