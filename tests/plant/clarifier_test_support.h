@@ -1,4 +1,4 @@
-// Shared pieces of the settling tank tests: the tank's fields addressed by
+// Shared helpers of the settling tank tests: the tank's fields addressed by
 // their byte offsets in the record (so a value written to the wrong member is
 // caught), fixture records, and a runner for tables of cases.
 #pragma once
