@@ -1,7 +1,8 @@
 // Advice checks by topic: one function per topic, dispatched from one table in
 // the order that "*" runs them. Every comparison is strict where the rule says
-// "above" or "below" and works on the record's doubles as they stand, so NaN
-// makes a test fail quietly instead of firing.
+// "above" or "below" and works on the record's doubles as they stand, so a NaN
+// makes such a test fail quietly instead of firing; a "not above" test is
+// written as the negation of "above" and so holds for a NaN limit.
 #include "plant/advice.h"
 
 #include <cmath>
