@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -129,6 +130,9 @@ void TMainDlg::CreateNavigation() {
         if (glyphRight) b->setLayoutDirection(Qt::RightToLeft);
         b->setFont(buttonFont);
         SetFontColor(b, clWhite);
+        QPalette pal = b->palette();  // a disabled button shows its caption greyed
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(clSilver));
+        b->setPalette(pal);
         b->setGeometry(left, 0, width, 25);
         BindButton(b, action);
         return b;

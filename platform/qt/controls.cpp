@@ -59,16 +59,18 @@ namespace {
 class MaxLengthValidator : public QValidator {
 public:
     MaxLengthValidator(TEdit* edit, int maxLength)
-        : QValidator(edit), max_(maxLength), last_(edit->text().size()) {
+        : QValidator(edit), edit_(edit), max_(maxLength), last_(edit->text().size()) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& t) { last_ = t.size(); });
     }
     State validate(QString& input, int&) const override {
+        if (edit_->SettingText()) return Acceptable;
         if (input.size() > max_ && input.size() > last_) return Invalid;
         return Acceptable;
     }
 
 private:
+    const TEdit* edit_;
     int max_;
     qsizetype last_;
 };
@@ -78,6 +80,12 @@ private:
 TEdit::TEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textChanged, this, [this](const QString&) { emit OnChange(); });
+}
+
+void TEdit::SetText(const QString& text) {
+    settingText_ = true;
+    QLineEdit::setText(text);
+    settingText_ = false;
 }
 
 void TEdit::SetMaxLength(int maxLength) {

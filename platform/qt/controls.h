@@ -77,17 +77,21 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(const QString& name, QWidget* parent = nullptr);
     QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    // Text set from code is never cut by the length limit.
+    void SetText(const QString& text);
+    void setText(const QString& text) { SetText(text); }
     // Limits what the user can type or paste to `maxLength` characters
-    // (0: no limit). Text set from code is never cut; from such a longer
-    // text the user can delete but not add.
+    // (0: no limit). From a longer text set from code the user can delete
+    // but not add.
     void SetMaxLength(int maxLength);
     int MaxLength() const { return maxLength_; }
+    bool SettingText() const { return settingText_; }
 signals:
     void OnChange();
 
 private:
     int maxLength_ = 0;
+    bool settingText_ = false;
 };
 
 class TDateEdit : public QDateEdit {

@@ -1,0 +1,55 @@
+// The string table: texts by number, the empty text for an unknown number.
+#include <gtest/gtest.h>
+
+#include "resources/strings.h"
+
+namespace sedrano {
+namespace {
+
+TEST(Strings, TextsByNumber) {
+    struct Case {
+        int id;
+        const char* text;
+    } const cases[] = {
+        {64688, "Minimum:"},
+        {64689, "Rule value:"},
+        {64691, "Chosen:"},
+        {64693, "&Cancel"},
+        {64694, "&OK"},
+        {64695, "&Finish"},
+        {64696, "&Previous"},
+        {64697, "&Next"},
+        {64698, "Cancel edit"},
+        {64699, "Finish edit"},
+        {64700, "Go to previous page"},
+        {64701, "Go to next page"},
+        {64710, "Load case"},
+        {64726, "Intermittend denitrification"},
+        {64742, "Req. oxygen-transfer (alpha*OCh)"},
+        {64886, "With respect to the chosen treatment objectives the calculation must include\n"
+                "the following relevant loads:"},
+        {64904, "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
+        {64944, "What's this ?"},
+        {64945, "General"},
+        {64959, "Operation with lowest temperature"},
+        {64972, "m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>"},
+        {64974, "Calculation acc. to Z412"},
+        {64975, "Page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(HasStr(c.id));
+        EXPECT_EQ(LoadStr(c.id), c.text);
+    }
+}
+
+TEST(Strings, UnknownNumbersGiveTheEmptyText) {
+    for (int id : {0, -1, 64687, 64702, 64976, 65535}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(HasStr(id));
+        EXPECT_EQ(LoadStr(id), "");
+    }
+}
+
+}  // namespace
+}  // namespace sedrano
