@@ -17,6 +17,10 @@ TDataModul::TDataModul()
       dp("dp", ParameterTableFields()),
       Rec(ZeroPlantData()),
       DefaultRec(ZeroPlantData()) {
+    DataModuleCreate();
+}
+
+void TDataModul::DataModuleCreate() {
     // Each added at the front, so that the list reads d, dl, dp.
     AddDataSet(dp);
     AddDataSet(dl);

@@ -25,7 +25,7 @@ public:
     // Creates the three empty tables and the table list `d`, `dl`, `dp`; both
     // records are all zero.
     TDataModul();
-    ~TDataModul();
+    ~TDataModul();  // frees the tables and the list
     TDataModul(const TDataModul&) = delete;
     TDataModul& operator=(const TDataModul&) = delete;
 
@@ -40,6 +40,12 @@ public:
     TPlantData DefaultRec;  // the record a new calculation starts from
     std::string DefaultsFile;    // argument of the last NewData
     std::string ModulTemplPath;  // fills the plant field PATH
+
+private:
+    // Fills TableList: dp, dl and d, each added at the front.
+    void DataModuleCreate();
+
+public:
 
     // Inserts a data set at the front of TableList.
     void AddDataSet(TMemTable& dataSet);

@@ -395,6 +395,9 @@ TEST_F(RefreshTest, TextsAreCutToTheFieldSizeInCharacters) {
     EXPECT_EQ(D("Bearbeiter").AsString(), hundred.substr(0, 80));
     EXPECT_EQ(D("Projekt").AsString(), umlauts);
     EXPECT_EQ(CharCount(D("Projekt").AsString()), 255);
+    dm.TablesToRecord();
+    EXPECT_EQ(dm.Rec.Bearbeiter.Get(), hundred.substr(0, 80));  // written back, the record holds those 80
+    EXPECT_EQ(dm.Rec.Projekt.Get(), umlauts);
 }
 
 TEST_F(RefreshTest, LoadCaseNamesOfTheRecordAreResetToTheBuiltInOnes) {

@@ -94,8 +94,8 @@ inline bool InShortString(std::size_t offset) {
 }
 
 // Every 8-byte slot outside the short strings holds a distinct double
-// (offset / 8 + 0.5); then the byte fields get distinct bytes: BM 0x02,
-// RZ 0xB3 (objective 3, DN, reserved bits 5 and 7), GE 0xA1, VE 0x27, FT 0x02, NT 0x03, RT 0x02; load case k gets
+// (offset / 8 + 0.5); then the byte fields get distinct bytes: BM 0x06,
+// RZ 0xB3 (objective 3, DN, reserved bits 5 and 7), GE 0xA1, VE 0x27, FT 0x02, NT 0x01, RT 0x03; load case k gets
 // Flags 0x11 + 0x12 k (active), DV 0xC1 + k. Strings: "Projekt & Co",
 // "Bearbeiter", names "n<k>" and "t<k>".
 inline TPlantData StampedRecord() {
@@ -104,13 +104,13 @@ inline TPlantData StampedRecord() {
         if (!InShortString(off)) PutDouble(rec, off, static_cast<double>(off) / 8.0 + 0.5);
     }
     rec.FileKind = 1;
-    rec.BM = 0x02;
+    rec.BM = 0x06;
     rec.RZ = 0xB3;
     rec.GE = 0xA1;
     rec.VE = 0x27;
     rec.FT = 0x02;
-    rec.NT = 0x03;
-    rec.RT = 0x02;
+    rec.NT = 0x01;
+    rec.RT = 0x03;
     rec.Projekt.Set("Projekt & Co");
     rec.Bearbeiter.Set("Bearbeiter");
     for (int k = 0; k < 4; ++k) {

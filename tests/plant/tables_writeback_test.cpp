@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](TPlantData& r) { r.VE = static_cast<uint8_t>(300 & 0xFF); }},
         Edit{"NT and RT",
              [](TDataModul& dm) {
-                 Cell(dm.d, 0, "NT").SetAsString("1");
-                 Cell(dm.d, 0, "RT").SetAsString("3");
+                 Cell(dm.d, 0, "NT").SetAsString("2");
+                 Cell(dm.d, 0, "RT").SetAsString("1");
              },
              [](TPlantData& r) {
-                 r.NT = 1;
-                 r.RT = 3;
+                 r.NT = 2;
+                 r.RT = 1;
              }},
         Edit{"GE and computed fields are not written back",
              [](TDataModul& dm) {
