@@ -3,16 +3,16 @@
 #include <cstddef>
 
 #include "plant/tables.h"
-#include "plant/tablespec.h"
+#include "plant/tablelayout.h"
 
 namespace sedrano {
 
-namespace tablespec {
+namespace tablelayout {
 
 namespace {
 
 // Plant table `d`: name, type, size, display format, visible, source, offset, written back.
-const FieldSpec kPlant[] = {
+const FieldLayout kPlant[] = {
     {"Program", TFieldType::String, 20, "", true, Fill::Derived, 0, false},
     {"Version", TFieldType::String, 20, "", true, Fill::Derived, 0, false},
     {"File", TFieldType::String, 20, "", true, Fill::None, 0, false},
@@ -107,7 +107,7 @@ const FieldSpec kPlant[] = {
     {"nTr", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, nTr), true},};
 
 // Load-case table `dl`; offsets count from the start of one load case.
-const FieldSpec kLoadCase[] = {
+const FieldLayout kLoadCase[] = {
     {"Bezeichn", TFieldType::String, 80, "", true, Fill::Text, offsetof(TLoadCaseData, Bezeichn), true},
     {"Text", TFieldType::String, 80, "", true, Fill::Text, offsetof(TLoadCaseData, Text), false},
     {"Status", TFieldType::SmallInt, 0, "", true, Fill::None, 0, false},
@@ -189,7 +189,7 @@ const FieldSpec kLoadCase[] = {
 
 // Parameter table `dp`: every field but `ParamBez` is a float; P3, P4, P13 and
 // P14 have no field, eight fields no parameter.
-const ParamSpec kParameter[] = {
+const ParamLayout kParameter[] = {
     {"ParamBez", -1},   {"fTh", 0},         {"fTa", 5},          {"fTd", 10},         {"Yh", 1},
     {"Bh", 2},          {"Ya", 6},          {"Ba", 7},           {"Mueamax", 8},      {"kN", 9},
     {"fOVs", 11},       {"fOVe", 12},       {"fOVd", -1},        {"fP", 15},          {"fI", 16},
@@ -204,27 +204,27 @@ static_assert(std::size(kPlant) == 92);
 static_assert(std::size(kLoadCase) == 78);
 static_assert(std::size(kParameter) == 40);
 
-std::vector<TFieldDef> ToDefs(std::span<const FieldSpec> spec) {
+std::vector<TFieldDef> ToDefs(std::span<const FieldLayout> layout) {
     std::vector<TFieldDef> defs;
-    defs.reserve(spec.size());
-    for (const auto& s : spec) defs.push_back({s.Name, s.Type, s.Size, s.DisplayFormat, s.Visible});
+    defs.reserve(layout.size());
+    for (const auto& s : layout) defs.push_back({s.Name, s.Type, s.Size, s.DisplayFormat, s.Visible});
     return defs;
 }
 
 }  // namespace
 
-std::span<const FieldSpec> PlantSpec() { return kPlant; }
-std::span<const FieldSpec> LoadCaseSpec() { return kLoadCase; }
-std::span<const ParamSpec> ParameterSpec() { return kParameter; }
+std::span<const FieldLayout> PlantLayout() { return kPlant; }
+std::span<const FieldLayout> LoadCaseLayout() { return kLoadCase; }
+std::span<const ParamLayout> ParameterLayout() { return kParameter; }
 
-}  // namespace tablespec
+}  // namespace tablelayout
 
-std::vector<TFieldDef> PlantTableFields() { return tablespec::ToDefs(tablespec::PlantSpec()); }
-std::vector<TFieldDef> LoadCaseTableFields() { return tablespec::ToDefs(tablespec::LoadCaseSpec()); }
+std::vector<TFieldDef> PlantTableFields() { return tablelayout::ToDefs(tablelayout::PlantLayout()); }
+std::vector<TFieldDef> LoadCaseTableFields() { return tablelayout::ToDefs(tablelayout::LoadCaseLayout()); }
 
 std::vector<TFieldDef> ParameterTableFields() {
     std::vector<TFieldDef> defs;
-    for (const auto& p : tablespec::ParameterSpec()) {
+    for (const auto& p : tablelayout::ParameterLayout()) {
         if (p.Param < 0 && std::string_view(p.Name) == "ParamBez") {
             defs.push_back({p.Name, TFieldType::String, 40, "", true});
         } else {

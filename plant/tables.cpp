@@ -8,15 +8,15 @@
 #include <exception>
 
 #include "plant/defaults.h"
-#include "plant/tablespec.h"
+#include "plant/tablelayout.h"
 #include "platform/datetime.h"
 
 namespace sedrano {
 
 namespace {
 
-using tablespec::FieldSpec;
-using tablespec::Fill;
+using tablelayout::FieldLayout;
+using tablelayout::Fill;
 
 double ReadDouble(const void* base, std::size_t offset) {
     double v;
@@ -45,9 +45,9 @@ const TShortString& ShortStringAt(const void* base, std::size_t offset) {
 int Bit(unsigned value, unsigned mask) { return (value & mask) != 0 ? 1 : 0; }
 
 // Fills the directly mapped fields of one row from the record or load case at base.
-void FillDirect(TMemTable& table, std::span<const FieldSpec> spec, const void* base) {
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const FieldSpec& s = spec[i];
+void FillDirect(TMemTable& table, std::span<const FieldLayout> layout, const void* base) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const FieldLayout& s = layout[i];
         TField& f = table.Field(static_cast<int>(i));
         switch (s.Source) {
             case Fill::Text: f.SetAsString(ShortStringAt(base, s.Offset).Get()); break;
@@ -61,9 +61,9 @@ void FillDirect(TMemTable& table, std::span<const FieldSpec> spec, const void* b
 
 // Copies the directly mapped input fields of one row back; empty cells keep
 // the record's value.
-void WriteBackDirect(TMemTable& table, std::span<const FieldSpec> spec, void* base) {
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const FieldSpec& s = spec[i];
+void WriteBackDirect(TMemTable& table, std::span<const FieldLayout> layout, void* base) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const FieldLayout& s = layout[i];
         if (!s.WriteBack) continue;
         TField& f = table.Field(static_cast<int>(i));
         if (f.IsNull()) continue;
@@ -82,7 +82,7 @@ void SetTextOrKeep(TField& f, const std::optional<std::string>& text) {
 }
 
 void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d) {
-    FillDirect(d, tablespec::PlantSpec(), &rec);
+    FillDirect(d, tablelayout::PlantLayout(), &rec);
 
     d.FieldByName("Program").SetAsString(kProductTitle);
     d.FieldByName("Version").SetAsString(kProductVersionText);
@@ -119,7 +119,7 @@ void FillLoadCaseRow(const TPlantData& rec, int k, int& activeCount, TMemTable& 
     if (active == 0) return;
     ++activeCount;
     dl.FieldByName("LNR").SetAsInteger(activeCount);
-    FillDirect(dl, tablespec::LoadCaseSpec(), &lc);
+    FillDirect(dl, tablelayout::LoadCaseLayout(), &lc);
     dl.FieldByName("EC").SetAsInteger(Bit(lc.DV, DVBit::EC));
     dl.FieldByName("RM").SetAsInteger(Bit(lc.DV, DVBit::RM));
     const int process = lc.DV & DVBit::ProcessMask;
@@ -129,15 +129,15 @@ void FillLoadCaseRow(const TPlantData& rec, int k, int& activeCount, TMemTable& 
 }
 
 void FillParameterRow(const TPlantData& rec, TMemTable& dp) {
-    const auto spec = tablespec::ParameterSpec();
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (spec[i].Param >= 0) dp.Field(static_cast<int>(i)).SetAsFloat(rec.P[spec[i].Param]);
+    const auto layout = tablelayout::ParameterLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].Param >= 0) dp.Field(static_cast<int>(i)).SetAsFloat(rec.P[layout[i].Param]);
     }
     dp.FieldByName("ParamBez").SetAsString("");
 }
 
 void WriteBackPlantRow(TMemTable& d, TPlantData& rec) {
-    WriteBackDirect(d, tablespec::PlantSpec(), &rec);
+    WriteBackDirect(d, tablelayout::PlantLayout(), &rec);
 
     TField& datum = d.FieldByName("Datum");
     if (!datum.IsNull()) rec.Datum = datum.AsDateTime();
@@ -155,7 +155,7 @@ void WriteBackPlantRow(TMemTable& d, TPlantData& rec) {
 }
 
 void WriteBackLoadCaseRow(TMemTable& dl, TLoadCaseData& lc) {
-    WriteBackDirect(dl, tablespec::LoadCaseSpec(), &lc);
+    WriteBackDirect(dl, tablelayout::LoadCaseLayout(), &lc);
     TField& dv = dl.FieldByName("DV");
     if (!dv.IsNull()) {
         lc.DV = static_cast<uint8_t>((lc.DV & 0xF0) | (static_cast<uint32_t>(dv.AsInteger()) & DVBit::ProcessMask));
@@ -163,11 +163,11 @@ void WriteBackLoadCaseRow(TMemTable& dl, TLoadCaseData& lc) {
 }
 
 void WriteBackParameterRow(TMemTable& dp, TPlantData& rec) {
-    const auto spec = tablespec::ParameterSpec();
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (spec[i].Param < 0) continue;
+    const auto layout = tablelayout::ParameterLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].Param < 0) continue;
         TField& f = dp.Field(static_cast<int>(i));
-        if (!f.IsNull()) rec.P[spec[i].Param] = f.AsFloat();
+        if (!f.IsNull()) rec.P[layout[i].Param] = f.AsFloat();
     }
 }
 

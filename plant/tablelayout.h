@@ -7,7 +7,7 @@
 
 #include "platform/memtable.h"
 
-namespace sedrano::tablespec {
+namespace sedrano::tablelayout {
 
 enum class Fill {
     None,     // nothing fills the field
@@ -17,7 +17,7 @@ enum class Fill {
     Derived,  // a rule of its own (tables.cpp)
 };
 
-struct FieldSpec {
+struct FieldLayout {
     const char* Name;
     TFieldType Type;
     int Size;
@@ -28,13 +28,13 @@ struct FieldSpec {
     bool WriteBack;      // the input fields that go back into the record
 };
 
-struct ParamSpec {
+struct ParamLayout {
     const char* Name;
     int Param;  // index of the parameter, -1: not filled
 };
 
-std::span<const FieldSpec> PlantSpec();
-std::span<const FieldSpec> LoadCaseSpec();
-std::span<const ParamSpec> ParameterSpec();
+std::span<const FieldLayout> PlantLayout();
+std::span<const FieldLayout> LoadCaseLayout();
+std::span<const ParamLayout> ParameterLayout();
 
-}  // namespace sedrano::tablespec
+}  // namespace sedrano::tablelayout
