@@ -123,6 +123,8 @@ bool WriteFileReplacing(const fs::path& file, const std::string& bytes) {
         target = fs::weakly_canonical(target, ec);
         if (ec) return false;
     }
+    // A file the user may not write stays as it is, as a direct write would fail.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     static std::atomic<unsigned> counter{0};
     fs::path temp;
