@@ -1,15 +1,9 @@
 #include "plant/xmlexport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <pugixml.hpp>
-#include <system_error>
 
 #include "platform/ansi.h"
+#include "platform/fileio.h"
 #include "platform/datetime.h"
 #include "platform/numtext.h"
 
@@ -58,19 +52,6 @@ public:
     void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
 };
 
-bool WriteAll(int fd, const char* buf, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, buf + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -113,44 +94,6 @@ std::string DataPacketXml(TMemTable& table) {
     StringWriter writer;
     doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
     return writer.Bytes;
-}
-
-bool WriteFileReplacing(const fs::path& file, const std::string& bytes) {
-    if (file.empty() || !file.has_filename()) return false;
-    std::error_code ec;
-    fs::path target = file;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-    }
-    // A file the user may not write stays as it is, as a direct write would fail.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    static std::atomic<unsigned> counter{0};
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                      std::to_string(counter.fetch_add(1)));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
-    }
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {  // never replace a folder or a device
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        ::fchmod(fd, st.st_mode & 07777);  // keep the old file's permissions; best effort
-    }
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
 }
 
 bool ExportDataPacket(TMemTable& table, const fs::path& file) {

@@ -41,9 +41,5 @@ std::string DataPacketXml(TMemTable& table);
 // Returns false when the file cannot be written.
 bool ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
 
-// Writes bytes to a file through a temporary file in the same folder and a
-// rename; false on any failure (the temporary file is removed then). A
-// folder, a device or a file the user may not write is never replaced.
-bool WriteFileReplacing(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace sedrano

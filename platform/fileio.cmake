@@ -1,0 +1,2 @@
+sedrano_plain_library(platform_fileio
+  SOURCES fileio.cpp)
