@@ -172,6 +172,16 @@ const Case kEdgeCases[] = {
      {{"HNB", -6.65}, {"H4", -3.581551, D(6)}, {"_HNB", 3.0}, {"H1", 4.165701, D(6)},
       {"HEinl", 6.2}, {"ANB", 78.539816, D(6)}, {"ANBEFF", 78.539816, D(6)}},
      {}, false},
+    // Without a diameter the inverse area is 0: the separation zone's level
+    // lies above the hopper part but keeps the cone's formula; no surface,
+    // so the loadings stay.
+    {"hopper tank without a diameter", With(kHopper, {{"dNB", 0}}),
+     Join({kSolidsOut, kFlowClass6,
+           {{"QRS", 75}, {"ANB", 0}, {"ANBEFF", 0}, {"VNB", -0.2225295, D(7)},
+            {"HNB", 0.15, 1e-12}, {"H4", 5.604832, D(6)}, {"H3", 1.040399, D(6)},
+            {"H2", 1.759138, D(6)}, {"_HNB", 8.904369, D(6)}, {"H1", -8.254369, D(6)},
+            {"HEinl", -6}}}),
+     {"_ANB", "_dNB", "_lNB", "qA", "qSV", "tSR", "Qsr", "Qk", "bSR", "lW", "lSR", "lB"}},
     {"hopper tank with a scraper type still has no scraper", With(kHopper, {{"RT", 3}}), {},
      {"tSR", "Qsr", "Qk", "bSR", "lW", "lSR", "lB"}, false},
     {"the solids of the named load case feed the tank",
