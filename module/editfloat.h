@@ -31,6 +31,7 @@ public:
     // Height 19, width 61, right-aligned, value 0, empty text, all limits and
     // the missing value 0.
     explicit TEditFloat(const QString& name, QWidget* parent = nullptr);
+    explicit TEditFloat(QWidget* parent = nullptr) : TEditFloat(QString(), parent) {}
 
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);

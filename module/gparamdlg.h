@@ -9,6 +9,7 @@ class TGParamDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TGParamDlg(const QString& name, QWidget* parent = nullptr);
+    explicit TGParamDlg(QWidget* parent = nullptr) : TGParamDlg(QString(), parent) {}
     // Runs the dialog and answers whether its values were accepted. The base
     // shows nothing and answers True.
     virtual bool Execute();

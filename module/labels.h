@@ -11,6 +11,7 @@ class TLabelChoice : public TLabel {
     Q_OBJECT
 public:
     explicit TLabelChoice(const QString& name, QWidget* parent = nullptr);
+    explicit TLabelChoice(QWidget* parent = nullptr) : TLabelChoice(QString(), parent) {}
 };
 
 // The heading of a wizard page: 14 points, white.
@@ -18,6 +19,7 @@ class TPageTitle : public TLabel {
     Q_OBJECT
 public:
     explicit TPageTitle(const QString& name, QWidget* parent = nullptr);
+    explicit TPageTitle(QWidget* parent = nullptr) : TPageTitle(QString(), parent) {}
 };
 
 }  // namespace sedrano

@@ -48,6 +48,7 @@ class TVarFrame2 : public TVarFrameBase {
     Q_OBJECT
 public:
     explicit TVarFrame2(const QString& name, QWidget* parent = nullptr);
+    explicit TVarFrame2(QWidget* parent = nullptr) : TVarFrame2(QString(), parent) {}
 };
 
 class TVarFrame3 : public TVarFrameBase {
@@ -56,6 +57,7 @@ public:
     THTMLabel* FHinweis = nullptr;
 
     explicit TVarFrame3(const QString& name, QWidget* parent = nullptr);
+    explicit TVarFrame3(QWidget* parent = nullptr) : TVarFrame3(QString(), parent) {}
 
     QString Hinweis() const;
     void SetHinweis(const QString& html);

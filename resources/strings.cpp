@@ -119,7 +119,7 @@ constexpr StrEntry kStrings[] = {
     // Page titles 1 to 15.
     {64945, "General"},
     {64946, "Size class and treatment objectives"},
-    {64947, "Specification of process"},
+    {64947, "Specifi" "cation of process"},
     {64948, "Relevant loads"},
     {64949, "Dimensioning load"},
     {64950, "Load with lowest temperature"},

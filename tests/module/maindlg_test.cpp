@@ -1,6 +1,8 @@
 // The module base form: size rule, fields after creation, command names and
 // the neutral answers of the base operations, page lookup, focusing by name,
 // modal runs.
+#include <type_traits>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "module/editfloat.h"
+#include "module/moduleapi.h"
 #include "module/varframe.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
@@ -155,6 +158,13 @@ TEST(MainDlg, ShowMessagesShowsNothing) {
     dlg.MsgLabel = &label;
     EXPECT_FALSE(dlg.ShowMessages(QStringLiteral("RZ")));
     EXPECT_EQ(label.HTMLText(), QStringLiteral("earlier\n"));
+}
+
+TEST(MainDlg, ModuleLibraryEntryPoints) {
+    static_assert(std::is_same_v<decltype(&CreateModule), CreateModuleFunc>);
+    static_assert(std::is_same_v<decltype(&ModuleCaption), ModuleCaptionFunc>);
+    EXPECT_STREQ(kCreateModuleSymbol, "CreateModule");
+    EXPECT_STREQ(kModuleCaptionSymbol, "ModuleCaption");
 }
 
 TEST(MainDlg, ExecArgumentKinds) {
