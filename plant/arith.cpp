@@ -88,12 +88,15 @@ Num Pow(Num xn, Num yn) {
       if (n != 0) base *= base;
     }
     if (y < 0) {
+      // The product x^n itself overflowed: the fault comes before the
+      // reciprocal could turn it into 0.
+      if (std::isinf(r) && std::isfinite(x)) RaiseFault(Fault::Overflow);
       if (r == 0.0L) {
         if (x == 0.0) RaiseFault(Fault::DivByZero);
         // A nonzero x whose power vanished: the reciprocal overflows.
         RaiseFault(Fault::Overflow);
       }
-      r = 1.0L / r;  // an infinite product gives 0: underflow, no fault
+      r = 1.0L / r;  // an infinite x gives 0: underflow, no fault
     }
     return NarrowPower(r, x, y);
   }

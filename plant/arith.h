@@ -37,7 +37,8 @@
 // Trunc(v): integer part toward zero.
 // Pow(x, y) = x^y: for an integral y with |y| ≤ 2147483647 the product of
 //   repeated multiplication (square and multiply), so a negative x is allowed
-//   (x^-n = 1 / x^n; 0^-n is a division by zero, 0^0 = 1); for any other y:
+//   (x^-n = 1 / x^n, so a product x^n that overflows is a fault even for a
+//   negative exponent; 0^-n is a division by zero, 0^0 = 1); for any other y:
 //   0 when x is 0, a fault when x is negative, otherwise e^(y · ln x).
 //   Pow works in the wider long double format inside and faults when the
 //   result does not fit a double (overflow) while x and y are finite.

@@ -158,6 +158,9 @@ TEST(CalcArith, FaultsOfEachOperation) {
       {"10^400", [] { return FaultOf([] { Pow(10, 400); }); }, Fault::Overflow},
       {"10^400.5", [] { return FaultOf([] { Pow(10, 400.5); }); }, Fault::Overflow},
       {"1e-200^-2", [] { return FaultOf([] { Pow(1e-200, -2); }); }, Fault::Overflow},
+      // x^n overflows even the wide format before its reciprocal is taken.
+      {"10^-5000", [] { return FaultOf([] { Pow(10, -5000); }); }, Fault::Overflow},
+      {"(-1.103)^-200001", [] { return FaultOf([] { Pow(-1.103, -200001); }); }, Fault::Overflow},
       // Integral exponents beyond 2147483647 follow the non-integral rule.
       {"(-1.5)^3e9", [] { return FaultOf([] { Pow(-1.5, 3e9); }); }, Fault::Invalid},
       {"1.5^3e9", [] { return FaultOf([] { Pow(1.5, 3e9); }); }, Fault::Overflow},
