@@ -212,10 +212,10 @@ TEST_F(RefreshTest, FlowTypeFromTheVerticalShare) {
     }
 }
 
-TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyWhenItCannotBeComputed) {
+TEST_F(RefreshTest, RequiredSludgeRemovalFlowKeepsThePreviousValueWhenItCannotBeComputed) {
     struct Case {
         double qrs, tsrs, qk, tszn, tsbs;
-        bool filled;
+        bool computed;  // false: the value of the previous refresh (4) stays
         double expected;
     } cases[] = {
         {100, 8, 60, 3, 10, true, (100.0 * 8 - 60.0 * 3) / 10},
@@ -229,22 +229,27 @@ TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyWhenItCannotBeComputed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tsbs);
         dm.Rec = BuiltInDefaults();
-        dm.Rec.QRS = 1;  // a first refresh with a value
+        dm.Rec.QRS = 8;  // a first refresh with the value 4
         dm.Rec.TSRS = 1;
-        dm.Rec.TSBS = 1;
+        dm.Rec.TSBS = 2;
         Refresh();
-        ASSERT_FALSE(D("_QSR").IsNull());
+        ASSERT_EQ(D("_QSR").AsFloat(), 4.0);
         dm.Rec.QRS = c.qrs;
         dm.Rec.TSRS = c.tsrs;
         dm.Rec.Qk = c.qk;
         dm.Rec.TSZN = c.tszn;
         dm.Rec.TSBS = c.tsbs;
         Refresh();
-        EXPECT_EQ(!D("_QSR").IsNull(), c.filled);
-        if (c.filled) {
-            EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.expected);
-        }
+        ASSERT_FALSE(D("_QSR").IsNull());
+        EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.computed ? c.expected : 4.0);
     }
+    // The very first refresh without bottom sludge solids leaves the field empty.
+    TDataModul fresh;
+    fresh.Rec = BuiltInDefaults();
+    fresh.Rec.QRS = 8;
+    fresh.Rec.TSRS = 1;
+    ASSERT_TRUE(fresh.RecordToTables());
+    EXPECT_TRUE(fresh.d.FieldByName("_QSR").IsNull());
 }
 
 TEST_F(RefreshTest, ProcessFieldsOfTheLoadCases) {
