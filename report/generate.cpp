@@ -156,7 +156,10 @@ std::size_t TReport::DoDirective(std::string_view rest, RunState& run, LineState
         if (colon == std::string_view::npos) return 2;  // "$?", "${" or "$#" only
         const std::string_view body = rest.substr(1, colon - 1);
         if (kind == '?') {
-            if (run.on && !EvalCondition(reporttext::Trim(body))) run.on = false;
+            // The condition is tested in switched-off text too: its field
+            // lookups leave the tables on the rows they read.
+            const bool holds = EvalCondition(reporttext::Trim(body));
+            if (run.on && !holds) run.on = false;
             if (!run.on) ++run.depth;
         } else if (kind == '{') {
             if (run.on) Include(reporttext::Trim(body), run);
@@ -218,7 +221,9 @@ void TReport::ExpandPlaceholder(std::string_view text, LineState& ls) {
     }
 
     const std::string& name = parts[0];
-    if (!name.empty() && name[0] >= '0' && name[0] <= '9') return;
+    // An empty placeholder prints nothing, even when a variable or a renamed
+    // field carries the empty name.
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return;
     std::int32_t width = kDefaultWidth, decimals = kDefaultDecimals;
     if (hasWidth && !reporttext::ConvertInt(parts[1], width)) return;
     if (hasDecimals && !reporttext::ConvertInt(parts[2], decimals)) return;

@@ -83,6 +83,8 @@ const std::vector<TemplateCase>& Cases() {
         {"lower-case function is a name", "|abs(QD)|", 0, "absQD\n"},
         {"upper-case function is an expression", "|ABS(QD)|", 0, " 1234.50\n"},
         {"empty placeholder", "x||y", 0, "xy\n"},
+        {"empty placeholder beside an empty-named variable", "|=5|\n[||][| |]", 0, "[][]\n"},
+        {"empty placeholder beside a field renamed to nothing", "[||]|QD|", 0, "[]QD\n", "QD=\n"},
         {"placeholder without closing bar", "a|QDx", 0, "a 1234.50\n"},
         {"bar at the end of the line", "a|", 0, "a\n"},
         {"ID reaches the load-case table", "|ID|", 2, "      12\n"},
@@ -209,6 +211,10 @@ TEST(TemplateEngine, FieldLookupLeavesTheTableOnTheRowRead) {
     EXPECT_EQ(field->FieldName(), "QD");
     EXPECT_EQ(f.dl->RecNo(), 3);
     EXPECT_EQ(f.report.FindField("nothing"), nullptr);
+    // A condition inside switched-off text is still tested and moves the table.
+    f.dl->First();
+    EXPECT_EQ(f.Run("$?1=2:\n$?QD#2>0:\nx\n$\n$"), "");
+    EXPECT_EQ(f.dl->RecNo(), 2);
 }
 
 TEST(TemplateEngine, NameListFollowsTablesAndRenaming) {
