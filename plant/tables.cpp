@@ -107,9 +107,9 @@ void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d
     const int st = FlowType(rec.VertShare);
     d.FieldByName("ST").SetAsInteger(st);
     d.FieldByName("STYP").SetAsString(FlowTypeText(st));
-    // Without bottom sludge solids (or when the flow is no finite number) the
-    // field keeps what it held: the value of the previous refresh, or empty.
+    // Empty, not the previous value, when the flow cannot be computed.
     if (const auto qsr = RequiredSludgeRemovalFlow(rec)) d.FieldByName("_QSR").SetAsFloat(*qsr);
+    else d.FieldByName("_QSR").Clear();
 }
 
 void FillLoadCaseRow(const TPlantData& rec, int k, int& activeCount, TMemTable& dl) {

@@ -14,8 +14,8 @@
 //     emptied and gets four new rows, and an inactive load case's row carries
 //     only `Aktiv` = 0;
 //   - `Datum` becomes an empty cell when the record's date is no valid date;
-//     `_QSR` keeps its earlier value (empty before the first refresh) when
-//     `TSBS` is not above 0 or the flow is no finite number;
+//     `_QSR` becomes an empty cell when `TSBS` is not above 0 or the flow
+//     cannot be computed;
 //   - afterwards `d` and `dp` stand on their row and `dl` on its last row.
 // Write-back (TablesToRecord):
 //   - copies the input fields back; an empty cell keeps the record's value and

@@ -212,10 +212,10 @@ TEST_F(RefreshTest, FlowTypeFromTheVerticalShare) {
     }
 }
 
-TEST_F(RefreshTest, RequiredSludgeRemovalFlowKeepsThePreviousValueWhenItCannotBeComputed) {
+TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyWhenItCannotBeComputed) {
     struct Case {
         double qrs, tsrs, qk, tszn, tsbs;
-        bool computed;  // false: the value of the previous refresh (4) stays
+        bool filled;
         double expected;
     } cases[] = {
         {100, 8, 60, 3, 10, true, (100.0 * 8 - 60.0 * 3) / 10},
@@ -229,27 +229,22 @@ TEST_F(RefreshTest, RequiredSludgeRemovalFlowKeepsThePreviousValueWhenItCannotBe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tsbs);
         dm.Rec = BuiltInDefaults();
-        dm.Rec.QRS = 8;  // a first refresh with the value 4
+        dm.Rec.QRS = 1;  // a first refresh with a value
         dm.Rec.TSRS = 1;
-        dm.Rec.TSBS = 2;
+        dm.Rec.TSBS = 1;
         Refresh();
-        ASSERT_EQ(D("_QSR").AsFloat(), 4.0);
+        ASSERT_FALSE(D("_QSR").IsNull());
         dm.Rec.QRS = c.qrs;
         dm.Rec.TSRS = c.tsrs;
         dm.Rec.Qk = c.qk;
         dm.Rec.TSZN = c.tszn;
         dm.Rec.TSBS = c.tsbs;
         Refresh();
-        ASSERT_FALSE(D("_QSR").IsNull());
-        EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.computed ? c.expected : 4.0);
+        EXPECT_EQ(!D("_QSR").IsNull(), c.filled);
+        if (c.filled) {
+            EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.expected);
+        }
     }
-    // The very first refresh without bottom sludge solids leaves the field empty.
-    TDataModul fresh;
-    fresh.Rec = BuiltInDefaults();
-    fresh.Rec.QRS = 8;
-    fresh.Rec.TSRS = 1;
-    ASSERT_TRUE(fresh.RecordToTables());
-    EXPECT_TRUE(fresh.d.FieldByName("_QSR").IsNull());
 }
 
 TEST_F(RefreshTest, ProcessFieldsOfTheLoadCases) {
