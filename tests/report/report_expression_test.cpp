@@ -55,6 +55,7 @@ const std::vector<ExprCase>& ExprCases() {
         {"LN(EXP(2))", "    2.00"},
         {"SQRT3(27)", "    3.00"},
         {"SQRT3(0)", "########"},
+        {"SQRT3(-8)", "########"},
         {"INT(-2.7)", "   -2.00"},
         {"INT(2^3)", "    8.00"},
         {"INT(SQRT3(27))", "    3.00"},
@@ -91,9 +92,9 @@ const std::vector<ExprCase>& ExprCases() {
     return cases;
 }
 
-class ExpressionTable : public ::testing::TestWithParam<char> {};
+class ReportExpressionTable : public ::testing::TestWithParam<char> {};
 
-TEST_P(ExpressionTable, FormatsEveryCase) {
+TEST_P(ReportExpressionTable, FormatsEveryCase) {
     FormatSettingsScope separator(GetParam());
     for (const ExprCase& c : ExprCases()) {
         SCOPED_TRACE(c.text);
@@ -103,17 +104,17 @@ TEST_P(ExpressionTable, FormatsEveryCase) {
     }
 }
 
-TEST_P(ExpressionTable, PlaceholderWidthAndDecimals) {
+TEST_P(ReportExpressionTable, PlaceholderWidthAndDecimals) {
     FormatSettingsScope separator(GetParam());
     ReportFixture f;
     EXPECT_EQ(f.Run("|2+3,10,3|"), WithSeparator("     5.000\r\n", GetParam()));
     EXPECT_EQ(f.Run("[|1/0,3|][|2*-3,4|][|1/0,0|]"), "[###][****][]\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, ExpressionTable, ::testing::Values('.', ','),
+INSTANTIATE_TEST_SUITE_P(Separators, ReportExpressionTable, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
-TEST(Expressions, EvaluateGivesExactWholeNumbersAndTheFailureValue) {
+TEST(ReportExpressions, EvaluateGivesExactWholeNumbersAndTheFailureValue) {
     ReportFixture f;
     auto eval = [&](const char* text) { return f.report.Evaluate(f.report.Parse(text).get()); };
     EXPECT_EQ(eval("2^3"), 8.0);
@@ -130,7 +131,7 @@ TEST(Expressions, EvaluateGivesExactWholeNumbersAndTheFailureValue) {
     EXPECT_EQ(eval("(-1E300)_1"), 0.0);
 }
 
-TEST(Expressions, ParseBuildsTheDocumentedTree) {
+TEST(ReportExpressions, ParseBuildsTheDocumentedTree) {
     ReportFixture f;
     ExprTree t = f.report.Parse("a-b-c");  // unknown names: no tree
     EXPECT_EQ(t, nullptr);
@@ -157,7 +158,7 @@ TEST(Expressions, ParseBuildsTheDocumentedTree) {
     EXPECT_EQ(f.report.Parse(std::string(254, '1') + "+"), nullptr);
 }
 
-TEST(Expressions, FormatNumber) {
+TEST(ReportExpressions, FormatNumber) {
     FormatSettingsScope separator(',');
     TReport r;
     EXPECT_EQ(r.FormatNumber(8, 2, std::numeric_limits<double>::quiet_NaN()), "########");
@@ -177,7 +178,7 @@ struct ConditionCase {
     int mode = 0;
 };
 
-TEST(Conditions, EverySignAndTheSearchOrder) {
+TEST(ReportConditions, EverySignAndTheSearchOrder) {
     const ConditionCase cases[] = {
         {"1<>2", true},     {"1<>1", false},    {"1<=1", true},     {"2<=1", false},
         {"1>=1", true},     {"1>=2", false},    {"1=1", true},      {"1=2", false},
@@ -219,7 +220,7 @@ TEST(Conditions, EverySignAndTheSearchOrder) {
     }
 }
 
-TEST(Conditions, SeeNumericVariables) {
+TEST(ReportConditions, SeeNumericVariables) {
     ReportFixture f;
     EXPECT_EQ(f.Run("|V=3|\n$?V>2:\nyes\n$\n$?V>3:\nno\n$"), "yes\r\n");
     double value = 0;

@@ -57,6 +57,7 @@ const std::vector<TemplateCase>& Cases() {
         {"decimals that do not convert", "[|QD,8,2x|]", 0, "[]\n"},
         {"empty width part", "[|QD,|][|QD,,|]", 0, "[][]\n"},
         {"hexadecimal width", "|QD,0x10||QD,x0A,1|", 0, "         1234.50    1234.5\n"},
+        {"hexadecimal decimals", "|QD,10,x3||QD,9,0x1|", 0, "  1234.500   1234.5\n"},
         {"upper-case X is no hex prefix", "[|QD,0X10|]", 0, "[]\n"},
         {"width above 1024 is cut back", "|QD,5000|", 0, std::string(1017, ' ') + "1234.50\n"},
         {"decimals above 20 are cut back", "|QD,8,50|", 0, "1234.50000000000000000000\n"},
@@ -86,6 +87,7 @@ const std::vector<TemplateCase>& Cases() {
         {"empty placeholder beside an empty-named variable", "|=5|\n[||][| |]", 0, "[][]\n"},
         {"empty placeholder beside a field renamed to nothing", "[||]|QD|", 0, "[]QD\n", "QD=\n"},
         {"placeholder without closing bar", "a|QDx", 0, "a 1234.50\n"},
+        {"without closing bar a whole character is dropped", "a|QD\xC3\xA4", 0, "a 1234.50\n"},
         {"bar at the end of the line", "a|", 0, "a\n"},
         {"ID reaches the load-case table", "|ID|", 2, "      12\n"},
         {"_ name of a float field", "|_QSR|", 0, "   42.13\n"},
@@ -144,9 +146,9 @@ const std::vector<TemplateCase>& Cases() {
     return cases;
 }
 
-class TemplateTable : public ::testing::TestWithParam<char> {};
+class ReportTemplateTable : public ::testing::TestWithParam<char> {};
 
-TEST_P(TemplateTable, ExpandsEveryCase) {
+TEST_P(ReportTemplateTable, ExpandsEveryCase) {
     FormatSettingsScope separator(GetParam());
     for (const TemplateCase& c : Cases()) {
         SCOPED_TRACE(c.what);
@@ -160,10 +162,10 @@ TEST_P(TemplateTable, ExpandsEveryCase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TemplateTable, ::testing::Values('.', ','),
+INSTANTIATE_TEST_SUITE_P(Separators, ReportTemplateTable, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
-TEST(TemplateEngine, HashWithoutDigitStopsAndKeepsEarlierOutput) {
+TEST(ReportTemplateEngine, HashWithoutDigitStopsAndKeepsEarlierOutput) {
     for (const char* name : {"|QD#|", "|QD#x|", "|#|", "|abc#|", "|X#|"}) {
         SCOPED_TRACE(name);
         ReportFixture f;
@@ -175,7 +177,7 @@ TEST(TemplateEngine, HashWithoutDigitStopsAndKeepsEarlierOutput) {
     }
 }
 
-TEST(TemplateEngine, VariablesLiveAcrossGenerations) {
+TEST(ReportTemplateEngine, VariablesLiveAcrossGenerations) {
     ReportFixture f;
     EXPECT_EQ(f.Run("|N=2|\n|S=\"s\"|"), "");
     EXPECT_EQ(f.Run("|N*3| |S|"), "    6.00 s\r\n");
@@ -187,7 +189,7 @@ TEST(TemplateEngine, VariablesLiveAcrossGenerations) {
     EXPECT_EQ(f.report.FindStrVar("S"), 0);
 }
 
-TEST(TemplateEngine, GeneratesFromTheStreamPosition) {
+TEST(ReportTemplateEngine, GeneratesFromTheStreamPosition) {
     ReportFixture f;
     std::string out = "kept\r\n";
     TTemplateStream stream{"skipped\nread", 8};
@@ -199,7 +201,7 @@ TEST(TemplateEngine, GeneratesFromTheStreamPosition) {
     EXPECT_EQ(out, "kept\r\nread\r\n");
 }
 
-TEST(TemplateEngine, FieldLookupLeavesTheTableOnTheRowRead) {
+TEST(ReportTemplateEngine, FieldLookupLeavesTheTableOnTheRowRead) {
     ReportFixture f;
     f.report.SetCurrentRow(2);
     f.Run("|QD#1|");
@@ -217,7 +219,7 @@ TEST(TemplateEngine, FieldLookupLeavesTheTableOnTheRowRead) {
     EXPECT_EQ(f.dl->RecNo(), 2);
 }
 
-TEST(TemplateEngine, NameListFollowsTablesAndRenaming) {
+TEST(ReportTemplateEngine, NameListFollowsTablesAndRenaming) {
     ReportFixture f;
     ASSERT_EQ(f.report.NameList().size(), 4u + 7u + 7u);
     EXPECT_EQ(f.report.NameList()[0].Name, "ParamBez");
@@ -238,7 +240,7 @@ TEST(TemplateEngine, NameListFollowsTablesAndRenaming) {
     EXPECT_EQ(out, "QD\r\n");
 }
 
-TEST(TemplateIncludes, ExpandInPlaceBeforeTheLinesOwnText) {
+TEST(ReportTemplateIncludes, ExpandInPlaceBeforeTheLinesOwnText) {
     ReportFixture f;
     f.files["tpl/part.gst"] = "P1\n|QD|\n|V=3|";
     EXPECT_EQ(f.Run("pre${part.gst:post\n|V|", "tpl"), "P1\r\n 1234.50\r\nprepost\r\n    3.00\r\n");
@@ -248,7 +250,7 @@ TEST(TemplateIncludes, ExpandInPlaceBeforeTheLinesOwnText) {
     EXPECT_EQ(f.Run("${/abs/x.gst:", "tpl"), "X\r\n");
 }
 
-TEST(TemplateIncludes, ResolveAgainstTheIncludingTemplatesFolder) {
+TEST(ReportTemplateIncludes, ResolveAgainstTheIncludingTemplatesFolder) {
     ReportFixture f;
     f.files["tpl/sub/a.gst"] = "${b.gst:A";
     f.files["tpl/sub/b.gst"] = "B";
@@ -258,7 +260,7 @@ TEST(TemplateIncludes, ResolveAgainstTheIncludingTemplatesFolder) {
     EXPECT_EQ(f.Run("${sub/a.gst:"), "cwd\r\n");  // no folder: relative to the current directory
 }
 
-TEST(TemplateIncludes, SkippedWhenMissingOrSwitchedOff) {
+TEST(ReportTemplateIncludes, SkippedWhenMissingOrSwitchedOff) {
     ReportFixture f;
     f.files["part.gst"] = "P";
     f.reads = 0;
@@ -267,7 +269,7 @@ TEST(TemplateIncludes, SkippedWhenMissingOrSwitchedOff) {
     EXPECT_EQ(f.reads, 1);  // only the missing file was asked for
 }
 
-TEST(TemplateIncludes, SelfIncludeNestsThreeLevels) {
+TEST(ReportTemplateIncludes, SelfIncludeNestsThreeLevels) {
     ReportFixture f;
     f.files["tpl/self.gst"] = "[\n${self.gst:\n]";
     for (int run = 0; run < 2; ++run) {
@@ -276,7 +278,7 @@ TEST(TemplateIncludes, SelfIncludeNestsThreeLevels) {
     }
 }
 
-TEST(TemplateIncludes, StopInsideAnIncludeRestoresTheDepth) {
+TEST(ReportTemplateIncludes, StopInsideAnIncludeRestoresTheDepth) {
     ReportFixture f;
     f.files["bad.gst"] = "in\n|QD#|";
     f.files["self.gst"] = "s\n${self.gst:";
