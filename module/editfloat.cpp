@@ -1,5 +1,6 @@
 #include "module/editfloat.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include <QFocusEvent>
@@ -108,6 +109,17 @@ void TEditFloat::CommitEdit() {
     if (isModified()) Validate();
 }
 
+namespace {
+
+// The limit tests compare decimal numbers: a typed 20.02 is not above
+// 1.001 x 20, although the nearest doubles of 20.02 and of 1.001 would say so.
+// A value within a few units of the last place of the bound counts as on it.
+double BoundSlack(double bound) { return std::fabs(bound) * (8 * DBL_EPSILON); }
+bool Below(double value, double bound) { return value < bound - BoundSlack(bound); }
+bool Above(double value, double bound) { return value > bound + BoundSlack(bound); }
+
+}  // namespace
+
 void TEditFloat::UpdateColors() {
     TColor c = defaultColor_;
     fontColor_ = defaultFontColor_;
@@ -117,10 +129,10 @@ void TEditFloat::UpdateColors() {
         ApplyColors();
         return;
     }
-    if (valueHi_ > valueLo_ && value_ < 0.999 * valueLo_ && valueLo_ != valueMissing_) c = clYellow;
-    if (valueMax_ > valueMin_ && value_ < 0.999 * valueMin_ && valueMin_ != valueMissing_) c = clRed;
-    if (valueHi_ > valueLo_ && value_ > 1.001 * valueHi_ && valueHi_ != valueMissing_) c = clYellow;
-    if (valueMax_ > valueMin_ && value_ > 1.001 * valueMax_ && valueMax_ != valueMissing_) c = clRed;
+    if (valueHi_ > valueLo_ && Below(value_, 0.999 * valueLo_) && valueLo_ != valueMissing_) c = clYellow;
+    if (valueMax_ > valueMin_ && Below(value_, 0.999 * valueMin_) && valueMin_ != valueMissing_) c = clRed;
+    if (valueHi_ > valueLo_ && Above(value_, 1.001 * valueHi_) && valueHi_ != valueMissing_) c = clYellow;
+    if (valueMax_ > valueMin_ && Above(value_, 1.001 * valueMax_) && valueMax_ != valueMissing_) c = clRed;
     color_ = c;
     if (c == clRed) fontColor_ = clWhite;
     ApplyColors();
@@ -150,7 +162,9 @@ void TEditFloat::keyPressEvent(QKeyEvent* event) {
     // Keys without a character (cursor keys, Delete, ...) and shortcuts (copy,
     // paste, undo, select all) are not typed characters.
     const Qt::KeyboardModifiers shortcutMods = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (typed.isEmpty() || (event->modifiers() & shortcutMods)) {
+    // Delete carries the control character 0x7F on X11: it edits, it types
+    // nothing.
+    if (typed.isEmpty() || key == Qt::Key_Delete || (event->modifiers() & shortcutMods)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -75,6 +75,27 @@ const ColourCase kColourCases[] = {
     {30, 0, 0, 5, 0, 1, clWindow, clWindowText},
     // The missing value itself: no colour.
     {5, 10, 20, 30, 0, 0, clWindow, clWindowText},
+    // A value exactly a thousandth off a limit passes; just beyond it does not.
+    {0, 10, 20, 0, 0, 9.99, clWindow, clWindowText},
+    {0, 10, 20, 0, 0, 9.9899999, clYellow, clWindowText},
+    {0, 10, 20, 0, 0, 20.02, clWindow, clWindowText},
+    {0, 10, 20, 0, 0, 20.0200001, clYellow, clWindowText},
+    {0, 0.3, 3, 0, 0, 3.003, clWindow, clWindowText},
+    {0, 0.3, 3, 0, 0, 0.2997, clWindow, clWindowText},
+    {0, 0.3, 3, 0, 0, 0.29969, clYellow, clWindowText},
+    {0, 0.7, 6, 0, 0, 6.006, clWindow, clWindowText},
+    {5, 10, 20, 30, 0, 4.995, clYellow, clWindowText},
+    {5, 10, 20, 30, 0, 4.9949999, clRed, clWhite},
+    {5, 10, 20, 30, 0, 30.03, clYellow, clWindowText},
+    {5, 10, 20, 30, 0, 30.0300001, clRed, clWhite},
+    {-10, -5, 5, 10, 99, -4.995, clWindow, clWindowText},
+    {-10, -5, 5, 10, 99, -4.99, clWindow, clWindowText},
+    {-10, -5, 5, 10, 99, -9.99, clYellow, clWindowText},
+    {-10, -5, 5, 10, 99, -9.9901, clRed, clWhite},
+    {-10, -6, -3, 10, 99, -5.994, clWindow, clWindowText},
+    {-10, -6, -3, 10, 99, -5.9941, clYellow, clWindowText},
+    {-10, -6, -3, 10, 99, -3.003, clWindow, clWindowText},
+    {-10, -6, -3, 10, 99, -3.0029, clYellow, clWindowText},
 };
 
 TEST(EditFloat, ColoursAtTheLimits) {
@@ -184,6 +205,27 @@ TEST_P(EditFloatLocale, KeyFilter) {
         EXPECT_EQ(rig.edit->text(), rig.Num(c.text));
         EXPECT_EQ(rig.validations, 0);  // typing alone parses nothing
     }
+}
+
+TEST_P(EditFloatLocale, EditingKeysAreNoTypedCharacters) {
+    EditFloatRig rig(GetParam());
+    rig.FocusEdit();
+    rig.Type(QStringLiteral("1234"));
+    QTest::keyClick(rig.edit, Qt::Key_Home);
+    QTest::keyClick(rig.edit, Qt::Key_Delete);
+    EXPECT_EQ(rig.edit->text(), QStringLiteral("234"));
+    // Delete as X11 delivers it, with the control character 0x7F as its text.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(rig.edit, &del);
+    EXPECT_EQ(rig.edit->text(), QStringLiteral("34"));
+    QTest::keyClick(rig.edit, Qt::Key_End);
+    QTest::keyClick(rig.edit, Qt::Key_Backspace);
+    EXPECT_EQ(rig.edit->text(), QStringLiteral("3"));
+    // Shortcuts are no typed characters either: select all, then type over.
+    QTest::keyClick(rig.edit, Qt::Key_A, Qt::ControlModifier);
+    rig.Type(QStringLiteral("7"));
+    EXPECT_EQ(rig.edit->text(), QStringLiteral("7"));
+    EXPECT_EQ(rig.validations, 0);
 }
 
 TEST_P(EditFloatLocale, EnterParsesTheTypedText) {
