@@ -30,7 +30,7 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
 
     auto* isv = new TVarFrame3(QStringLiteral("VarISV"), page);
     isv->move(16, 48);
-    isv->SetBezeichnung(QStringLiteral("Sluge volume index SVI"));
+    isv->SetBezeichnung(QStringLiteral("Sludge volume index SVI"));
     isv->SetEinheit(QStringLiteral("l/kg"));
     isv->SetLimits(QStringLiteral("Rule value:75...150"), 0, 50, 75, 150, 250);
     isv->SetValue(120);
