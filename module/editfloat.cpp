@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -190,6 +191,23 @@ void TEditFloat::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Every other character is refused.
+}
+
+void TEditFloat::inputMethodEvent(QInputMethodEvent* event) {
+    // Text that an input method composes (dead keys, compose sequences) is
+    // typed character by character through the key filter.
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent preedit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preedit);
+    for (const QChar c : commit) {
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        keyPressEvent(&typed);
+    }
+    event->accept();
 }
 
 namespace {

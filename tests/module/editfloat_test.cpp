@@ -2,6 +2,7 @@
 // rounding of the limits, key filter, parsing of typed and pasted texts,
 // under "." and "," as the regional decimal separator.
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QGuiApplication>
 
 #include "tests/module/editfloat_support.h"
@@ -225,6 +226,16 @@ TEST_P(EditFloatLocale, EditingKeysAreNoTypedCharacters) {
     QTest::keyClick(rig.edit, Qt::Key_A, Qt::ControlModifier);
     rig.Type(QStringLiteral("7"));
     EXPECT_EQ(rig.edit->text(), QStringLiteral("7"));
+    EXPECT_EQ(rig.validations, 0);
+}
+
+TEST_P(EditFloatLocale, TextFromAnInputMethodPassesTheKeyFilter) {
+    EditFloatRig rig(GetParam());
+    rig.FocusEdit();
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xC3\xAA" "5,x.2-"));  // "ê5,x.2-"
+    QApplication::sendEvent(rig.edit, &composed);
+    EXPECT_EQ(rig.edit->text(), rig.Num("5.2-"));
     EXPECT_EQ(rig.validations, 0);
 }
 
