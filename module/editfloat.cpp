@@ -99,8 +99,13 @@ void TEditFloat::SetLimits(std::int8_t decimals, double min, double lo, double h
 }
 
 void TEditFloat::Validate() {
-    double v = 0;
-    value_ = ParseEditNumber(text(), v) ? v : valueMissing_;
+    // A text that is still the value's own general-format text stands for
+    // that value: parsing it back could only round away digits beyond the
+    // fifteenth.
+    if (text() != QString::fromStdString(FloatToStr(value_))) {
+        double v = 0;
+        value_ = ParseEditNumber(text(), v) ? v : valueMissing_;
+    }
     setModified(false);
     UpdateColors();
     emit OnValidate(this);
@@ -232,7 +237,7 @@ void TEditFloat::focusOutEvent(QFocusEvent* event) {
     const bool outside = IsOutsideReason(event->reason());
     const bool closing = !window()->isVisible();
     if (outside && !closing) focusSuspended_ = true;
-    if (!outside && !closing && isModified()) Validate();
+    if (!outside && !closing) Validate();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -7,10 +7,11 @@
 // rule values (ValueLo .. ValueHi), red with white text outside the hard
 // limits (ValueMin .. ValueMax). ValueMissing marks a field without input.
 //
-// Focus loss validates only a text the user has edited since the value was
-// last set or validated, so that tabbing through a page never rewrites (and
-// rounds) a stored number. Focus lost to another window, a popup or context
-// menu, or because the window is hidden or closed, validates nothing.
+// Every focus loss to another control validates. A text that is still the
+// value's own text keeps the value as it is, so that tabbing through a page
+// never rewrites (and rounds) a stored number. Focus lost to another window,
+// a popup or context menu, or because the window is hidden or closed,
+// validates nothing.
 //
 // Values are held as double.
 #pragma once
@@ -74,8 +75,9 @@ public:
     // in this order.
     void SetLimits(std::int8_t decimals, double min, double lo, double hi, double max);
 
-    // Parses the text (a text that is no number gives ValueMissing),
-    // recolours and raises OnValidate.
+    // Parses the text (a text that is no number gives ValueMissing; the
+    // value's own text keeps the value unrounded), recolours and raises
+    // OnValidate.
     void Validate();
     // Validates when the user has edited the text since the value was last
     // set or validated (used when a form is confirmed while the edit still has

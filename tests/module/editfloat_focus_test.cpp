@@ -1,6 +1,6 @@
-// When the numeric edit validates: on Enter always, on focus loss only for a
-// text the user edited, never for focus lost to another window, a popup or a
-// closing window. Leaving an edit untouched never rewrites its value.
+// When the numeric edit validates: on Enter and on every focus loss to another
+// control, never for focus lost to another window, a popup or a closing
+// window. Leaving an edit untouched never rewrites its value.
 #include "tests/module/editfloat_support.h"
 
 namespace sedrano {
@@ -21,11 +21,12 @@ TEST_P(EditFloatFocus, TabbingThroughNeverRoundsTheStoredValue) {
     rig.Leave();
     rig.FocusEdit();
     rig.Leave();
-    EXPECT_EQ(rig.validations, 0);
+    EXPECT_EQ(rig.validations, 2);
+    EXPECT_EQ(rig.lastValidated, stored);
     EXPECT_EQ(rig.edit->Value(), stored);
 }
 
-TEST_P(EditFloatFocus, LeavingAnEditedTextValidatesOnce) {
+TEST_P(EditFloatFocus, LeavingValidatesEachTime) {
     EditFloatRig rig(GetParam());
     rig.edit->SetValue(4);
     rig.FocusEdit();
@@ -36,10 +37,11 @@ TEST_P(EditFloatFocus, LeavingAnEditedTextValidatesOnce) {
     EXPECT_EQ(rig.lastValidated, 2.5);
     rig.FocusEdit();
     rig.Leave();
-    EXPECT_EQ(rig.validations, 1);
+    EXPECT_EQ(rig.validations, 2);
+    EXPECT_EQ(rig.lastValidated, 2.5);
 }
 
-TEST_P(EditFloatFocus, EnterAlwaysValidatesAndLeavingAfterwardsDoesNot) {
+TEST_P(EditFloatFocus, EnterValidatesAndLeavingAfterwardsValidatesAgain) {
     EditFloatRig rig(GetParam());
     rig.edit->SetValue(3);
     rig.FocusEdit();
@@ -49,8 +51,10 @@ TEST_P(EditFloatFocus, EnterAlwaysValidatesAndLeavingAfterwardsDoesNot) {
     rig.Type(QStringLiteral("1"));
     rig.Enter();
     EXPECT_EQ(rig.validations, 2);
+    EXPECT_EQ(rig.lastValidated, 31);
     rig.Leave();
-    EXPECT_EQ(rig.validations, 2);
+    EXPECT_EQ(rig.validations, 3);
+    EXPECT_EQ(rig.lastValidated, 31);
 }
 
 TEST_P(EditFloatFocus, FocusLostToAnotherWindowOrAPopupValidatesNothing) {
@@ -80,10 +84,19 @@ TEST_P(EditFloatFocus, HidingTheWindowValidatesNothing) {
     EXPECT_EQ(rig.edit->Value(), 0);
 }
 
-TEST_P(EditFloatFocus, SetValueDoesNotValidateButAnEditAfterItDoes) {
+TEST_P(EditFloatFocus, SetValueDoesNotValidateButLeavingAfterwardsDoes) {
     EditFloatRig rig(GetParam());
     rig.edit->SetValue(12.75);
     EXPECT_EQ(rig.validations, 0);
+    rig.FocusEdit();
+    rig.Leave();
+    EXPECT_EQ(rig.validations, 1);
+    EXPECT_EQ(rig.lastValidated, 12.75);
+}
+
+TEST_P(EditFloatFocus, AnEditAfterSetValueIsParsed) {
+    EditFloatRig rig(GetParam());
+    rig.edit->SetValue(12.75);
     rig.FocusEdit();
     rig.edit->end(false);
     QTest::keyClick(rig.edit, Qt::Key_Backspace);
