@@ -244,6 +244,29 @@ Num BiomassMass(const CaseContext& c, Num S, Num t) {
   return c.Y() * c.q * S / (Num(1) / t + c.bF) * (Num(1) + Num(c.P.fI) * c.bF * t);
 }
 
+// The five sludge masses at the sludge age t, stored one field after the
+// other so that a fault leaves the earlier ones written.
+struct SludgeMassFields {
+  double& MH;
+  double& MX;
+  double& MI;
+  double& MP;
+  double& MF;
+};
+
+void StoreSludgeMasses(const CaseContext& c, double t, SludgeMassFields m) {
+  const TLoadCaseData& lc = c.lc;
+  m.MH = 0;
+  m.MX = 0;
+  if (t > 0) {
+    m.MH = BiomassMass(c, c.Csub(), t).v;
+    m.MX = BiomassMass(c, c.D, t).v;
+  }
+  m.MI = (c.q * c.Xin() * t).v;
+  m.MP = (c.q * lc.XPBIOP * 3 * t).v;
+  m.MF = (c.q * lc.XPF * lc.Beta * c.P.fbP * t).v;
+}
+
 // Step 9 (design case): required sludge age and tank volume.
 void RequiredVolume(CaseContext& c) {
   TPlantData& plant = c.plant;
@@ -274,15 +297,7 @@ void RequiredVolume(CaseContext& c) {
     default:
       break;
   }
-  plant._MH = 0;
-  plant._MX = 0;
-  if (plant._TTS > 0) {
-    plant._MH = BiomassMass(c, c.Csub(), plant._TTS).v;
-    plant._MX = BiomassMass(c, c.D, plant._TTS).v;
-  }
-  plant._MI = (c.q * c.Xin() * plant._TTS).v;
-  plant._MP = (c.q * lc.XPBIOP * 3 * plant._TTS).v;
-  plant._MF = (c.q * lc.XPF * lc.Beta * P.fbP * plant._TTS).v;
+  StoreSludgeMasses(c, plant._TTS, {plant._MH, plant._MX, plant._MI, plant._MP, plant._MF});
   if (lc.TSBB > 0) {
     Num v = (Num(plant._MH) + plant._MX + plant._MI + plant._MP + plant._MF) / lc.TSBB;
     if (c.O == 1 && c.AS) v = v - plant.VAS;
@@ -312,15 +327,7 @@ void ExistingSludgeAge(CaseContext& c) {
 void CaseResults(CaseContext& c) {
   TLoadCaseData& lc = c.lc;
   const TParameters& P = c.P;
-  lc.MH = 0;
-  lc.MX = 0;
-  if (lc.TTS > 0) {
-    lc.MH = BiomassMass(c, c.Csub(), lc.TTS).v;
-    lc.MX = BiomassMass(c, c.D, lc.TTS).v;
-  }
-  lc.MI = (c.q * c.Xin() * lc.TTS).v;
-  lc.MP = (c.q * lc.XPBIOP * 3 * lc.TTS).v;
-  lc.MF = (c.q * lc.XPF * lc.Beta * P.fbP * lc.TTS).v;
+  StoreSludgeMasses(c, lc.TTS, {lc.MH, lc.MX, lc.MI, lc.MP, lc.MF});
   lc.XCSBBM = (Num(lc.CCSBazb) * P.Yh_C / (c.bF * lc.TTS + 1)).v;
   lc.XCSBIBM = (Num(0.2) * lc.XCSBBM * c.bF * lc.TTS).v;
   lc.XCSBges = (Num(lc.XCSBizb) + lc.XCSBBM + lc.XCSBIBM).v;
