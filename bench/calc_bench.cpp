@@ -11,24 +11,28 @@ using sedrano::CalcAll;
 using sedrano::TPlantData;
 
 void Run(benchmark::State& state, const TPlantData& input) {
-  TPlantData p = input;
-  for (auto _ : state) {
-    CalcAll(p);
-    benchmark::DoNotOptimize(p);
-    benchmark::ClobberMemory();
-  }
+    TPlantData p = input;
+    for (auto _ : state) {
+        CalcAll(p);
+        benchmark::DoNotOptimize(p);
+        benchmark::ClobberMemory();
+    }
 }
 
-void BM_CalcAllDefaults(benchmark::State& state) { Run(state, sedrano::BuiltInDefaults()); }
+void BM_CalcAllDefaults(benchmark::State& state) {
+    Run(state, sedrano::BuiltInDefaults());
+}
 
 // Every option on, all four load cases active.
-void BM_CalcAllFullPlant(benchmark::State& state) { Run(state, sedrano::calctest::FullPlant()); }
+void BM_CalcAllFullPlant(benchmark::State& state) {
+    Run(state, sedrano::calctest::FullPlant());
+}
 
 // A plant whose design case faults (Mueamax 0): the cost of the fault path.
 void BM_CalcAllFaultingPlant(benchmark::State& state) {
-  TPlantData p = sedrano::calctest::FullPlant();
-  p.P.Mueamax = 0;
-  Run(state, p);
+    TPlantData p = sedrano::calctest::FullPlant();
+    p.P.Mueamax = 0;
+    Run(state, p);
 }
 
 BENCHMARK(BM_CalcAllDefaults);

@@ -29,13 +29,18 @@ struct Page {
 
     Page() {
         std::vector<TFieldDef> pdefs{Def("ParamBez", TFieldType::String, 40)};
-        for (int i = 1; i < 40; ++i) pdefs.push_back(Def("P" + std::to_string(i), TFieldType::Float));
+        for (int i = 1; i < 40; ++i)
+            pdefs.push_back(Def("P" + std::to_string(i), TFieldType::Float));
         std::vector<TFieldDef> ldefs{Def("Bezeichn", TFieldType::String, 80),
-                                     Def("Aktiv", TFieldType::Integer), Def("QD", TFieldType::Float)};
-        for (int i = 3; i < 78; ++i) ldefs.push_back(Def("L" + std::to_string(i), TFieldType::Float));
+                                     Def("Aktiv", TFieldType::Integer),
+                                     Def("QD", TFieldType::Float)};
+        for (int i = 3; i < 78; ++i)
+            ldefs.push_back(Def("L" + std::to_string(i), TFieldType::Float));
         std::vector<TFieldDef> ddefs{Def("Projekt", TFieldType::String, 255),
-                                     Def("Datum", TFieldType::Date), Def("BM", TFieldType::Integer)};
-        for (int i = 3; i < 92; ++i) ddefs.push_back(Def("D" + std::to_string(i), TFieldType::Float));
+                                     Def("Datum", TFieldType::Date),
+                                     Def("BM", TFieldType::Integer)};
+        for (int i = 3; i < 92; ++i)
+            ddefs.push_back(Def("D" + std::to_string(i), TFieldType::Float));
         dp = std::make_unique<TMemTable>("dp", pdefs);
         dl = std::make_unique<TMemTable>("dl", ldefs);
         d = std::make_unique<TMemTable>("d", ddefs);
@@ -56,17 +61,18 @@ struct Page {
         report.DataSets(&sets);
         report.LoadVarNames("");
 
-        tpl = "<html><head><title>|Projekt,80,0|</title></head><body>\n"
-              "<h1>|Projekt,80,0|</h1><p>|Datum|</p>\n"
-              "|QSUM=QD#0+QD#2+QD#3|\n|TITLE=\"Results\"|\n<h2>|TITLE|</h2>\n";
+        tpl =
+            "<html><head><title>|Projekt,80,0|</title></head><body>\n"
+            "<h1>|Projekt,80,0|</h1><p>|Datum|</p>\n"
+            "|QSUM=QD#0+QD#2+QD#3|\n|TITLE=\"Results\"|\n<h2>|TITLE|</h2>\n";
         for (int k = 0; k < 4; ++k) {
             const std::string r = "#" + std::to_string(k);
             tpl += "$?Aktiv" + r + "=1:\n<h3>|Bezeichn" + r + ",80,0|</h3><table>\n";
             for (int i = 3; i < 63; i += 1) {
                 const std::string name = "L" + std::to_string(i) + r;
                 if (i % 6 == 0) {
-                    tpl += "$?" + name + "&gt;" + std::to_string(k * 100 + 40) + ":\n<tr><td>" + name +
-                           "</td><td>|" + name + ",10,1|</td></tr>\n$\n";
+                    tpl += "$?" + name + "&gt;" + std::to_string(k * 100 + 40) + ":\n<tr><td>" +
+                           name + "</td><td>|" + name + ",10,1|</td></tr>\n$\n";
                 } else if (i % 4 == 0) {
                     tpl += "<tr><td>x</td><td>|" + name + "*24/1000,8,3|</td></tr>\n";
                 } else {
@@ -77,9 +83,11 @@ struct Page {
         }
         tpl += "<table>\n";
         for (int i = 3; i < 92; ++i)
-            tpl += "<tr><td>D" + std::to_string(i) + "</td><td>|D" + std::to_string(i) + ",10,2|</td></tr>\n";
+            tpl += "<tr><td>D" + std::to_string(i) + "</td><td>|D" + std::to_string(i) +
+                   ",10,2|</td></tr>\n";
         for (int i = 1; i < 40; ++i)
-            tpl += "<tr><td>P" + std::to_string(i) + "</td><td>|P" + std::to_string(i) + ",6,3|</td></tr>\n";
+            tpl += "<tr><td>P" + std::to_string(i) + "</td><td>|P" + std::to_string(i) +
+                   ",6,3|</td></tr>\n";
         tpl += "</table><p>|QSUM,12,1| |SQRT(QSUM)| |BM|</p>\n</body></html>\n";
     }
 };

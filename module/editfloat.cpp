@@ -41,7 +41,9 @@ void TEditFloat::SetDisplayFormat(const QString& format) {
     ShowValue();
 }
 
-void TEditFloat::ShowValue() { setText(QString::fromStdString(FloatToStr(value_))); }
+void TEditFloat::ShowValue() {
+    setText(QString::fromStdString(FloatToStr(value_)));
+}
 
 void TEditFloat::SetValue(double v) {
     value_ = v;
@@ -83,7 +85,9 @@ void TEditFloat::SetAsString(const QString& s) {
     }
 }
 
-QString TEditFloat::GetAsString() const { return text(); }
+QString TEditFloat::GetAsString() const {
+    return text();
+}
 
 void TEditFloat::SetLimits(std::int8_t decimals, double min, double lo, double hi, double max) {
     const double f = std::pow(10.0, static_cast<double>(decimals));
@@ -120,9 +124,15 @@ namespace {
 // The limit tests compare decimal numbers: a typed 20.02 is not above
 // 1.001 x 20, although the nearest doubles of 20.02 and of 1.001 would say so.
 // A value within a few units of the last place of the bound counts as on it.
-double BoundSlack(double bound) { return std::fabs(bound) * (8 * DBL_EPSILON); }
-bool Below(double value, double bound) { return value < bound - BoundSlack(bound); }
-bool Above(double value, double bound) { return value > bound + BoundSlack(bound); }
+double BoundSlack(double bound) {
+    return std::fabs(bound) * (8 * DBL_EPSILON);
+}
+bool Below(double value, double bound) {
+    return value < bound - BoundSlack(bound);
+}
+bool Above(double value, double bound) {
+    return value > bound + BoundSlack(bound);
+}
 
 }  // namespace
 
@@ -135,10 +145,14 @@ void TEditFloat::UpdateColors() {
         ApplyColors();
         return;
     }
-    if (valueHi_ > valueLo_ && Below(value_, 0.999 * valueLo_) && valueLo_ != valueMissing_) c = clYellow;
-    if (valueMax_ > valueMin_ && Below(value_, 0.999 * valueMin_) && valueMin_ != valueMissing_) c = clRed;
-    if (valueHi_ > valueLo_ && Above(value_, 1.001 * valueHi_) && valueHi_ != valueMissing_) c = clYellow;
-    if (valueMax_ > valueMin_ && Above(value_, 1.001 * valueMax_) && valueMax_ != valueMissing_) c = clRed;
+    if (valueHi_ > valueLo_ && Below(value_, 0.999 * valueLo_) && valueLo_ != valueMissing_)
+        c = clYellow;
+    if (valueMax_ > valueMin_ && Below(value_, 0.999 * valueMin_) && valueMin_ != valueMissing_)
+        c = clRed;
+    if (valueHi_ > valueLo_ && Above(value_, 1.001 * valueHi_) && valueHi_ != valueMissing_)
+        c = clYellow;
+    if (valueMax_ > valueMin_ && Above(value_, 1.001 * valueMax_) && valueMax_ != valueMissing_)
+        c = clRed;
     color_ = c;
     if (c == clRed) fontColor_ = clWhite;
     ApplyColors();
@@ -167,7 +181,8 @@ void TEditFloat::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     // Keys without a character (cursor keys, Delete, ...) and shortcuts (copy,
     // paste, undo, select all) are not typed characters.
-    const Qt::KeyboardModifiers shortcutMods = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers shortcutMods =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     // Delete carries the control character 0x7F on X11: it edits, it types
     // nothing.
     if (typed.isEmpty() || key == Qt::Key_Delete || (event->modifiers() & shortcutMods)) {

@@ -28,7 +28,7 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TEditFloat : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     // Height 19, width 61, right-aligned, value 0, empty text, all limits and
     // the missing value 0.
     explicit TEditFloat(const QString& name, QWidget* parent = nullptr);
@@ -84,18 +84,18 @@ public:
     // the focus).
     void CommitEdit();
 
-signals:
+  signals:
     void OnValidate(TEditFloat* sender);
     // The edit received the input focus from another control of its window.
     void OnEnter(TEditFloat* sender);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void UpdateColors();
     void ApplyColors();
     void ShowValue();

@@ -13,13 +13,14 @@ class QIODevice;
 namespace sedrano {
 
 class TExecArg {
-public:
+  public:
     enum class Kind { None, Text, Stream, List };
 
     TExecArg() = default;
     TExecArg(std::nullptr_t) {}
     // A zero-terminated UTF-8 text; a null pointer is no argument.
-    TExecArg(const char* text) : kind_(text ? Kind::Text : Kind::None), text_(QString::fromUtf8(text)) {}
+    TExecArg(const char* text)
+        : kind_(text ? Kind::Text : Kind::None), text_(QString::fromUtf8(text)) {}
     TExecArg(const QString& text) : kind_(Kind::Text), text_(text) {}
     TExecArg(QIODevice* stream) : kind_(stream ? Kind::Stream : Kind::None), stream_(stream) {}
     TExecArg(QStringList* list) : kind_(list ? Kind::List : Kind::None), list_(list) {}
@@ -31,7 +32,7 @@ public:
     QIODevice* Stream() const { return stream_; }
     QStringList* List() const { return list_; }
 
-private:
+  private:
     Kind kind_ = Kind::None;
     QString text_;
     QIODevice* stream_ = nullptr;

@@ -6,6 +6,8 @@ TGParamDlg::TGParamDlg(const QString& name, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
 }
 
-bool TGParamDlg::Execute() { return true; }
+bool TGParamDlg::Execute() {
+    return true;
+}
 
 }  // namespace sedrano

@@ -7,7 +7,7 @@ namespace sedrano {
 
 class TGParamDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TGParamDlg(const QString& name, QWidget* parent = nullptr);
     explicit TGParamDlg(QWidget* parent = nullptr) : TGParamDlg(QString(), parent) {}
     // Runs the dialog and answers whether its values were accepted. The base

@@ -9,7 +9,7 @@ namespace sedrano {
 // maroon, bold.
 class TLabelChoice : public TLabel {
     Q_OBJECT
-public:
+  public:
     explicit TLabelChoice(const QString& name, QWidget* parent = nullptr);
     explicit TLabelChoice(QWidget* parent = nullptr) : TLabelChoice(QString(), parent) {}
 };
@@ -17,7 +17,7 @@ public:
 // The heading of a wizard page: 14 points, white.
 class TPageTitle : public TLabel {
     Q_OBJECT
-public:
+  public:
     explicit TPageTitle(const QString& name, QWidget* parent = nullptr);
     explicit TPageTitle(QWidget* parent = nullptr) : TPageTitle(QString(), parent) {}
 };

@@ -30,8 +30,8 @@ namespace sedrano {
 namespace {
 
 const char* const kCommandNames[] = {
-    "INITDATA", "READDATA", "SAVEDATA",    "EDITPARAMS", "SETTODATA",   "CALCULATE",
-    "EDIT",     "PUSHDATA", "POPDATA",     "CHECKTOPICS", "EDITSPECIAL", "EXPORTDATA",
+    "INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS",  "SETTODATA",   "CALCULATE",
+    "EDIT",     "PUSHDATA", "POPDATA",  "CHECKTOPICS", "EDITSPECIAL", "EXPORTDATA",
 };
 
 QString AsciiUpper(const QString& s) {
@@ -46,10 +46,10 @@ QString AsciiUpper(const QString& s) {
 // group, the glyph on the side it was given (a plain tool button puts them
 // at its left edge).
 class TNavButton : public QToolButton {
-public:
+  public:
     TNavButton(QWidget* parent, bool glyphRight) : QToolButton(parent), glyphRight_(glyphRight) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter p(this);
         QStyleOptionToolButton opt;
@@ -59,11 +59,10 @@ protected:
         panel.icon = QIcon();
         p.drawComplexControl(QStyle::CC_ToolButton, panel);
 
-        const QPixmap glyph =
-            opt.icon.isNull()
-                ? QPixmap()
-                : opt.icon.pixmap(opt.iconSize, devicePixelRatio(),
-                                  isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap glyph = opt.icon.isNull()
+                                  ? QPixmap()
+                                  : opt.icon.pixmap(opt.iconSize, devicePixelRatio(),
+                                                    isEnabled() ? QIcon::Normal : QIcon::Disabled);
         const int glyphWidth = glyph.isNull() ? 0 : opt.iconSize.width();
         const int spacing = glyph.isNull() || opt.text.isEmpty() ? 0 : 4;
         const int textWidth = fontMetrics().horizontalAdvance(StripAccelerators(opt.text));
@@ -78,7 +77,7 @@ protected:
                        QPalette::ButtonText);
     }
 
-private:
+  private:
     bool glyphRight_;
 };
 
@@ -167,7 +166,7 @@ void TMainDlg::CreateNavigation() {
                                           bool glyphRight) {
         auto* b = new TNavButton(pnlNavigate, glyphRight);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoRaise(true);  // flat
+        b->setAutoRaise(true);           // flat
         b->setFocusPolicy(Qt::NoFocus);  // a click must not take the focus from an edit
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFont(buttonFont);
@@ -192,11 +191,19 @@ QSize TMainDlg::FormSize(int pixelsPerInch) {
 
 // --- Virtual operations ----------------------------------------------------------
 
-void TMainDlg::SetHomePath(const QString& value) { HomePath = value; }
-void TMainDlg::SetDataPath(const QString& value) { DataPath = value; }
-void TMainDlg::SetTemplPath(const QString& value) { TemplPath = value; }
+void TMainDlg::SetHomePath(const QString& value) {
+    HomePath = value;
+}
+void TMainDlg::SetDataPath(const QString& value) {
+    DataPath = value;
+}
+void TMainDlg::SetTemplPath(const QString& value) {
+    TemplPath = value;
+}
 
-std::uint8_t TMainDlg::LoadCaseOfPage(std::uint8_t) { return 0; }
+std::uint8_t TMainDlg::LoadCaseOfPage(std::uint8_t) {
+    return 0;
+}
 
 void TMainDlg::UpdatePages() {
     const int count = PageControl1->PageCount();
@@ -210,7 +217,9 @@ void TMainDlg::UpdatePages() {
     }
 }
 
-bool TMainDlg::ShowMessages(const QString&) { return false; }
+bool TMainDlg::ShowMessages(const QString&) {
+    return false;
+}
 
 bool TMainDlg::GetMessages(QStringList& list) {
     list << QStringLiteral("Keine Meldungen.<br>");
@@ -240,14 +249,22 @@ void TMainDlg::UpdateNavigation() {
 void TMainDlg::LoadPage() {}
 void TMainDlg::UpdatePage() {}
 void TMainDlg::Reserved1() {}
-std::int32_t TMainDlg::Reserved2() { return 0; }
-std::int32_t TMainDlg::Reserved3() { return 0; }
+std::int32_t TMainDlg::Reserved2() {
+    return 0;
+}
+std::int32_t TMainDlg::Reserved3() {
+    return 0;
+}
 
-bool TMainDlg::Exec(const QString&, const TExecArg&, std::int32_t, std::int32_t) { return true; }
+bool TMainDlg::Exec(const QString&, const TExecArg&, std::int32_t, std::int32_t) {
+    return true;
+}
 
 void TMainDlg::Reserved4() {}
 
-QString TMainDlg::GetInfo(const QString&) { return QStringLiteral("####"); }
+QString TMainDlg::GetInfo(const QString&) {
+    return QStringLiteral("####");
+}
 
 // --- Other operations --------------------------------------------------------------
 
@@ -296,7 +313,9 @@ void TMainDlg::DlgOKExecute() {
     done(mrOk);
 }
 
-void TMainDlg::DlgCancelExecute() { done(mrCancel); }
+void TMainDlg::DlgCancelExecute() {
+    done(mrCancel);
+}
 
 void TMainDlg::DlgNextExecute() {
     CommitPendingInput();
@@ -325,11 +344,17 @@ void TMainDlg::DlgPreviousExecute() {
     }
 }
 
-void TMainDlg::DlgRefreshExecute() { UpdatePage(); }
+void TMainDlg::DlgRefreshExecute() {
+    UpdatePage();
+}
 
-int TMainDlg::ShowModal() { return RunModal(*this); }
+int TMainDlg::ShowModal() {
+    return RunModal(*this);
+}
 
-void TMainDlg::reject() { done(mrCancel); }
+void TMainDlg::reject() {
+    done(mrCancel);
+}
 
 void TMainDlg::FormShow() {
     helpFile_ = ApplicationHelpFile();

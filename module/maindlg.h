@@ -30,7 +30,7 @@ class TPageControl;
 
 class TMainDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Modal results.
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
@@ -137,11 +137,11 @@ public:
     // confirmed (OK, Next and Previous do this first).
     void CommitPendingInput();
 
-public slots:
+  public slots:
     // The close box ends the run with mrCancel.
     void reject() override;
 
-protected:
+  protected:
     // The form's show handling: takes over the application's help file and
     // makes CurrentPage the active page.
     virtual void FormShow();
@@ -149,7 +149,7 @@ protected:
     // Escape does not close the form (it has no cancel button).
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void CreateNavigation();
     QWidget* FindOwnedControl(const QString& name) const;
 

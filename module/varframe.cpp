@@ -50,13 +50,21 @@ void TVarFrameBase::resizeEvent(QResizeEvent* event) {
     LayoutTopLines();
 }
 
-void TVarFrameBase::LayoutTopLines() { FBezeichnung->setGeometry(0, 0, width(), kLineHeight); }
+void TVarFrameBase::LayoutTopLines() {
+    FBezeichnung->setGeometry(0, 0, width(), kLineHeight);
+}
 
-QString TVarFrameBase::Bezeichnung() const { return FBezeichnung->HTMLText(); }
+QString TVarFrameBase::Bezeichnung() const {
+    return FBezeichnung->HTMLText();
+}
 
-void TVarFrameBase::SetBezeichnung(const QString& html) { FBezeichnung->SetHTMLText(html); }
+void TVarFrameBase::SetBezeichnung(const QString& html) {
+    FBezeichnung->SetHTMLText(html);
+}
 
-QString TVarFrameBase::Einheit() const { return FEinheit->HTMLText(); }
+QString TVarFrameBase::Einheit() const {
+    return FEinheit->HTMLText();
+}
 
 void TVarFrameBase::SetEinheit(const QString& html) {
     FEinheit->SetHTMLText(html);
@@ -64,16 +72,22 @@ void TVarFrameBase::SetEinheit(const QString& html) {
     FEinheit->resize(FEinheit->sizeHint().width(), FEinheit->height());
 }
 
-QString TVarFrameBase::Prompt() const { return FPrompt->Caption(); }
+QString TVarFrameBase::Prompt() const {
+    return FPrompt->Caption();
+}
 
 void TVarFrameBase::SetPrompt(const QString& caption) {
     FPrompt->SetCaption(caption);
     FPrompt->adjustSize();
 }
 
-double TVarFrameBase::Value() const { return Edit->Value(); }
+double TVarFrameBase::Value() const {
+    return Edit->Value();
+}
 
-void TVarFrameBase::SetValue(double v) { Edit->SetValue(v); }
+void TVarFrameBase::SetValue(double v) {
+    Edit->SetValue(v);
+}
 
 TVarFrame2::TVarFrame2(const QString& name, QWidget* parent)
     : TVarFrameBase(name, parent, 36, 18, 17) {
@@ -93,9 +107,13 @@ void TVarFrame3::LayoutTopLines() {
     if (FHinweis) FHinweis->setGeometry(0, kLineHeight, width(), kLineHeight);
 }
 
-QString TVarFrame3::Hinweis() const { return FHinweis->HTMLText(); }
+QString TVarFrame3::Hinweis() const {
+    return FHinweis->HTMLText();
+}
 
-void TVarFrame3::SetHinweis(const QString& html) { FHinweis->SetHTMLText(html); }
+void TVarFrame3::SetHinweis(const QString& html) {
+    FHinweis->SetHTMLText(html);
+}
 
 void TVarFrame3::SetLimits(const QString& hint, std::int8_t decimals, double min, double lo,
                            double hi, double max) {

@@ -21,7 +21,7 @@ class TLabel;
 // The parts and properties the two frames share.
 class TVarFrameBase : public QFrame {
     Q_OBJECT
-public:
+  public:
     THTMLabel* FBezeichnung = nullptr;
     TEditFloat* Edit = nullptr;
     TLabel* FPrompt = nullptr;
@@ -38,7 +38,7 @@ public:
     double Value() const;
     void SetValue(double v);
 
-protected:
+  protected:
     TVarFrameBase(const QString& name, QWidget* parent, int height, int editTop, int unitTop);
     void resizeEvent(QResizeEvent* event) override;
     virtual void LayoutTopLines();
@@ -46,14 +46,14 @@ protected:
 
 class TVarFrame2 : public TVarFrameBase {
     Q_OBJECT
-public:
+  public:
     explicit TVarFrame2(const QString& name, QWidget* parent = nullptr);
     explicit TVarFrame2(QWidget* parent = nullptr) : TVarFrame2(QString(), parent) {}
 };
 
 class TVarFrame3 : public TVarFrameBase {
     Q_OBJECT
-public:
+  public:
     THTMLabel* FHinweis = nullptr;
 
     explicit TVarFrame3(const QString& name, QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ public:
     void SetLimits(const QString& hint, std::int8_t decimals, double min, double lo, double hi,
                    double max);
 
-protected:
+  protected:
     void LayoutTopLines() override;
 };
 

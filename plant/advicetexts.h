@@ -28,10 +28,12 @@ inline constexpr std::string_view kPrimarySettling =
     R"(Primary settling is not sensible<BR>in conjunction with aerobic sludge stabilization.<BR>)";
 
 // "ZB": consistency of the influent values.
-inline constexpr std::string_view kScodAboveCcod = R"(S<SUB>COD</SUB> exceeds C<SUB>COD</SUB> !<BR>)";
+inline constexpr std::string_view kScodAboveCcod =
+    R"(S<SUB>COD</SUB> exceeds C<SUB>COD</SUB> !<BR>)";
 inline constexpr std::string_view kCcodRequired =
     R"(Value of CCODiat is<br>required for<br>COD-based calculation !<br>)";
-inline constexpr std::string_view kCbodAboveCcod = R"(C<SUB>BOD</SUB> exceeds C<SUB>COD</SUB> !<BR>)";
+inline constexpr std::string_view kCbodAboveCcod =
+    R"(C<SUB>BOD</SUB> exceeds C<SUB>COD</SUB> !<BR>)";
 inline constexpr std::string_view kNh4AboveTkn = R"(NH4 exceeds TKN !<BR>)";
 
 // "T1", "T2": temperatures of the lowest- and highest-temperature cases.
@@ -41,16 +43,20 @@ inline constexpr std::string_view kTemperatureLower =
     R"(The given temperature is lower<BR>than at design load !<BR>)";
 
 // "NV": nitrogen shortage, effluent nitrate, denitrification.
-inline constexpr std::string_view kNitrogenShortage = R"(Not enough nitrogen<br>for forming of biomass !<BR>)";
+inline constexpr std::string_view kNitrogenShortage =
+    R"(Not enough nitrogen<br>for forming of biomass !<BR>)";
 inline constexpr std::string_view kNitrateExceeds =
     R"(The concentration of nitrate in the effluent exceeds the set-point.<BR>)";
-inline constexpr std::string_view kIncreaseDenitShare = R"(You should increase the denitrification share.<BR>)";
+inline constexpr std::string_view kIncreaseDenitShare =
+    R"(You should increase the denitrification share.<BR>)";
 inline constexpr std::string_view kIncreaseRecirculation =
     R"(The internal recirculation should be increased.<BR>)";
-inline constexpr std::string_view kExternalCarbon = R"(External carbon-addition should be provided.<BR>)";
+inline constexpr std::string_view kExternalCarbon =
+    R"(External carbon-addition should be provided.<BR>)";
 inline constexpr std::string_view kDenitCapacityHigh =
     R"(The denitrification capacity is higher than required.<BR>)";
-inline constexpr std::string_view kDenitShareReducible = R"(The denitrification share can be reduced.<BR>)";
+inline constexpr std::string_view kDenitShareReducible =
+    R"(The denitrification share can be reduced.<BR>)";
 
 // "PV": phosphorus shortage, anaerobic tank, effluent phosphorus.
 inline constexpr std::string_view kPhosphorusShortage =
@@ -61,8 +67,10 @@ inline constexpr std::string_view kPhosphorusExceeds =
     R"(The concentration of phosphorus in the effluent exceeds the set-point.<BR>)";
 
 // "TTS", "SF": sludge age and safety factor, with their remedies.
-inline constexpr std::string_view kSludgeAgeLow = R"(The sludge age is insufficient! Possible steps:<BR>)";
-inline constexpr std::string_view kSafetyFactorLow = R"(The safety factor is too low ! Possible steps:<BR>)";
+inline constexpr std::string_view kSludgeAgeLow =
+    R"(The sludge age is insufficient! Possible steps:<BR>)";
+inline constexpr std::string_view kSafetyFactorLow =
+    R"(The safety factor is too low ! Possible steps:<BR>)";
 inline constexpr std::string_view kRemedyVolume =
     R"(- Increase<A HREF="VBB">&nbsp;volume&nbsp;</A>of biological reactor.<BR>)";
 inline constexpr std::string_view kRemedySolids =
@@ -97,7 +105,8 @@ inline constexpr std::string_view kOverflowRateExceeded =
     R"(The permitted surface overflow rate of q<SUB>A</SUB>=%5.2f m/h is exceeded,<BR>reduce <A HREF="QZN">Q<SUB>IST</SUB></A> !<BR>)";
 
 // "HNB": depth and hopper slope of the settling tank.
-inline constexpr std::string_view kHopperSlopeSmall = R"(Small hopper slope, scraper should be provided !<BR>)";
+inline constexpr std::string_view kHopperSlopeSmall =
+    R"(Small hopper slope, scraper should be provided !<BR>)";
 inline constexpr std::string_view kHopperSlopeTooSmall = R"(Slope of hopper is too small !<BR>)";
 inline constexpr std::string_view kHopperDepthInsufficient =
     R"(Depth of tank is insufficient, increase diameter or number of tanks<BR>)";
@@ -109,8 +118,10 @@ inline constexpr std::string_view kGeometryPermitsMore =
     R"(The chosen geometry of tank permits higher values for the<BR>surface overflow rate and/or sludge volume load.<BR>Modification of input values is possible, but leads to deeper tanks !<BR>)";
 
 // "QSR": solids balance of the scraper.
-inline constexpr std::string_view kSolidsBalanceFulfilled = R"(The solids balance is fulfilled.<BR>)";
-inline constexpr std::string_view kSolidsBalanceNotFulfilled = R"(The solids balance is not fulfilled.<BR>)";
+inline constexpr std::string_view kSolidsBalanceFulfilled =
+    R"(The solids balance is fulfilled.<BR>)";
+inline constexpr std::string_view kSolidsBalanceNotFulfilled =
+    R"(The solids balance is not fulfilled.<BR>)";
 
 // "OV": oxygen demand on BOD basis against COD basis.
 inline constexpr std::string_view kOxygenDemandDiffers =

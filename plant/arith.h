@@ -51,8 +51,8 @@ namespace sedrano {
 
 // The arithmetic fault thrown by the checked operations.
 struct Fault {
-  enum Kind : uint8_t { DivByZero, Invalid, Overflow };
-  Kind kind;
+    enum Kind : uint8_t { DivByZero, Invalid, Overflow };
+    Kind kind;
 };
 
 // Throws Fault{kind}. Out of line: the fault path is cold.
@@ -66,48 +66,62 @@ double CheckedResult(double a, double b, double r);  // r = a op b, not finite
 
 // A double whose arithmetic is checked for faults.
 struct Num {
-  double v;
-  constexpr Num(double x = 0.0) : v(x) {}  // NOLINT: implicit on purpose
+    double v;
+    constexpr Num(double x = 0.0) : v(x) {}  // NOLINT: implicit on purpose
 };
 
 inline Num operator+(Num a, Num b) {
-  const double r = a.v + b.v;
-  if (!std::isfinite(r)) [[unlikely]]
-    return detail::CheckedResult(a.v, b.v, r);
-  return r;
+    const double r = a.v + b.v;
+    if (!std::isfinite(r)) [[unlikely]]
+        return detail::CheckedResult(a.v, b.v, r);
+    return r;
 }
 inline Num operator-(Num a, Num b) {
-  const double r = a.v - b.v;
-  if (!std::isfinite(r)) [[unlikely]]
-    return detail::CheckedResult(a.v, b.v, r);
-  return r;
+    const double r = a.v - b.v;
+    if (!std::isfinite(r)) [[unlikely]]
+        return detail::CheckedResult(a.v, b.v, r);
+    return r;
 }
 inline Num operator*(Num a, Num b) {
-  const double r = a.v * b.v;
-  if (!std::isfinite(r)) [[unlikely]]
-    return detail::CheckedResult(a.v, b.v, r);
-  return r;
+    const double r = a.v * b.v;
+    if (!std::isfinite(r)) [[unlikely]]
+        return detail::CheckedResult(a.v, b.v, r);
+    return r;
 }
 inline Num operator/(Num a, Num b) {
-  if (b.v == 0.0) [[unlikely]]
-    detail::RaiseZeroDivisor(a.v);
-  const double r = a.v / b.v;
-  if (!std::isfinite(r)) [[unlikely]]
-    return detail::CheckedResult(a.v, b.v, r);
-  return r;
+    if (b.v == 0.0) [[unlikely]]
+        detail::RaiseZeroDivisor(a.v);
+    const double r = a.v / b.v;
+    if (!std::isfinite(r)) [[unlikely]]
+        return detail::CheckedResult(a.v, b.v, r);
+    return r;
 }
 // Negation never faults.
-inline Num operator-(Num a) { return -a.v; }
+inline Num operator-(Num a) {
+    return -a.v;
+}
 
 // Quiet comparisons: false when either side is NaN.
-inline bool operator<(Num a, Num b) { return a.v < b.v; }
-inline bool operator>(Num a, Num b) { return a.v > b.v; }
-inline bool operator<=(Num a, Num b) { return a.v <= b.v; }
-inline bool operator>=(Num a, Num b) { return a.v >= b.v; }
+inline bool operator<(Num a, Num b) {
+    return a.v < b.v;
+}
+inline bool operator>(Num a, Num b) {
+    return a.v > b.v;
+}
+inline bool operator<=(Num a, Num b) {
+    return a.v <= b.v;
+}
+inline bool operator>=(Num a, Num b) {
+    return a.v >= b.v;
+}
 
 // The larger / smaller of two values: a when a > b (a < b), else b.
-inline Num Max(Num a, Num b) { return a.v > b.v ? a : b; }
-inline Num Min(Num a, Num b) { return a.v < b.v ? a : b; }
+inline Num Max(Num a, Num b) {
+    return a.v > b.v ? a : b;
+}
+inline Num Min(Num a, Num b) {
+    return a.v < b.v ? a : b;
+}
 
 Num Sqrt(Num x);
 Num Ln(Num x);
@@ -120,12 +134,12 @@ Num Pow(Num x, Num y);
 // when a fault ended the block, true when it ran through.
 template <class Block>
 bool Guarded(Block&& block) {
-  try {
-    block();
-    return true;
-  } catch (const Fault&) {
-    return false;
-  }
+    try {
+        block();
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
 }
 
 }  // namespace sedrano

@@ -7,61 +7,61 @@
 namespace sedrano {
 
 void CalcAll(TPlantData& plant) {
-  for (uint8_t index = 0; index < 4; ++index) {
-    PrepareLoadCase(plant, index);
-    CalcLoadCase(plant, index);
-  }
-  // The settling tank handles its own faults; the guard only makes sure that
-  // nothing leaves the full calculation.
-  Guarded([&] { CalcClarifier(plant, 0); });
+    for (uint8_t index = 0; index < 4; ++index) {
+        PrepareLoadCase(plant, index);
+        CalcLoadCase(plant, index);
+    }
+    // The settling tank handles its own faults; the guard only makes sure that
+    // nothing leaves the full calculation.
+    Guarded([&] { CalcClarifier(plant, 0); });
 }
 
 namespace {
 
 void PrepareSteps(TPlantData& plant, TLoadCaseData& lc) {
-  const TParameters& P = plant.P;
-  // 1, 2: concentrations from loads or loads from concentrations.
-  if (lc.Flags & FlagsBit::Loads) {
-    const Num factor = lc.QD > 0 ? Num(1000) / lc.QD : Num(0);
-    lc.CCSBzb = (Num(lc.BDCSBzb) * factor).v;
-    lc.SCSBzb = (Num(lc.BDSCSBzb) * factor).v;
-    lc.CBSBzb = (Num(lc.BDBSBzb) * factor).v;
-    lc.XTSzb = (Num(lc.BDXTSzb) * factor).v;
-    lc.CTKNzb = (Num(lc.BDTKNzb) * factor).v;
-    lc.SNH4zb = (Num(lc.BDNH4zb) * factor).v;
-    lc.SNO3zb = (Num(lc.BDNO3zb) * factor).v;
-    lc.CPzb = (Num(lc.BDPzb) * factor).v;
-  } else {
-    const Num factor = Num(lc.QD) / 1000;
-    lc.BDCSBzb = (Num(lc.CCSBzb) * factor).v;
-    lc.BDSCSBzb = (Num(lc.SCSBzb) * factor).v;
-    lc.BDBSBzb = (Num(lc.CBSBzb) * factor).v;
-    lc.BDXTSzb = (Num(lc.XTSzb) * factor).v;
-    lc.BDTKNzb = (Num(lc.CTKNzb) * factor).v;
-    lc.BDNH4zb = (Num(lc.SNH4zb) * factor).v;
-    lc.BDNO3zb = (Num(lc.SNO3zb) * factor).v;
-    lc.BDPzb = (Num(lc.CPzb) * factor).v;
-  }
-  // 3: COD fractions; b is the inorganic share of the filterable solids.
-  const Num b = (plant.VE & VEBit::VK) ? P.fCSB_B_VK : P.fCSB_B;
-  lc.XTSizb = (b * lc.XTSzb).v;
-  lc.SCSBizb = (Num(P.fCSB_i) * lc.CCSBzb).v;
-  lc.XCSBzb = lc.SCSBzb > 0 ? (Num(lc.CCSBzb) - lc.SCSBzb).v
-                            : (Num(lc.XTSzb) * P.fCSB_oTS * (Num(1) - b)).v;
-  lc.XCSBizb = (Num(P.fCSB_A) * lc.XCSBzb).v;
-  lc.CCSBazb = (Num(lc.CCSBzb) - lc.SCSBizb - lc.XCSBizb).v;
-  lc.XCSBazb = (Num(lc.XCSBzb) - lc.XCSBizb).v;
-  lc.SCSBazb = (Num(lc.CCSBazb) - lc.XCSBazb).v;
+    const TParameters& P = plant.P;
+    // 1, 2: concentrations from loads or loads from concentrations.
+    if (lc.Flags & FlagsBit::Loads) {
+        const Num factor = lc.QD > 0 ? Num(1000) / lc.QD : Num(0);
+        lc.CCSBzb = (Num(lc.BDCSBzb) * factor).v;
+        lc.SCSBzb = (Num(lc.BDSCSBzb) * factor).v;
+        lc.CBSBzb = (Num(lc.BDBSBzb) * factor).v;
+        lc.XTSzb = (Num(lc.BDXTSzb) * factor).v;
+        lc.CTKNzb = (Num(lc.BDTKNzb) * factor).v;
+        lc.SNH4zb = (Num(lc.BDNH4zb) * factor).v;
+        lc.SNO3zb = (Num(lc.BDNO3zb) * factor).v;
+        lc.CPzb = (Num(lc.BDPzb) * factor).v;
+    } else {
+        const Num factor = Num(lc.QD) / 1000;
+        lc.BDCSBzb = (Num(lc.CCSBzb) * factor).v;
+        lc.BDSCSBzb = (Num(lc.SCSBzb) * factor).v;
+        lc.BDBSBzb = (Num(lc.CBSBzb) * factor).v;
+        lc.BDXTSzb = (Num(lc.XTSzb) * factor).v;
+        lc.BDTKNzb = (Num(lc.CTKNzb) * factor).v;
+        lc.BDNH4zb = (Num(lc.SNH4zb) * factor).v;
+        lc.BDNO3zb = (Num(lc.SNO3zb) * factor).v;
+        lc.BDPzb = (Num(lc.CPzb) * factor).v;
+    }
+    // 3: COD fractions; b is the inorganic share of the filterable solids.
+    const Num b = (plant.VE & VEBit::VK) ? P.fCSB_B_VK : P.fCSB_B;
+    lc.XTSizb = (b * lc.XTSzb).v;
+    lc.SCSBizb = (Num(P.fCSB_i) * lc.CCSBzb).v;
+    lc.XCSBzb = lc.SCSBzb > 0 ? (Num(lc.CCSBzb) - lc.SCSBzb).v
+                              : (Num(lc.XTSzb) * P.fCSB_oTS * (Num(1) - b)).v;
+    lc.XCSBizb = (Num(P.fCSB_A) * lc.XCSBzb).v;
+    lc.CCSBazb = (Num(lc.CCSBzb) - lc.SCSBizb - lc.XCSBizb).v;
+    lc.XCSBazb = (Num(lc.XCSBzb) - lc.XCSBizb).v;
+    lc.SCSBazb = (Num(lc.CCSBazb) - lc.XCSBazb).v;
 }
 
 }  // namespace
 
 void PrepareLoadCase(TPlantData& plant, uint8_t index) {
-  if (index > 3) return;
-  // The preparation has no division that can fault, but degenerate inputs can
-  // overflow (or multiply an infinity by 0): such a fault ends the
-  // preparation like a fault ends a load case, and nothing escapes.
-  Guarded([&] { PrepareSteps(plant, plant.LC[index]); });
+    if (index > 3) return;
+    // The preparation has no division that can fault, but degenerate inputs can
+    // overflow (or multiply an infinity by 0): such a fault ends the
+    // preparation like a fault ends a load case, and nothing escapes.
+    Guarded([&] { PrepareSteps(plant, plant.LC[index]); });
 }
 
 }  // namespace sedrano

@@ -29,7 +29,9 @@ void TDataModul::DataModuleCreate() {
 
 TDataModul::~TDataModul() = default;
 
-void TDataModul::AddDataSet(TMemTable& dataSet) { TableList.insert(TableList.begin(), &dataSet); }
+void TDataModul::AddDataSet(TMemTable& dataSet) {
+    TableList.insert(TableList.begin(), &dataSet);
+}
 
 bool TDataModul::NewData(const std::string& fileName) {
     DefaultsFile = fileName;
@@ -47,12 +49,15 @@ bool TDataModul::LoadFromFile(const std::filesystem::path& file) {
     return RecordToTables();
 }
 
-bool TDataModul::SaveToFile(const std::filesystem::path& file) { return WriteRecordFile(file, Rec); }
+bool TDataModul::SaveToFile(const std::filesystem::path& file) {
+    return WriteRecordFile(file, Rec);
+}
 
 bool TDataModul::LoadDefaultsFromFile(const std::filesystem::path& file) {
     if (file.empty()) return true;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return true;  // no defaults file: the built-ins stay
+    if (!std::filesystem::is_regular_file(file, ec))
+        return true;  // no defaults file: the built-ins stay
     return ReadRecordFile(file, DefaultRec);
 }
 
@@ -61,18 +66,32 @@ bool TDataModul::SaveDefaultsToFile(const std::filesystem::path& file) {
     return WriteRecordFile(file, DefaultRec);
 }
 
-bool TDataModul::SaveDefaults() { return SaveDefaultsToFile(DefaultsFile); }
+bool TDataModul::SaveDefaults() {
+    return SaveDefaultsToFile(DefaultsFile);
+}
 
-bool TDataModul::SaveToStream(std::ostream& stream) { return WriteRecordToStream(stream, Rec); }
+bool TDataModul::SaveToStream(std::ostream& stream) {
+    return WriteRecordToStream(stream, Rec);
+}
 
-bool TDataModul::LoadFromStream(std::istream& stream) { return ReadRecordFromStream(stream, Rec) > 0; }
+bool TDataModul::LoadFromStream(std::istream& stream) {
+    return ReadRecordFromStream(stream, Rec) > 0;
+}
 
-bool TDataModul::ExportToXml(const std::filesystem::path& file) { return ExportDataPacket(dl, file); }
+bool TDataModul::ExportToXml(const std::filesystem::path& file) {
+    return ExportDataPacket(dl, file);
+}
 
-void TDataModul::SetLoadCaseNames() { SetBuiltInLoadCaseNames(Rec); }
+void TDataModul::SetLoadCaseNames() {
+    SetBuiltInLoadCaseNames(Rec);
+}
 
-bool TDataModul::RecordToTables() { return sedrano::RecordToTables(Rec, ModulTemplPath, d, dl, dp); }
+bool TDataModul::RecordToTables() {
+    return sedrano::RecordToTables(Rec, ModulTemplPath, d, dl, dp);
+}
 
-void TDataModul::TablesToRecord() { sedrano::TablesToRecord(d, dl, dp, Rec); }
+void TDataModul::TablesToRecord() {
+    sedrano::TablesToRecord(d, dl, dp, Rec);
+}
 
 }  // namespace sedrano

@@ -21,7 +21,7 @@
 namespace sedrano {
 
 class TDataModul {
-public:
+  public:
     // Creates the three empty tables and the table list `d`, `dl`, `dp`; both
     // records are all zero.
     TDataModul();
@@ -36,17 +36,16 @@ public:
     // The three tables in the order d, dl, dp.
     TDataSetList TableList;
 
-    TPlantData Rec;         // the current record
-    TPlantData DefaultRec;  // the record a new calculation starts from
+    TPlantData Rec;              // the current record
+    TPlantData DefaultRec;       // the record a new calculation starts from
     std::string DefaultsFile;    // argument of the last NewData
     std::string ModulTemplPath;  // fills the plant field PATH
 
-private:
+  private:
     // Fills TableList: dp, dl and d, each added at the front.
     void DataModuleCreate();
 
-public:
-
+  public:
     // Inserts a data set at the front of TableList.
     void AddDataSet(TMemTable& dataSet);
 

@@ -40,26 +40,27 @@ namespace sedrano {
 // first L are the text in Windows-1252. The bytes after the text are kept as
 // they are when a shorter text is written.
 struct TShortString {
-  static constexpr size_t kCapacity = 255;
-  uint8_t Len;
-  char Chars[kCapacity];
+    static constexpr size_t kCapacity = 255;
+    uint8_t Len;
+    char Chars[kCapacity];
 
-  // The raw Windows-1252 text.
-  std::string_view Bytes() const { return std::string_view(Chars, Len); }
-  // The text as UTF-8.
-  std::string Get() const { return AnsiToUtf8(Bytes()); }
-  // Stores raw Windows-1252 bytes, cut to 255; the tail after them stays.
-  void SetBytes(std::string_view ansi) {
-    const size_t n = ansi.size() < kCapacity ? ansi.size() : kCapacity;
-    if (n > 0) std::memcpy(Chars, ansi.data(), n);
-    Len = static_cast<uint8_t>(n);
-  }
-  // Stores a UTF-8 text: converted to Windows-1252 ("?" for characters it
-  // lacks), then cut to 255 bytes; the tail after the text stays.
-  void Set(std::string_view utf8) { SetBytes(Utf8ToAnsi(utf8)); }
+    // The raw Windows-1252 text.
+    std::string_view Bytes() const { return std::string_view(Chars, Len); }
+    // The text as UTF-8.
+    std::string Get() const { return AnsiToUtf8(Bytes()); }
+    // Stores raw Windows-1252 bytes, cut to 255; the tail after them stays.
+    void SetBytes(std::string_view ansi) {
+        const size_t n = ansi.size() < kCapacity ? ansi.size() : kCapacity;
+        if (n > 0) std::memcpy(Chars, ansi.data(), n);
+        Len = static_cast<uint8_t>(n);
+    }
+    // Stores a UTF-8 text: converted to Windows-1252 ("?" for characters it
+    // lacks), then cut to 255 bytes; the tail after the text stays.
+    void Set(std::string_view utf8) { SetBytes(Utf8ToAnsi(utf8)); }
 };
 static_assert(sizeof(TShortString) == 256);
-static_assert(std::is_standard_layout_v<TShortString> && std::is_trivially_copyable_v<TShortString>);
+static_assert(std::is_standard_layout_v<TShortString> &&
+              std::is_trivially_copyable_v<TShortString>);
 
 // ---------------------------------------------------------------- bit masks
 namespace BMBit {
@@ -83,17 +84,21 @@ inline constexpr uint8_t AS = 0x04;  // aerobic selector
 inline constexpr uint8_t NS = 0x20;  // anaerobic post-stabilisation
 }
 namespace FlagsBit {
-inline constexpr uint16_t Active = 0x0001;          // the load case is active
-inline constexpr uint16_t Default1 = 0x0002;        // set by the built-in defaults; unread
-inline constexpr uint16_t Default2 = 0x0004;        // set by the built-in defaults; unread
-inline constexpr uint16_t CopyFlows = 0x0008;       // flows copied from the design load case
-inline constexpr uint16_t CopyInfluent = 0x0010;    // concentrations/loads copied from the design load case
-inline constexpr uint16_t StdPeakFactors = 0x0020;  // standard peak factors instead of the entered ones
-inline constexpr uint16_t Loads = 0x0080;           // influent given as loads; clear: concentrations
+inline constexpr uint16_t Active = 0x0001;     // the load case is active
+inline constexpr uint16_t Default1 = 0x0002;   // set by the built-in defaults; unread
+inline constexpr uint16_t Default2 = 0x0004;   // set by the built-in defaults; unread
+inline constexpr uint16_t CopyFlows = 0x0008;  // flows copied from the design load case
+inline constexpr uint16_t CopyInfluent =
+    0x0010;  // concentrations/loads copied from the design load case
+inline constexpr uint16_t StdPeakFactors =
+    0x0020;                                // standard peak factors instead of the entered ones
+inline constexpr uint16_t Loads = 0x0080;  // influent given as loads; clear: concentrations
 }
 namespace WarnBit {
-inline constexpr uint16_t Nitrogen = 0x0001;    // nitrogen incorporated limited to the Kjeldahl nitrogen
-inline constexpr uint16_t Phosphorus = 0x0010;  // phosphorus incorporated limited to the total phosphorus
+inline constexpr uint16_t Nitrogen =
+    0x0001;  // nitrogen incorporated limited to the Kjeldahl nitrogen
+inline constexpr uint16_t Phosphorus =
+    0x0010;  // phosphorus incorporated limited to the total phosphorus
 }
 namespace DVBit {
 inline constexpr uint8_t ProcessMask = 0x0F;  // bits 0..3: the denitrification process
@@ -113,113 +118,114 @@ inline constexpr uint8_t FS = 0x01;  // simultaneous phosphorus precipitation
 
 // ---------------------------------------------------------------- load case
 struct TLoadCaseData {
-    TShortString Bezeichn;          //     0 0x000
-    TShortString Text;              //   256 0x100
-    uint16_t Flags;                 //   512 0x200
-    uint16_t WarnFlags;             //   514 0x202
-    uint8_t Res_204[4];             //   516 0x204
-    double QD;                      //   520 0x208
-    double QT;                      //   528 0x210
-    double QWet;                    //   536 0x218
-    double CCSBzb;                  //   544 0x220
-    double SCSBzb;                  //   552 0x228
-    double XCSBzb;                  //   560 0x230
-    double SCSBizb;                 //   568 0x238
-    double XCSBizb;                 //   576 0x240
-    double SCSBazb;                 //   584 0x248
-    double XCSBazb;                 //   592 0x250
-    double CBSBzb;                  //   600 0x258
-    double CCSBazb;                 //   608 0x260
-    double SCSBdos;                 //   616 0x268
-    double XTSzb;                   //   624 0x270
-    double XTSizb;                  //   632 0x278
-    double SNH4zb;                  //   640 0x280
-    double SNO3zb;                  //   648 0x288
-    double CTKNzb;                  //   656 0x290
-    double CPzb;                    //   664 0x298
-    double SKSzb;                   //   672 0x2A0
-    double BDCSBzb;                 //   680 0x2A8
-    double BDSCSBzb;                //   688 0x2B0
-    uint8_t Res_2B8[40];            //   696 0x2B8
-    double BDBSBzb;                 //   736 0x2E0
-    uint8_t Res_2E8[8];             //   744 0x2E8
-    double BDXTSzb;                 //   752 0x2F0
-    uint8_t Res_2F8[8];             //   760 0x2F8
-    double BDNH4zb;                 //   768 0x300
-    double BDNO3zb;                 //   776 0x308
-    double BDTKNzb;                 //   784 0x310
-    double BDPzb;                   //   792 0x318
-    double SNH4an;                  //   800 0x320
-    uint8_t Res_328[8];             //   808 0x328
-    double SNO3an;                  //   816 0x330
-    double _SNO3an;                 //   824 0x338
-    double SorgNan;                 //   832 0x340
-    double SPO4an;                  //   840 0x348
-    double _SPO4an;                 //   848 0x350
-    double SKSan;                   //   856 0x358
-    double SNH4n0;                  //   864 0x360
-    double SNH4n;                   //   872 0x368
-    double SNO3d0;                  //   880 0x370
-    double SNO3dmax;                //   888 0x378
-    double SNO3d;                   //   896 0x380
-    uint8_t Res_388[8];             //   904 0x388
-    double XPF;                     //   912 0x390
-    double TSBB;                    //   920 0x398
-    double TSAB;                    //   928 0x3A0
-    double T;                       //   936 0x3A8
-    double TTS;                     //   944 0x3B0
-    double TTSa;                    //   952 0x3B8
-    double SF;                      //   960 0x3C0
-    double MH;                      //   968 0x3C8
-    double MX;                      //   976 0x3D0
-    double MI;                      //   984 0x3D8
-    double MP;                      //   992 0x3E0
-    double MF;                      //  1000 0x3E8
-    double XCSBBM;                  //  1008 0x3F0
-    double XCSBIBM;                 //  1016 0x3F8
-    double XCSBges;                 //  1024 0x400
-    double XNBM;                    //  1032 0x408
-    double XPBM;                    //  1040 0x410
-    double XPBIOP;                  //  1048 0x418
-    uint8_t Res_420[8];             //  1056 0x420
-    double CCSBOV;                  //  1064 0x428
-    uint8_t FSCase;                 //  1072 0x430
-    uint8_t Res_431[7];             //  1073 0x431
-    double Beta;                    //  1080 0x438
-    double FM;                      //  1088 0x440
-    double VdV;                     //  1096 0x448
-    double VdVmax;                  //  1104 0x450
-    double VD;                      //  1112 0x458
-    uint8_t Res_460[8];             //  1120 0x460
-    double VN;                      //  1128 0x468
-    uint8_t Res_470[8];             //  1136 0x470
-    uint8_t DV;                     //  1144 0x478
-    uint8_t Res_479[7];             //  1145 0x479
-    double RF;                      //  1152 0x480
-    double _RF;                     //  1160 0x488
-    double tT;                      //  1168 0x490
-    double _tT;                     //  1176 0x498
-    double QKask;                   //  1184 0x4A0
-    double _QKask;                  //  1192 0x4A8
-    double FTempH;                  //  1200 0x4B0
-    double FTempA;                  //  1208 0x4B8
-    double fC;                      //  1216 0x4C0
-    double fCInput;                 //  1224 0x4C8
-    double fN;                      //  1232 0x4D0
-    double fNInput;                 //  1240 0x4D8
-    double cx;                      //  1248 0x4E0
-    double cs;                      //  1256 0x4E8
-    double pH;                      //  1264 0x4F0
-    double OVcb;                    //  1272 0x4F8
-    double OVn;                     //  1280 0x500
-    double OVd;                     //  1288 0x508
-    double OVges;                   //  1296 0x510
-    double OVcc;                    //  1304 0x518
-    double OVh;                     //  1312 0x520
-    double OCh;                     //  1320 0x528
+    TShortString Bezeichn;  //     0 0x000
+    TShortString Text;      //   256 0x100
+    uint16_t Flags;         //   512 0x200
+    uint16_t WarnFlags;     //   514 0x202
+    uint8_t Res_204[4];     //   516 0x204
+    double QD;              //   520 0x208
+    double QT;              //   528 0x210
+    double QWet;            //   536 0x218
+    double CCSBzb;          //   544 0x220
+    double SCSBzb;          //   552 0x228
+    double XCSBzb;          //   560 0x230
+    double SCSBizb;         //   568 0x238
+    double XCSBizb;         //   576 0x240
+    double SCSBazb;         //   584 0x248
+    double XCSBazb;         //   592 0x250
+    double CBSBzb;          //   600 0x258
+    double CCSBazb;         //   608 0x260
+    double SCSBdos;         //   616 0x268
+    double XTSzb;           //   624 0x270
+    double XTSizb;          //   632 0x278
+    double SNH4zb;          //   640 0x280
+    double SNO3zb;          //   648 0x288
+    double CTKNzb;          //   656 0x290
+    double CPzb;            //   664 0x298
+    double SKSzb;           //   672 0x2A0
+    double BDCSBzb;         //   680 0x2A8
+    double BDSCSBzb;        //   688 0x2B0
+    uint8_t Res_2B8[40];    //   696 0x2B8
+    double BDBSBzb;         //   736 0x2E0
+    uint8_t Res_2E8[8];     //   744 0x2E8
+    double BDXTSzb;         //   752 0x2F0
+    uint8_t Res_2F8[8];     //   760 0x2F8
+    double BDNH4zb;         //   768 0x300
+    double BDNO3zb;         //   776 0x308
+    double BDTKNzb;         //   784 0x310
+    double BDPzb;           //   792 0x318
+    double SNH4an;          //   800 0x320
+    uint8_t Res_328[8];     //   808 0x328
+    double SNO3an;          //   816 0x330
+    double _SNO3an;         //   824 0x338
+    double SorgNan;         //   832 0x340
+    double SPO4an;          //   840 0x348
+    double _SPO4an;         //   848 0x350
+    double SKSan;           //   856 0x358
+    double SNH4n0;          //   864 0x360
+    double SNH4n;           //   872 0x368
+    double SNO3d0;          //   880 0x370
+    double SNO3dmax;        //   888 0x378
+    double SNO3d;           //   896 0x380
+    uint8_t Res_388[8];     //   904 0x388
+    double XPF;             //   912 0x390
+    double TSBB;            //   920 0x398
+    double TSAB;            //   928 0x3A0
+    double T;               //   936 0x3A8
+    double TTS;             //   944 0x3B0
+    double TTSa;            //   952 0x3B8
+    double SF;              //   960 0x3C0
+    double MH;              //   968 0x3C8
+    double MX;              //   976 0x3D0
+    double MI;              //   984 0x3D8
+    double MP;              //   992 0x3E0
+    double MF;              //  1000 0x3E8
+    double XCSBBM;          //  1008 0x3F0
+    double XCSBIBM;         //  1016 0x3F8
+    double XCSBges;         //  1024 0x400
+    double XNBM;            //  1032 0x408
+    double XPBM;            //  1040 0x410
+    double XPBIOP;          //  1048 0x418
+    uint8_t Res_420[8];     //  1056 0x420
+    double CCSBOV;          //  1064 0x428
+    uint8_t FSCase;         //  1072 0x430
+    uint8_t Res_431[7];     //  1073 0x431
+    double Beta;            //  1080 0x438
+    double FM;              //  1088 0x440
+    double VdV;             //  1096 0x448
+    double VdVmax;          //  1104 0x450
+    double VD;              //  1112 0x458
+    uint8_t Res_460[8];     //  1120 0x460
+    double VN;              //  1128 0x468
+    uint8_t Res_470[8];     //  1136 0x470
+    uint8_t DV;             //  1144 0x478
+    uint8_t Res_479[7];     //  1145 0x479
+    double RF;              //  1152 0x480
+    double _RF;             //  1160 0x488
+    double tT;              //  1168 0x490
+    double _tT;             //  1176 0x498
+    double QKask;           //  1184 0x4A0
+    double _QKask;          //  1192 0x4A8
+    double FTempH;          //  1200 0x4B0
+    double FTempA;          //  1208 0x4B8
+    double fC;              //  1216 0x4C0
+    double fCInput;         //  1224 0x4C8
+    double fN;              //  1232 0x4D0
+    double fNInput;         //  1240 0x4D8
+    double cx;              //  1248 0x4E0
+    double cs;              //  1256 0x4E8
+    double pH;              //  1264 0x4F0
+    double OVcb;            //  1272 0x4F8
+    double OVn;             //  1280 0x500
+    double OVd;             //  1288 0x508
+    double OVges;           //  1296 0x510
+    double OVcc;            //  1304 0x518
+    double OVh;             //  1312 0x520
+    double OCh;             //  1320 0x528
 };
 static_assert(sizeof(TLoadCaseData) == 1328);
-static_assert(std::is_standard_layout_v<TLoadCaseData> && std::is_trivially_copyable_v<TLoadCaseData>);
+static_assert(std::is_standard_layout_v<TLoadCaseData> &&
+              std::is_trivially_copyable_v<TLoadCaseData>);
 static_assert(offsetof(TLoadCaseData, Bezeichn) == 0);
 static_assert(offsetof(TLoadCaseData, Text) == 256);
 static_assert(offsetof(TLoadCaseData, Flags) == 512);
@@ -318,42 +324,42 @@ static_assert(offsetof(TLoadCaseData, OCh) == 1320);
 // Index of each parameter in the block (parameter i sits at 6,504 + 8 * i).
 namespace prm {
 enum : int {
-  fTh = 0,
-  Yh = 1,
-  Bh = 2,
-  Yh_C = 3,
-  P4 = 4,
-  fTa = 5,
-  Ya = 6,
-  Ba = 7,
-  Mueamax = 8,
-  kN = 9,
-  fTd = 10,
-  fOVs = 11,
-  fOVe = 12,
-  P13 = 13,
-  P14 = 14,
-  fP = 15,
-  fI = 16,
-  fdP = 17,
-  fbP = 18,
-  fKS = 19,
-  fXNBM = 20,
-  fXNBM_C = 21,
-  fXPBM = 22,
-  fXPBM_C = 23,
-  fXPBIOP = 24,
-  fXPBIOP_C = 25,
-  fXPBIOPD = 26,
-  fXPBIOPD_C = 27,
-  fXPBIOPT = 28,
-  fXPBIOPT_C = 29,
-  fCSB_A = 30,
-  fCSB_B = 31,
-  fCSB_B_VK = 32,
-  fCSB_i = 33,
-  fCSB_oTS = 34,
-  Count = 35
+    fTh = 0,
+    Yh = 1,
+    Bh = 2,
+    Yh_C = 3,
+    P4 = 4,
+    fTa = 5,
+    Ya = 6,
+    Ba = 7,
+    Mueamax = 8,
+    kN = 9,
+    fTd = 10,
+    fOVs = 11,
+    fOVe = 12,
+    P13 = 13,
+    P14 = 14,
+    fP = 15,
+    fI = 16,
+    fdP = 17,
+    fbP = 18,
+    fKS = 19,
+    fXNBM = 20,
+    fXNBM_C = 21,
+    fXPBM = 22,
+    fXPBM_C = 23,
+    fXPBIOP = 24,
+    fXPBIOP_C = 25,
+    fXPBIOPD = 26,
+    fXPBIOPD_C = 27,
+    fXPBIOPT = 28,
+    fXPBIOPT_C = 29,
+    fCSB_A = 30,
+    fCSB_B = 31,
+    fCSB_B_VK = 32,
+    fCSB_i = 33,
+    fCSB_oTS = 34,
+    Count = 35
 };
 }
 
@@ -394,8 +400,8 @@ struct TParameters {
     double fCSB_i;      // P33 6768
     double fCSB_oTS;    // P34 6776
 
-  double& operator[](int i);
-  const double& operator[](int i) const;
+    double& operator[](int i);
+    const double& operator[](int i) const;
 };
 static_assert(sizeof(TParameters) == 280);
 static_assert(std::is_standard_layout_v<TParameters> && std::is_trivially_copyable_v<TParameters>);
@@ -436,155 +442,139 @@ static_assert(offsetof(TParameters, fCSB_i) == 264);
 static_assert(offsetof(TParameters, fCSB_oTS) == 272);
 
 // Member of each parameter, by index; used by TParameters::operator[].
-inline constexpr double TParameters::* kParamMembers[prm::Count] = {
-    &TParameters::fTh,
-    &TParameters::Yh,
-    &TParameters::Bh,
-    &TParameters::Yh_C,
-    &TParameters::P4,
-    &TParameters::fTa,
-    &TParameters::Ya,
-    &TParameters::Ba,
-    &TParameters::Mueamax,
-    &TParameters::kN,
-    &TParameters::fTd,
-    &TParameters::fOVs,
-    &TParameters::fOVe,
-    &TParameters::P13,
-    &TParameters::P14,
-    &TParameters::fP,
-    &TParameters::fI,
-    &TParameters::fdP,
-    &TParameters::fbP,
-    &TParameters::fKS,
-    &TParameters::fXNBM,
-    &TParameters::fXNBM_C,
-    &TParameters::fXPBM,
-    &TParameters::fXPBM_C,
-    &TParameters::fXPBIOP,
-    &TParameters::fXPBIOP_C,
-    &TParameters::fXPBIOPD,
-    &TParameters::fXPBIOPD_C,
-    &TParameters::fXPBIOPT,
-    &TParameters::fXPBIOPT_C,
-    &TParameters::fCSB_A,
-    &TParameters::fCSB_B,
-    &TParameters::fCSB_B_VK,
-    &TParameters::fCSB_i,
-    &TParameters::fCSB_oTS
-};
+inline constexpr double TParameters::*kParamMembers[prm::Count] = {
+    &TParameters::fTh,        &TParameters::Yh,        &TParameters::Bh,
+    &TParameters::Yh_C,       &TParameters::P4,        &TParameters::fTa,
+    &TParameters::Ya,         &TParameters::Ba,        &TParameters::Mueamax,
+    &TParameters::kN,         &TParameters::fTd,       &TParameters::fOVs,
+    &TParameters::fOVe,       &TParameters::P13,       &TParameters::P14,
+    &TParameters::fP,         &TParameters::fI,        &TParameters::fdP,
+    &TParameters::fbP,        &TParameters::fKS,       &TParameters::fXNBM,
+    &TParameters::fXNBM_C,    &TParameters::fXPBM,     &TParameters::fXPBM_C,
+    &TParameters::fXPBIOP,    &TParameters::fXPBIOP_C, &TParameters::fXPBIOPD,
+    &TParameters::fXPBIOPD_C, &TParameters::fXPBIOPT,  &TParameters::fXPBIOPT_C,
+    &TParameters::fCSB_A,     &TParameters::fCSB_B,    &TParameters::fCSB_B_VK,
+    &TParameters::fCSB_i,     &TParameters::fCSB_oTS};
 
 // Name of parameter i: "fTh", ..., with "P4", "P13", "P14" for the unnamed ones.
 inline constexpr const char* kParamNames[prm::Count] = {
-    "fTh", "Yh", "Bh", "Yh_C", "P4", "fTa", "Ya", "Ba", "Mueamax", "kN", "fTd", "fOVs", "fOVe", "P13", "P14", "fP", "fI", "fdP", "fbP", "fKS", "fXNBM", "fXNBM_C", "fXPBM", "fXPBM_C", "fXPBIOP", "fXPBIOP_C", "fXPBIOPD", "fXPBIOPD_C", "fXPBIOPT", "fXPBIOPT_C", "fCSB_A", "fCSB_B", "fCSB_B_VK", "fCSB_i", "fCSB_oTS"};
+    "fTh",      "Yh",         "Bh",      "Yh_C",    "P4",        "fTa",      "Ya",
+    "Ba",       "Mueamax",    "kN",      "fTd",     "fOVs",      "fOVe",     "P13",
+    "P14",      "fP",         "fI",      "fdP",     "fbP",       "fKS",      "fXNBM",
+    "fXNBM_C",  "fXPBM",      "fXPBM_C", "fXPBIOP", "fXPBIOP_C", "fXPBIOPD", "fXPBIOPD_C",
+    "fXPBIOPT", "fXPBIOPT_C", "fCSB_A",  "fCSB_B",  "fCSB_B_VK", "fCSB_i",   "fCSB_oTS"};
 
 // Index must be 0..34; anything else is a programming error.
-inline double& TParameters::operator[](int i) { return this->*kParamMembers[i]; }
-inline const double& TParameters::operator[](int i) const { return this->*kParamMembers[i]; }
+inline double& TParameters::operator[](int i) {
+    return this->*kParamMembers[i];
+}
+inline const double& TParameters::operator[](int i) const {
+    return this->*kParamMembers[i];
+}
 
 // ---------------------------------------------------------------- plant record
 struct TPlantData {
-    uint8_t FileKind;               //     0 0x000
-    uint8_t Res_001[7];             //     1 0x001
-    TShortString Projekt;           //     8 0x008
-    TShortString Bearbeiter;        //   264 0x108
-    double Datum;                   //   520 0x208
-    uint8_t BM;                     //   528 0x210
-    uint8_t Res_211[1];             //   529 0x211
-    uint8_t RZ;                     //   530 0x212
-    uint8_t GE;                     //   531 0x213
-    uint8_t VE;                     //   532 0x214
-    uint8_t Res_215[3];             //   533 0x215
-    double BDBSB;                   //   536 0x218
-    uint8_t Res_220[5];             //   544 0x220
-    uint8_t FT;                     //   549 0x225
-    uint8_t Res_226[2];             //   550 0x226
-    double _TSBB;                   //   552 0x228
-    double _TSBA;                   //   560 0x230
-    double _TTS;                    //   568 0x238
-    uint8_t Res_240[8];             //   576 0x240
-    double _SF;                     //   584 0x248
-    double _MH;                     //   592 0x250
-    double _MX;                     //   600 0x258
-    double _MI;                     //   608 0x260
-    double _MP;                     //   616 0x268
-    double _MF;                     //   624 0x270
-    double VBB;                     //   632 0x278
-    double _VBB;                    //   640 0x280
-    double nKask;                   //   648 0x288
-    double MolFM;                   //   656 0x290
-    double SSA;                     //   664 0x298
-    double HE;                      //   672 0x2A0
-    double VMB;                     //   680 0x2A8
-    uint8_t Res_2B0[8];             //   688 0x2B0
-    double VAS;                     //   696 0x2B8
-    uint8_t Res_2C0[32];            //   704 0x2C0
-    TLoadCaseData LC[4];            //   736 0x2E0
-    uint8_t NT;                     //  6048 0x17A0
-    uint8_t Res_17A1[7];            //  6049 0x17A1
-    double QM;                      //  6056 0x17A8
-    double a;                       //  6064 0x17B0
-    double ANB;                     //  6072 0x17B8
-    double ANBEFF;                  //  6080 0x17C0
-    double _ANB;                    //  6088 0x17C8
-    double VNB;                     //  6096 0x17D0
-    double qA;                      //  6104 0x17D8
-    double _qA;                     //  6112 0x17E0
-    double qSV;                     //  6120 0x17E8
-    double _qSV;                    //  6128 0x17F0
-    double ISV;                     //  6136 0x17F8
-    double tE;                      //  6144 0x1800
-    uint8_t Res_1808[8];            //  6152 0x1808
-    double RV;                      //  6160 0x1810
-    double _RV;                     //  6168 0x1818
-    double TSZN;                    //  6176 0x1820
-    double _TSZN;                   //  6184 0x1828
-    double TSRS;                    //  6192 0x1830
-    double TSBS;                    //  6200 0x1838
-    double R2B;                     //  6208 0x1840
-    double nTr;                     //  6216 0x1848
-    double VertShare;               //  6224 0x1850
-    uint8_t Res_1858[8];            //  6232 0x1858
-    double Qk;                      //  6240 0x1860
-    double Qsr;                     //  6248 0x1868
-    double QRS;                     //  6256 0x1870
-    double H1;                      //  6264 0x1878
-    double H2;                      //  6272 0x1880
-    double H3;                      //  6280 0x1888
-    double H4;                      //  6288 0x1890
-    double HNB;                     //  6296 0x1898
-    double _HNB;                    //  6304 0x18A0
-    double HEinl;                   //  6312 0x18A8
-    uint8_t Res_18B0[8];            //  6320 0x18B0
-    double dNB;                     //  6328 0x18B8
-    double _dNB;                    //  6336 0x18C0
-    double dMB;                     //  6344 0x18C8
-    double bNB;                     //  6352 0x18D0
-    double lNB;                     //  6360 0x18D8
-    double _lNB;                    //  6368 0x18E0
-    uint8_t Res_18E8[8];            //  6376 0x18E8
-    double dSNB;                    //  6384 0x18F0
-    double xNB;                     //  6392 0x18F8
-    double HVNB;                    //  6400 0x1900
-    uint8_t RT;                     //  6408 0x1908
-    uint8_t Res_1909[7];            //  6409 0x1909
-    double aR;                      //  6416 0x1910
-    double fSR;                     //  6424 0x1918
-    double bSR;                     //  6432 0x1920
-    double hSR;                     //  6440 0x1928
-    double tSR;                     //  6448 0x1930
-    double tS;                      //  6456 0x1938
-    double lB;                      //  6464 0x1940
-    double lW;                      //  6472 0x1948
-    double lSR;                     //  6480 0x1950
-    double vSR;                     //  6488 0x1958
-    double vF;                      //  6496 0x1960
-    TParameters P;                  //  6504 0x1968
+    uint8_t FileKind;         //     0 0x000
+    uint8_t Res_001[7];       //     1 0x001
+    TShortString Projekt;     //     8 0x008
+    TShortString Bearbeiter;  //   264 0x108
+    double Datum;             //   520 0x208
+    uint8_t BM;               //   528 0x210
+    uint8_t Res_211[1];       //   529 0x211
+    uint8_t RZ;               //   530 0x212
+    uint8_t GE;               //   531 0x213
+    uint8_t VE;               //   532 0x214
+    uint8_t Res_215[3];       //   533 0x215
+    double BDBSB;             //   536 0x218
+    uint8_t Res_220[5];       //   544 0x220
+    uint8_t FT;               //   549 0x225
+    uint8_t Res_226[2];       //   550 0x226
+    double _TSBB;             //   552 0x228
+    double _TSBA;             //   560 0x230
+    double _TTS;              //   568 0x238
+    uint8_t Res_240[8];       //   576 0x240
+    double _SF;               //   584 0x248
+    double _MH;               //   592 0x250
+    double _MX;               //   600 0x258
+    double _MI;               //   608 0x260
+    double _MP;               //   616 0x268
+    double _MF;               //   624 0x270
+    double VBB;               //   632 0x278
+    double _VBB;              //   640 0x280
+    double nKask;             //   648 0x288
+    double MolFM;             //   656 0x290
+    double SSA;               //   664 0x298
+    double HE;                //   672 0x2A0
+    double VMB;               //   680 0x2A8
+    uint8_t Res_2B0[8];       //   688 0x2B0
+    double VAS;               //   696 0x2B8
+    uint8_t Res_2C0[32];      //   704 0x2C0
+    TLoadCaseData LC[4];      //   736 0x2E0
+    uint8_t NT;               //  6048 0x17A0
+    uint8_t Res_17A1[7];      //  6049 0x17A1
+    double QM;                //  6056 0x17A8
+    double a;                 //  6064 0x17B0
+    double ANB;               //  6072 0x17B8
+    double ANBEFF;            //  6080 0x17C0
+    double _ANB;              //  6088 0x17C8
+    double VNB;               //  6096 0x17D0
+    double qA;                //  6104 0x17D8
+    double _qA;               //  6112 0x17E0
+    double qSV;               //  6120 0x17E8
+    double _qSV;              //  6128 0x17F0
+    double ISV;               //  6136 0x17F8
+    double tE;                //  6144 0x1800
+    uint8_t Res_1808[8];      //  6152 0x1808
+    double RV;                //  6160 0x1810
+    double _RV;               //  6168 0x1818
+    double TSZN;              //  6176 0x1820
+    double _TSZN;             //  6184 0x1828
+    double TSRS;              //  6192 0x1830
+    double TSBS;              //  6200 0x1838
+    double R2B;               //  6208 0x1840
+    double nTr;               //  6216 0x1848
+    double VertShare;         //  6224 0x1850
+    uint8_t Res_1858[8];      //  6232 0x1858
+    double Qk;                //  6240 0x1860
+    double Qsr;               //  6248 0x1868
+    double QRS;               //  6256 0x1870
+    double H1;                //  6264 0x1878
+    double H2;                //  6272 0x1880
+    double H3;                //  6280 0x1888
+    double H4;                //  6288 0x1890
+    double HNB;               //  6296 0x1898
+    double _HNB;              //  6304 0x18A0
+    double HEinl;             //  6312 0x18A8
+    uint8_t Res_18B0[8];      //  6320 0x18B0
+    double dNB;               //  6328 0x18B8
+    double _dNB;              //  6336 0x18C0
+    double dMB;               //  6344 0x18C8
+    double bNB;               //  6352 0x18D0
+    double lNB;               //  6360 0x18D8
+    double _lNB;              //  6368 0x18E0
+    uint8_t Res_18E8[8];      //  6376 0x18E8
+    double dSNB;              //  6384 0x18F0
+    double xNB;               //  6392 0x18F8
+    double HVNB;              //  6400 0x1900
+    uint8_t RT;               //  6408 0x1908
+    uint8_t Res_1909[7];      //  6409 0x1909
+    double aR;                //  6416 0x1910
+    double fSR;               //  6424 0x1918
+    double bSR;               //  6432 0x1920
+    double hSR;               //  6440 0x1928
+    double tSR;               //  6448 0x1930
+    double tS;                //  6456 0x1938
+    double lB;                //  6464 0x1940
+    double lW;                //  6472 0x1948
+    double lSR;               //  6480 0x1950
+    double vSR;               //  6488 0x1958
+    double vF;                //  6496 0x1960
+    TParameters P;            //  6504 0x1968
 
-  double& Param(int i) { return P[i]; }
-  const double& Param(int i) const { return P[i]; }
-  // The objective value: the low four bits of RZ as a number 0..15.
-  int Objective() const { return RZ & RZBit::ObjectiveMask; }
+    double& Param(int i) { return P[i]; }
+    const double& Param(int i) const { return P[i]; }
+    // The objective value: the low four bits of RZ as a number 0..15.
+    int Objective() const { return RZ & RZBit::ObjectiveMask; }
 };
 inline constexpr size_t kPlantDataSize = 6784;
 static_assert(sizeof(TPlantData) == kPlantDataSize);
@@ -677,23 +667,27 @@ static_assert(offsetof(TPlantData, LC) + 3 * sizeof(TLoadCaseData) == 4720);
 static_assert(offsetof(TPlantData, LC) + 4 * sizeof(TLoadCaseData) == 6048);
 
 // Offset of parameter i in the record.
-constexpr size_t ParamOffset(int i) { return offsetof(TPlantData, P) + 8 * static_cast<size_t>(i); }
+constexpr size_t ParamOffset(int i) {
+    return offsetof(TPlantData, P) + 8 * static_cast<size_t>(i);
+}
 // Offset of load case k in the record.
-constexpr size_t LoadCaseOffset(int k) { return offsetof(TPlantData, LC) + sizeof(TLoadCaseData) * static_cast<size_t>(k); }
+constexpr size_t LoadCaseOffset(int k) {
+    return offsetof(TPlantData, LC) + sizeof(TLoadCaseData) * static_cast<size_t>(k);
+}
 
 // A record of 6,784 zero bytes.
 inline TPlantData ZeroPlantData() {
-  TPlantData r;
-  std::memset(&r, 0, sizeof r);
-  return r;
+    TPlantData r;
+    std::memset(&r, 0, sizeof r);
+    return r;
 }
 
 // True when both records are the same 6,784 bytes.
 inline bool SameBytes(const TPlantData& x, const TPlantData& y) {
-  return std::memcmp(&x, &y, sizeof(TPlantData)) == 0;
+    return std::memcmp(&x, &y, sizeof(TPlantData)) == 0;
 }
 inline bool SameBytes(const TLoadCaseData& x, const TLoadCaseData& y) {
-  return std::memcmp(&x, &y, sizeof(TLoadCaseData)) == 0;
+    return std::memcmp(&x, &y, sizeof(TLoadCaseData)) == 0;
 }
 
 }  // namespace sedrano

@@ -17,7 +17,8 @@ const FieldLayout kPlant[] = {
     {"Version", TFieldType::String, 20, "", true, Fill::Derived, 0, false},
     {"File", TFieldType::String, 20, "", true, Fill::None, 0, false},
     {"Projekt", TFieldType::String, 255, "", true, Fill::Text, offsetof(TPlantData, Projekt), true},
-    {"Bearbeiter", TFieldType::String, 80, "", false, Fill::Text, offsetof(TPlantData, Bearbeiter), true},
+    {"Bearbeiter", TFieldType::String, 80, "", false, Fill::Text, offsetof(TPlantData, Bearbeiter),
+     true},
     {"Datum", TFieldType::Date, 0, "", false, Fill::Derived, 0, true},
     {"ID", TFieldType::Integer, 0, "", false, Fill::None, 0, false},
     {"PATH", TFieldType::String, 20, "", true, Fill::Derived, 0, false},
@@ -44,10 +45,13 @@ const FieldLayout kPlant[] = {
     {"Qsr", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, Qsr), false},
     {"_QSR", TFieldType::Float, 0, "", true, Fill::Derived, 0, false},
     {"BDBSB", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, BDBSB), true},
-    {"_TSBB", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TSBB), false},
-    {"_TSBA", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TSBA), false},
+    {"_TSBB", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TSBB),
+     false},
+    {"_TSBA", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TSBA),
+     false},
     {"_TTS", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TTS), false},
-    {"_TTSa", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TTS), false},
+    {"_TTSa", TFieldType::Float, 0, "##0.00", false, Fill::Float, offsetof(TPlantData, _TTS),
+     false},
     {"_SF", TFieldType::Float, 0, "#0.00", false, Fill::Float, offsetof(TPlantData, _SF), false},
     {"VBB", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TPlantData, VBB), true},
     {"_VBB", TFieldType::Float, 0, "#####0", false, Fill::Float, offsetof(TPlantData, _VBB), false},
@@ -104,11 +108,13 @@ const FieldLayout kPlant[] = {
     {"lSR", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, lSR), true},
     {"vSR", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, vSR), true},
     {"vF", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, vF), true},
-    {"nTr", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, nTr), true},};
+    {"nTr", TFieldType::Float, 0, "", false, Fill::Float, offsetof(TPlantData, nTr), true},
+};
 
 // Load-case table `dl`; offsets count from the start of one load case.
 const FieldLayout kLoadCase[] = {
-    {"Bezeichn", TFieldType::String, 80, "", true, Fill::Text, offsetof(TLoadCaseData, Bezeichn), true},
+    {"Bezeichn", TFieldType::String, 80, "", true, Fill::Text, offsetof(TLoadCaseData, Bezeichn),
+     true},
     {"Text", TFieldType::String, 80, "", true, Fill::Text, offsetof(TLoadCaseData, Text), false},
     {"Status", TFieldType::SmallInt, 0, "", true, Fill::None, 0, false},
     {"Aktiv", TFieldType::Integer, 0, "", true, Fill::Derived, 0, false},
@@ -116,49 +122,80 @@ const FieldLayout kLoadCase[] = {
     {"ID", TFieldType::Integer, 0, "", false, Fill::None, 0, false},
     {"QD", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, QD), true},
     {"QT", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, QT), true},
-    {"CCSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, CCSBzb), true},
-    {"SCSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBzb), true},
-    {"SCSBizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBizb), true},
+    {"CCSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, CCSBzb),
+     true},
+    {"SCSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBzb),
+     true},
+    {"SCSBizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBizb),
+     true},
     {"XCSBzb", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XCSBzb), false},
-    {"XCSBizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XCSBizb), true},
-    {"SCSBazb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBazb), true},
-    {"XCSBazb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XCSBazb), true},
-    {"SCSBdos", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBdos), true},
-    {"CBSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, CBSBzb), true},
-    {"XTSzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XTSzb), true},
-    {"XTSizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XTSizb), true},
-    {"CTKNzb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, CTKNzb), true},
-    {"SNH4zb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4zb), true},
-    {"SNO3zb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3zb), true},
-    {"CPzb", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, CPzb), true},
-    {"SKSzb", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SKSzb), true},
-    {"SNH4an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4an), false},
-    {"SNO3an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3an), false},
-    {"_SNO3an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, _SNO3an), false},
-    {"SorgNan", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SorgNan), false},
-    {"SPO4an", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SPO4an), false},
-    {"_SPO4an", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, _SPO4an), false},
-    {"SKSan", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SKSan), false},
+    {"XCSBizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XCSBizb),
+     true},
+    {"SCSBazb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBazb),
+     true},
+    {"XCSBazb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XCSBazb),
+     true},
+    {"SCSBdos", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, SCSBdos),
+     true},
+    {"CBSBzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, CBSBzb),
+     true},
+    {"XTSzb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XTSzb),
+     true},
+    {"XTSizb", TFieldType::Float, 0, "####0", true, Fill::Float, offsetof(TLoadCaseData, XTSizb),
+     true},
+    {"CTKNzb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, CTKNzb),
+     true},
+    {"SNH4zb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4zb),
+     true},
+    {"SNO3zb", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3zb),
+     true},
+    {"CPzb", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, CPzb),
+     true},
+    {"SKSzb", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SKSzb),
+     true},
+    {"SNH4an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4an),
+     false},
+    {"SNO3an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3an),
+     false},
+    {"_SNO3an", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, _SNO3an),
+     false},
+    {"SorgNan", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SorgNan),
+     false},
+    {"SPO4an", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SPO4an),
+     false},
+    {"_SPO4an", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, _SPO4an),
+     false},
+    {"SKSan", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, SKSan),
+     false},
     {"XNBM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XNBM), false},
-    {"SNH4n0", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4n0), false},
-    {"SNH4n", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4n), false},
-    {"SNO3d0", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3d0), false},
-    {"SNO3dmax", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3dmax), false},
-    {"SNO3d", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3d), false},
+    {"SNH4n0", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4n0),
+     false},
+    {"SNH4n", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNH4n),
+     false},
+    {"SNO3d0", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3d0),
+     false},
+    {"SNO3dmax", TFieldType::Float, 0, "###0.0", true, Fill::Float,
+     offsetof(TLoadCaseData, SNO3dmax), false},
+    {"SNO3d", TFieldType::Float, 0, "###0.0", true, Fill::Float, offsetof(TLoadCaseData, SNO3d),
+     false},
     {"EC", TFieldType::SmallInt, 0, "", true, Fill::Derived, 0, false},
     {"RM", TFieldType::SmallInt, 0, "", true, Fill::Derived, 0, false},
     {"XCSBBM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XCSBBM), false},
-    {"XCSBIBM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XCSBIBM), false},
+    {"XCSBIBM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XCSBIBM),
+     false},
     {"XPBM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XPBM), false},
     {"XPBIOP", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, XPBIOP), false},
     {"XPF", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, XPF), false},
     {"FM", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, FM), false},
     {"Beta", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, Beta), false},
-    {"TSBB", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TSBB), true},
-    {"TSAB", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TSAB), true},
+    {"TSBB", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TSBB),
+     true},
+    {"TSAB", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TSAB),
+     true},
     {"T", TFieldType::Float, 0, "#0.00", true, Fill::Float, offsetof(TLoadCaseData, T), true},
     {"TTS", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TTS), true},
-    {"TTSa", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TTSa), true},
+    {"TTSa", TFieldType::Float, 0, "##0.00", true, Fill::Float, offsetof(TLoadCaseData, TTSa),
+     true},
     {"SF", TFieldType::Float, 0, "#0.00", true, Fill::Float, offsetof(TLoadCaseData, SF), true},
     {"MH", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TLoadCaseData, MH), false},
     {"MX", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, MX), false},
@@ -181,23 +218,27 @@ const FieldLayout kLoadCase[] = {
     {"cx", TFieldType::Float, 0, "#0.00", true, Fill::Float, offsetof(TLoadCaseData, cx), true},
     {"OVc", TFieldType::Float, 0, "#####0", true, Fill::Derived, 0, false},
     {"OVcb", TFieldType::Float, 0, "", true, Fill::Float, offsetof(TLoadCaseData, OVcb), false},
-    {"OVcc", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TLoadCaseData, OVcc), false},
+    {"OVcc", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TLoadCaseData, OVcc),
+     false},
     {"OVn", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TLoadCaseData, OVn), false},
     {"OVd", TFieldType::Float, 0, "#####0", true, Fill::Float, offsetof(TLoadCaseData, OVd), false},
-    {"OVh", TFieldType::Float, 0, "####0.0", true, Fill::Float, offsetof(TLoadCaseData, OVh), false},
-    {"OCh", TFieldType::Float, 0, "####0.0", true, Fill::Float, offsetof(TLoadCaseData, OCh), false},};
+    {"OVh", TFieldType::Float, 0, "####0.0", true, Fill::Float, offsetof(TLoadCaseData, OVh),
+     false},
+    {"OCh", TFieldType::Float, 0, "####0.0", true, Fill::Float, offsetof(TLoadCaseData, OCh),
+     false},
+};
 
 // Parameter table `dp`: every field but `ParamBez` is a float; P3, P4, P13 and
 // P14 have no field, eight fields no parameter.
 const ParamLayout kParameter[] = {
-    {"ParamBez", -1},   {"fTh", 0},         {"fTa", 5},          {"fTd", 10},         {"Yh", 1},
-    {"Bh", 2},          {"Ya", 6},          {"Ba", 7},           {"Mueamax", 8},      {"kN", 9},
-    {"fOVs", 11},       {"fOVe", 12},       {"fOVd", -1},        {"fP", 15},          {"fI", 16},
-    {"fdP", 17},        {"fbP", 18},        {"fKS", 19},         {"fSI", -1},         {"fCT", -1},
-    {"fOT", -1},        {"fA", -1},         {"iB", -1},          {"iI", -1},          {"PB", -1},
-    {"fXNBM", 20},      {"fXNBM_C", 21},    {"fXPBM", 22},       {"fXPBM_C", 23},     {"fXPBIOP", 24},
-    {"fXPBIOP_C", 25},  {"fXPBIOPD", 26},   {"fXPBIOPD_C", 27},  {"fXPBIOPT", 28},    {"fXPBIOPT_C", 29},
-    {"fCSB_A", 30},     {"fCSB_B", 31},     {"fCSB_B_VK", 32},   {"fCSB_i", 33},      {"fCSB_oTS", 34},
+    {"ParamBez", -1},  {"fTh", 0},       {"fTa", 5},         {"fTd", 10},      {"Yh", 1},
+    {"Bh", 2},         {"Ya", 6},        {"Ba", 7},          {"Mueamax", 8},   {"kN", 9},
+    {"fOVs", 11},      {"fOVe", 12},     {"fOVd", -1},       {"fP", 15},       {"fI", 16},
+    {"fdP", 17},       {"fbP", 18},      {"fKS", 19},        {"fSI", -1},      {"fCT", -1},
+    {"fOT", -1},       {"fA", -1},       {"iB", -1},         {"iI", -1},       {"PB", -1},
+    {"fXNBM", 20},     {"fXNBM_C", 21},  {"fXPBM", 22},      {"fXPBM_C", 23},  {"fXPBIOP", 24},
+    {"fXPBIOP_C", 25}, {"fXPBIOPD", 26}, {"fXPBIOPD_C", 27}, {"fXPBIOPT", 28}, {"fXPBIOPT_C", 29},
+    {"fCSB_A", 30},    {"fCSB_B", 31},   {"fCSB_B_VK", 32},  {"fCSB_i", 33},   {"fCSB_oTS", 34},
 };
 
 static_assert(std::size(kPlant) == 92);
@@ -207,20 +248,31 @@ static_assert(std::size(kParameter) == 40);
 std::vector<TFieldDef> ToDefs(std::span<const FieldLayout> layout) {
     std::vector<TFieldDef> defs;
     defs.reserve(layout.size());
-    for (const auto& s : layout) defs.push_back({s.Name, s.Type, s.Size, s.DisplayFormat, s.Visible});
+    for (const auto& s : layout)
+        defs.push_back({s.Name, s.Type, s.Size, s.DisplayFormat, s.Visible});
     return defs;
 }
 
 }  // namespace
 
-std::span<const FieldLayout> PlantLayout() { return kPlant; }
-std::span<const FieldLayout> LoadCaseLayout() { return kLoadCase; }
-std::span<const ParamLayout> ParameterLayout() { return kParameter; }
+std::span<const FieldLayout> PlantLayout() {
+    return kPlant;
+}
+std::span<const FieldLayout> LoadCaseLayout() {
+    return kLoadCase;
+}
+std::span<const ParamLayout> ParameterLayout() {
+    return kParameter;
+}
 
 }  // namespace tablelayout
 
-std::vector<TFieldDef> PlantTableFields() { return tablelayout::ToDefs(tablelayout::PlantLayout()); }
-std::vector<TFieldDef> LoadCaseTableFields() { return tablelayout::ToDefs(tablelayout::LoadCaseLayout()); }
+std::vector<TFieldDef> PlantTableFields() {
+    return tablelayout::ToDefs(tablelayout::PlantLayout());
+}
+std::vector<TFieldDef> LoadCaseTableFields() {
+    return tablelayout::ToDefs(tablelayout::LoadCaseLayout());
+}
 
 std::vector<TFieldDef> ParameterTableFields() {
     std::vector<TFieldDef> defs;
@@ -245,31 +297,46 @@ std::optional<std::string> ObjectiveText(int objective) {
 
 std::optional<std::string> PrecipitantText(int ft) {
     switch (ft) {
-        case 0: return "";
-        case 1: return "Iron (trivalent)";
-        case 2: return "Iron (bivalent)";
-        case 3: return "Aluminium";
-        default: return std::nullopt;
+        case 0:
+            return "";
+        case 1:
+            return "Iron (trivalent)";
+        case 2:
+            return "Iron (bivalent)";
+        case 3:
+            return "Aluminium";
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<std::string> TankTypeText(int nt) {
     switch (nt) {
-        case 0: return "";
-        case 1: return "Circular tank";
-        case 2: return "Hopper tank";
-        case 3: return "Rectangular tank";
-        default: return std::nullopt;
+        case 0:
+            return "";
+        case 1:
+            return "Circular tank";
+        case 2:
+            return "Hopper tank";
+        case 3:
+            return "Rectangular tank";
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<std::string> ScraperText(int rt) {
     switch (rt) {
-        case 0: return "";
-        case 1: return "Suction scraper";
-        case 2: return "Blade scraper";
-        case 3: return "Flight scraper";
-        default: return std::nullopt;
+        case 0:
+            return "";
+        case 1:
+            return "Suction scraper";
+        case 2:
+            return "Blade scraper";
+        case 3:
+            return "Flight scraper";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -281,22 +348,33 @@ int FlowType(double vertShare) {
 
 std::string FlowTypeText(int st) {
     switch (st) {
-        case 1: return "horizontal";
-        case 2: return "vertical";
-        case 3: return "transition horiz./vertical";
-        default: return "";
+        case 1:
+            return "horizontal";
+        case 2:
+            return "vertical";
+        case 3:
+            return "transition horiz./vertical";
+        default:
+            return "";
     }
 }
 
 std::optional<std::string> ProcessText(int process) {
     switch (process) {
-        case 0: return "";
-        case 1: return "Pre-anoxic zone denitrification";
-        case 2: return "Cascaded denitrification";
-        case 3: return "Simultaneous denitrification";
-        case 4: return "Alternating denitrification";
-        case 5: return "Intermittend denitrification";
-        default: return std::nullopt;
+        case 0:
+            return "";
+        case 1:
+            return "Pre-anoxic zone denitrification";
+        case 2:
+            return "Cascaded denitrification";
+        case 3:
+            return "Simultaneous denitrification";
+        case 4:
+            return "Alternating denitrification";
+        case 5:
+            return "Intermittend denitrification";
+        default:
+            return std::nullopt;
     }
 }
 

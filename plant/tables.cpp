@@ -32,7 +32,9 @@ uint8_t ReadByte(const void* base, std::size_t offset) {
     return static_cast<const unsigned char*>(base)[offset];
 }
 
-void WriteByte(void* base, std::size_t offset, uint8_t v) { static_cast<unsigned char*>(base)[offset] = v; }
+void WriteByte(void* base, std::size_t offset, uint8_t v) {
+    static_cast<unsigned char*>(base)[offset] = v;
+}
 
 TShortString& ShortStringAt(void* base, std::size_t offset) {
     return *reinterpret_cast<TShortString*>(static_cast<unsigned char*>(base) + offset);
@@ -42,7 +44,9 @@ const TShortString& ShortStringAt(const void* base, std::size_t offset) {
     return *reinterpret_cast<const TShortString*>(static_cast<const unsigned char*>(base) + offset);
 }
 
-int Bit(unsigned value, unsigned mask) { return (value & mask) != 0 ? 1 : 0; }
+int Bit(unsigned value, unsigned mask) {
+    return (value & mask) != 0 ? 1 : 0;
+}
 
 // Fills the directly mapped fields of one row from the record or load case at base.
 void FillDirect(TMemTable& table, std::span<const FieldLayout> layout, const void* base) {
@@ -50,11 +54,18 @@ void FillDirect(TMemTable& table, std::span<const FieldLayout> layout, const voi
         const FieldLayout& s = layout[i];
         TField& f = table.Field(static_cast<int>(i));
         switch (s.Source) {
-            case Fill::Text: f.SetAsString(ShortStringAt(base, s.Offset).Get()); break;
-            case Fill::Byte: f.SetAsInteger(ReadByte(base, s.Offset)); break;
-            case Fill::Float: f.SetAsFloat(ReadDouble(base, s.Offset)); break;
+            case Fill::Text:
+                f.SetAsString(ShortStringAt(base, s.Offset).Get());
+                break;
+            case Fill::Byte:
+                f.SetAsInteger(ReadByte(base, s.Offset));
+                break;
+            case Fill::Float:
+                f.SetAsFloat(ReadDouble(base, s.Offset));
+                break;
             case Fill::None:
-            case Fill::Derived: break;
+            case Fill::Derived:
+                break;
         }
     }
 }
@@ -68,11 +79,18 @@ void WriteBackDirect(TMemTable& table, std::span<const FieldLayout> layout, void
         TField& f = table.Field(static_cast<int>(i));
         if (f.IsNull()) continue;
         switch (s.Source) {
-            case Fill::Text: ShortStringAt(base, s.Offset).Set(f.AsString()); break;
-            case Fill::Byte: WriteByte(base, s.Offset, static_cast<uint8_t>(f.AsInteger() & 0xFF)); break;
-            case Fill::Float: WriteDouble(base, s.Offset, f.AsFloat()); break;
+            case Fill::Text:
+                ShortStringAt(base, s.Offset).Set(f.AsString());
+                break;
+            case Fill::Byte:
+                WriteByte(base, s.Offset, static_cast<uint8_t>(f.AsInteger() & 0xFF));
+                break;
+            case Fill::Float:
+                WriteDouble(base, s.Offset, f.AsFloat());
+                break;
             case Fill::None:
-            case Fill::Derived: break;
+            case Fill::Derived:
+                break;
         }
     }
 }
@@ -87,14 +105,17 @@ void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d
     d.FieldByName("Program").SetAsString(kProductTitle);
     d.FieldByName("Version").SetAsString(kProductVersionText);
     // A date that is no valid day gives an empty cell instead of ending the refresh.
-    if (DecodeDate(rec.Datum)) d.FieldByName("Datum").SetAsDateTime(rec.Datum);
-    else d.FieldByName("Datum").Clear();
+    if (DecodeDate(rec.Datum))
+        d.FieldByName("Datum").SetAsDateTime(rec.Datum);
+    else
+        d.FieldByName("Datum").Clear();
     d.FieldByName("PATH").SetAsString(modulTemplPath);
     d.FieldByName("BM").SetAsInteger(Bit(rec.BM, BMBit::COD));
     d.FieldByName("RZ").SetAsInteger(rec.Objective());
     // The objective text goes in whole: "Aerobic sludge stabilization" is
     // longer than the 20 characters the field is declared with.
-    if (const auto text = ObjectiveText(rec.Objective())) d.FieldByName("RZIEL").SetTextUncut(*text);
+    if (const auto text = ObjectiveText(rec.Objective()))
+        d.FieldByName("RZIEL").SetTextUncut(*text);
     d.FieldByName("DN").SetAsInteger(Bit(rec.RZ, RZBit::DN));
     d.FieldByName("FS").SetAsInteger(Bit(rec.RZ, RZBit::FS));
     d.FieldByName("VK").SetAsInteger(Bit(rec.VE, VEBit::VK));
@@ -108,8 +129,10 @@ void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d
     d.FieldByName("ST").SetAsInteger(st);
     d.FieldByName("STYP").SetAsString(FlowTypeText(st));
     // Empty, not the previous value, when the flow cannot be computed.
-    if (const auto qsr = RequiredSludgeRemovalFlow(rec)) d.FieldByName("_QSR").SetAsFloat(*qsr);
-    else d.FieldByName("_QSR").Clear();
+    if (const auto qsr = RequiredSludgeRemovalFlow(rec))
+        d.FieldByName("_QSR").SetAsFloat(*qsr);
+    else
+        d.FieldByName("_QSR").Clear();
 }
 
 void FillLoadCaseRow(const TPlantData& rec, int k, int& activeCount, TMemTable& dl) {
@@ -147,9 +170,12 @@ void WriteBackPlantRow(TMemTable& d, TPlantData& rec) {
     TField& fs = d.FieldByName("FS");
     if (!rz.IsNull() || !dn.IsNull() || !fs.IsNull()) {
         // Unsigned arithmetic: any field value wraps into the byte, never overflows.
-        const uint32_t objective = rz.IsNull() ? rec.Objective() : static_cast<uint32_t>(rz.AsInteger());
-        const uint32_t dnBit = dn.IsNull() ? Bit(rec.RZ, RZBit::DN) : static_cast<uint32_t>(dn.AsInteger());
-        const uint32_t fsBit = fs.IsNull() ? Bit(rec.RZ, RZBit::FS) : static_cast<uint32_t>(fs.AsInteger());
+        const uint32_t objective =
+            rz.IsNull() ? rec.Objective() : static_cast<uint32_t>(rz.AsInteger());
+        const uint32_t dnBit =
+            dn.IsNull() ? Bit(rec.RZ, RZBit::DN) : static_cast<uint32_t>(dn.AsInteger());
+        const uint32_t fsBit =
+            fs.IsNull() ? Bit(rec.RZ, RZBit::FS) : static_cast<uint32_t>(fs.AsInteger());
         rec.RZ = static_cast<uint8_t>(((objective & 15u) + 16u * dnBit + 64u * fsBit) & 0xFFu);
     }
 }
@@ -158,7 +184,8 @@ void WriteBackLoadCaseRow(TMemTable& dl, TLoadCaseData& lc) {
     WriteBackDirect(dl, tablelayout::LoadCaseLayout(), &lc);
     TField& dv = dl.FieldByName("DV");
     if (!dv.IsNull()) {
-        lc.DV = static_cast<uint8_t>((lc.DV & 0xF0) | (static_cast<uint32_t>(dv.AsInteger()) & DVBit::ProcessMask));
+        lc.DV = static_cast<uint8_t>((lc.DV & 0xF0) |
+                                     (static_cast<uint32_t>(dv.AsInteger()) & DVBit::ProcessMask));
     }
 }
 
@@ -180,7 +207,8 @@ std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& rec) {
     return q;
 }
 
-bool RecordToTables(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d, TMemTable& dl, TMemTable& dp) {
+bool RecordToTables(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d, TMemTable& dl,
+                    TMemTable& dp) {
     try {
         dl.Open();
         dl.EmptyTable();

@@ -42,9 +42,9 @@ inline constexpr const char* kProductTitle = "Sedrano";
 inline constexpr const char* kProductVersionText = "Version 2.01";
 
 // The fields of the three tables, in table order.
-std::vector<TFieldDef> PlantTableFields();     // 92 fields of `d`
-std::vector<TFieldDef> LoadCaseTableFields();  // 78 fields of `dl`
-std::vector<TFieldDef> ParameterTableFields(); // 40 fields of `dp`
+std::vector<TFieldDef> PlantTableFields();      // 92 fields of `d`
+std::vector<TFieldDef> LoadCaseTableFields();   // 78 fields of `dl`
+std::vector<TFieldDef> ParameterTableFields();  // 40 fields of `dp`
 
 // Texts of the refresh. nullopt: the field keeps the text it had.
 // Objective value O (RZ and 15): 0, 1 "Carbon removal"; 2, 3 "Nitrification";
@@ -74,7 +74,8 @@ std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& rec);
 // Fills the tables from rec (and resets rec's load-case names first).
 // modulTemplPath fills the plant field `PATH`. Guarded: an error ends the
 // refresh, the tables keep what was filled so far, and the result is false.
-bool RecordToTables(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d, TMemTable& dl, TMemTable& dp);
+bool RecordToTables(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d, TMemTable& dl,
+                    TMemTable& dp);
 
 // Copies the input fields of the tables back into rec (rules above). Not
 // guarded: an error (a cell whose text cannot be read as its type) reaches the

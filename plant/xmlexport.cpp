@@ -15,26 +15,36 @@ namespace {
 
 const char* PacketFieldType(TFieldType type) {
     switch (type) {
-        case TFieldType::String: return "string";
-        case TFieldType::SmallInt: return "i2";
-        case TFieldType::Integer: return "i4";
-        case TFieldType::Float: return "r8";
-        case TFieldType::Date: return "date";
+        case TFieldType::String:
+            return "string";
+        case TFieldType::SmallInt:
+            return "i2";
+        case TFieldType::Integer:
+            return "i4";
+        case TFieldType::Float:
+            return "r8";
+        case TFieldType::Date:
+            return "date";
     }
     return "string";
 }
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + IntToStr(v); }
+std::string TwoDigits(int v) {
+    return (v < 10 ? "0" : "") + IntToStr(v);
+}
 
 // A cell as the packet writes it, still UTF-8.
 std::string PacketValue(const TField& f) {
     if (f.IsNull()) return std::string();
     static const FormatSettings kPacketFormat{',', '.'};
     switch (f.DataType()) {
-        case TFieldType::String: return f.AsString();
+        case TFieldType::String:
+            return f.AsString();
         case TFieldType::SmallInt:
-        case TFieldType::Integer: return IntToStr(f.AsInteger());
-        case TFieldType::Float: return FloatToStr(f.AsFloat(), kPacketFormat);
+        case TFieldType::Integer:
+            return IntToStr(f.AsInteger());
+        case TFieldType::Float:
+            return FloatToStr(f.AsFloat(), kPacketFormat);
         case TFieldType::Date: {
             const auto date = DecodeDate(f.AsDateTime());
             if (!date) return std::string();
@@ -47,11 +57,12 @@ std::string PacketValue(const TField& f) {
 }
 
 class StringWriter : public pugi::xml_writer {
-public:
+  public:
     std::string Bytes;
-    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
+    void write(const void* data, size_t size) override {
+        Bytes.append(static_cast<const char*>(data), size);
+    }
 };
-
 
 }  // namespace
 
@@ -85,7 +96,8 @@ std::string DataPacketXml(TMemTable& table) {
             const TField& f = table.Field(i);
             // pugixml passes the bytes through unchanged, so the Windows-1252
             // bytes reach the output as they are.
-            row.append_attribute(Utf8ToAnsi(f.FieldName()).c_str()) = Utf8ToAnsi(PacketValue(f)).c_str();
+            row.append_attribute(Utf8ToAnsi(f.FieldName()).c_str()) =
+                Utf8ToAnsi(PacketValue(f)).c_str();
         }
     }
     table.First();

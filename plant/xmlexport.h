@@ -41,5 +41,4 @@ std::string DataPacketXml(TMemTable& table);
 // Returns false when the file cannot be written.
 bool ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
 
-
 }  // namespace sedrano

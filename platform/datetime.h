@@ -13,21 +13,21 @@
 namespace sedrano {
 
 struct TDate {
-  int Year = 0;   // 1..9999
-  int Month = 0;  // 1..12
-  int Day = 0;    // 1..31
+    int Year = 0;   // 1..9999
+    int Month = 0;  // 1..12
+    int Day = 0;    // 1..31
 };
 
 struct TTimeOfDay {
-  int Hour = 0;
-  int Minute = 0;
-  int Second = 0;
-  int Millisecond = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
 };
 
 struct TDateTime {
-  TDate Date;
-  TTimeOfDay Time;
+    TDate Date;
+    TTimeOfDay Time;
 };
 
 // Day number of 1 January 0001 and of 31 December 9999.

@@ -21,7 +21,9 @@ std::string& DateFormatPattern() {
     return pattern;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -31,7 +33,9 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 std::string Quoted(std::string_view text) {
     std::string s = "'";
@@ -73,11 +77,16 @@ void RangeOf(TFieldType type, std::int64_t& lo, std::int64_t& hi) {
 
 const char* FieldTypeName(TFieldType type) {
     switch (type) {
-        case TFieldType::String: return "string";
-        case TFieldType::SmallInt: return "smallint";
-        case TFieldType::Integer: return "integer";
-        case TFieldType::Float: return "float";
-        case TFieldType::Date: return "date";
+        case TFieldType::String:
+            return "string";
+        case TFieldType::SmallInt:
+            return "smallint";
+        case TFieldType::Integer:
+            return "integer";
+        case TFieldType::Float:
+            return "float";
+        case TFieldType::Date:
+            return "date";
     }
     return "unknown";
 }
@@ -106,10 +115,14 @@ std::string DateToStr(double day) {
             size_t n = 0;
             while (i + n < pattern.size() && LowerAscii(pattern[i + n]) == l) ++n;
             i += n;
-            if (l == 'd') out += ToDigits(date->Day, n >= 2 ? 2 : 1);
-            else if (l == 'm') out += ToDigits(date->Month, n >= 2 ? 2 : 1);
-            else if (n <= 2) out += ToDigits(date->Year % 100, 2);
-            else out += ToDigits(date->Year, 4);
+            if (l == 'd')
+                out += ToDigits(date->Day, n >= 2 ? 2 : 1);
+            else if (l == 'm')
+                out += ToDigits(date->Month, n >= 2 ? 2 : 1);
+            else if (n <= 2)
+                out += ToDigits(date->Year % 100, 2);
+            else
+                out += ToDigits(date->Year, 4);
         } else {
             out += pattern[i++];
         }
@@ -123,7 +136,9 @@ double StrToDate(std::string_view text) {
     int digits[3] = {0, 0, 0};
     int count = 0;
     size_t i = 0;
-    const auto fail = [&]() -> double { throw EConvertError(Quoted(text) + " is not a valid date"); };
+    const auto fail = [&]() -> double {
+        throw EConvertError(Quoted(text) + " is not a valid date");
+    };
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     size_t end = text.size();
     while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
@@ -143,15 +158,18 @@ double StrToDate(std::string_view text) {
             ++count;
         } else {
             // A separator between two numbers: one character, never at the ends.
-            if (count == 0 || i + 1 >= end || !(text[i + 1] >= '0' && text[i + 1] <= '9')) return fail();
+            if (count == 0 || i + 1 >= end || !(text[i + 1] >= '0' && text[i + 1] <= '9'))
+                return fail();
             ++i;
         }
     }
     if (count != 3) return fail();
     int year = 0, month = 0, dayOfMonth = 0;
     for (int k = 0; k < 3; ++k) {
-        if (order[k] == 'd') dayOfMonth = parts[k];
-        else if (order[k] == 'm') month = parts[k];
+        if (order[k] == 'd')
+            dayOfMonth = parts[k];
+        else if (order[k] == 'm')
+            month = parts[k];
         else {
             year = parts[k];
             if (digits[k] <= 2) year += year < 50 ? 2000 : 1900;
@@ -194,7 +212,8 @@ const TField::Cell* TField::ReadCell() const {
 
 TField::Cell& TField::WriteCell() {
     if (table_.rows_.empty()) {
-        throw ETableError("Table '" + table_.name_ + "': no current record to write field '" + def_.Name + "'");
+        throw ETableError("Table '" + table_.name_ + "': no current record to write field '" +
+                          def_.Name + "'");
     }
     return table_.rows_[static_cast<size_t>(table_.cur_)][static_cast<size_t>(index_)];
 }
@@ -233,14 +252,17 @@ std::int32_t TField::AsInteger() const {
     return 0;
 }
 
-double TField::AsDateTime() const { return AsFloat(); }
+double TField::AsDateTime() const {
+    return AsFloat();
+}
 
 void TField::SetWhole(std::int64_t value, std::string_view shownText) {
     std::int64_t lo = 0, hi = 0;
     RangeOf(def_.Type, lo, hi);
     if (value < lo || value > hi) {
-        throw EConvertError(std::string(shownText) + " is not a valid value for field '" + def_.Name +
-                            "'. The allowed range is " + IntToStr(lo) + " to " + IntToStr(hi));
+        throw EConvertError(std::string(shownText) + " is not a valid value for field '" +
+                            def_.Name + "'. The allowed range is " + IntToStr(lo) + " to " +
+                            IntToStr(hi));
     }
     WriteCell() = static_cast<std::int32_t>(value);
 }
@@ -258,7 +280,8 @@ void TField::SetAsString(std::string_view text) {
             }
             // A 32-bit value beyond a small integer's range gets the range message.
             std::int32_t v = 0;
-            if (!TryStrToInt(text, v)) throw EConvertError(Quoted(text) + " is not a valid integer value");
+            if (!TryStrToInt(text, v))
+                throw EConvertError(Quoted(text) + " is not a valid integer value");
             SetWhole(v, Quoted(text));
             return;
         }
@@ -294,8 +317,9 @@ void TField::SetAsFloat(double value) {
             if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) {
                 std::int64_t lo = 0, hi = 0;
                 RangeOf(def_.Type, lo, hi);
-                throw EConvertError(FloatToStr(value) + " is not a valid value for field '" + def_.Name +
-                                    "'. The allowed range is " + IntToStr(lo) + " to " + IntToStr(hi));
+                throw EConvertError(FloatToStr(value) + " is not a valid value for field '" +
+                                    def_.Name + "'. The allowed range is " + IntToStr(lo) + " to " +
+                                    IntToStr(hi));
             }
             SetWhole(static_cast<std::int64_t>(r), FloatToStr(value));
             return;
@@ -348,11 +372,14 @@ void TField::SetTextUncut(std::string_view text) {
     WriteCell() = std::string(text);
 }
 
-void TField::Clear() { WriteCell() = std::monostate{}; }
+void TField::Clear() {
+    WriteCell() = std::monostate{};
+}
 
 // ---------------------------------------------------------------- TMemTable
 
-TMemTable::TMemTable(std::string name, const std::vector<TFieldDef>& defs) : name_(std::move(name)) {
+TMemTable::TMemTable(std::string name, const std::vector<TFieldDef>& defs)
+    : name_(std::move(name)) {
     fields_.reserve(defs.size());
     for (const auto& def : defs) {
         fields_.push_back(std::make_unique<TField>(*this, static_cast<int>(fields_.size()), def));
@@ -361,7 +388,8 @@ TMemTable::TMemTable(std::string name, const std::vector<TFieldDef>& defs) : nam
 
 TField& TMemTable::Field(int index) const {
     if (index < 0 || index >= FieldCount()) {
-        throw ETableError("Table '" + name_ + "': field index " + IntToStr(index) + " out of range");
+        throw ETableError("Table '" + name_ + "': field index " + IntToStr(index) +
+                          " out of range");
     }
     return *fields_[static_cast<size_t>(index)];
 }
@@ -375,7 +403,8 @@ TField* TMemTable::FindField(std::string_view name) const {
 
 TField& TMemTable::FieldByName(std::string_view name) const {
     TField* f = FindField(name);
-    if (f == nullptr) throw ETableError("Table '" + name_ + "': field '" + std::string(name) + "' not found");
+    if (f == nullptr)
+        throw ETableError("Table '" + name_ + "': field '" + std::string(name) + "' not found");
     return *f;
 }
 

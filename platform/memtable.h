@@ -78,7 +78,7 @@ const char* FieldTypeName(TFieldType type);
 
 // Misuse of a table: no current row to write, unknown field name, bad index.
 class ETableError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -117,7 +117,7 @@ int CharCount(std::string_view utf8);
 class TMemTable;
 
 class TField {
-public:
+  public:
     TField(TMemTable& table, int index, TFieldDef def);
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
@@ -168,7 +168,7 @@ public:
     // Empties the cell.
     void Clear();
 
-private:
+  private:
     friend class TMemTable;
     using Cell = std::variant<std::monostate, std::string, std::int32_t, double>;
     const Cell* ReadCell() const;
@@ -181,7 +181,7 @@ private:
 };
 
 class TMemTable {
-public:
+  public:
     TMemTable(std::string name, const std::vector<TFieldDef>& defs);
     TMemTable(const TMemTable&) = delete;
     TMemTable& operator=(const TMemTable&) = delete;
@@ -190,9 +190,9 @@ public:
 
     // Fields, in their defined order.
     int FieldCount() const { return static_cast<int>(fields_.size()); }
-    TField& Field(int index) const;                        // ETableError when out of range
-    TField* FindField(std::string_view name) const;        // letter case ignored; nullptr if absent
-    TField& FieldByName(std::string_view name) const;      // ETableError when absent
+    TField& Field(int index) const;                    // ETableError when out of range
+    TField* FindField(std::string_view name) const;    // letter case ignored; nullptr if absent
+    TField& FieldByName(std::string_view name) const;  // ETableError when absent
 
     // The tables are always open; Open() is there for callers that open a data
     // set before they use it.
@@ -216,7 +216,7 @@ public:
     void Delete();  // deletes the current row; the next row (or the last) becomes current
     void EmptyTable();
 
-private:
+  private:
     friend class TField;
     std::string name_;
     std::vector<std::unique_ptr<TField>> fields_;

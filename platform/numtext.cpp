@@ -36,10 +36,11 @@ Decimal MakeDecimal(double value, int sigDigits) {
     if (value == 0) return d;
     std::array<char, 64> buf{};
     const double mag = std::fabs(value);
-    std::to_chars_result r = sigDigits <= 0
-        ? std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific)
-        : std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific,
-                        sigDigits - 1);
+    std::to_chars_result r =
+        sigDigits <= 0
+            ? std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific)
+            : std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific,
+                            sigDigits - 1);
     const std::string_view text(buf.data(), static_cast<size_t>(r.ptr - buf.data()));
     // text: d[.ddd]e(+|-)xx
     const size_t e = text.find('e');
@@ -173,7 +174,8 @@ std::uint64_t Magnitude(std::int64_t v) {
 }
 
 [[noreturn]] void ThrowFormatError(std::string_view pattern) {
-    throw EConvertError("Format '" + std::string(pattern) + "' invalid or incompatible with argument");
+    throw EConvertError("Format '" + std::string(pattern) +
+                        "' invalid or incompatible with argument");
 }
 
 // ---------------------------------------------------------------------------
@@ -217,28 +219,28 @@ PictureShape Analyse(std::string_view section) {
             continue;
         }
         switch (c) {
-        case '"':
-        case '\'':
-            quote = c;
-            break;
-        case '0':
-        case '#':
-            if (afterPoint) {
-                if (c == '0') s.lastFracZero = s.fracPlaces;
-                ++s.fracPlaces;
-            } else {
-                if (c == '0' && s.firstIntZero < 0) s.firstIntZero = s.intPlaces;
-                ++s.intPlaces;
-            }
-            break;
-        case '.':
-            afterPoint = true;
-            break;
-        case ',':
-            if (!afterPoint) s.thousands = true;
-            break;
-        default:
-            break;
+            case '"':
+            case '\'':
+                quote = c;
+                break;
+            case '0':
+            case '#':
+                if (afterPoint) {
+                    if (c == '0') s.lastFracZero = s.fracPlaces;
+                    ++s.fracPlaces;
+                } else {
+                    if (c == '0' && s.firstIntZero < 0) s.firstIntZero = s.intPlaces;
+                    ++s.intPlaces;
+                }
+                break;
+            case '.':
+                afterPoint = true;
+                break;
+            case ',':
+                if (!afterPoint) s.thousands = true;
+                break;
+            default:
+                break;
         }
     }
     return s;
@@ -281,52 +283,54 @@ std::string FormatSection(std::string_view section, const Decimal& rounded, bool
             continue;
         }
         switch (c) {
-        case '"':
-        case '\'':
-            quote = c;
-            break;
-        case '0':
-        case '#':
-            if (afterPoint) {
-                if (fracPlace < static_cast<long>(frac.size())) {
-                    out.push_back(frac[static_cast<size_t>(fracPlace)]);
+            case '"':
+            case '\'':
+                quote = c;
+                break;
+            case '0':
+            case '#':
+                if (afterPoint) {
+                    if (fracPlace < static_cast<long>(frac.size())) {
+                        out.push_back(frac[static_cast<size_t>(fracPlace)]);
+                    }
+                    ++fracPlace;
+                } else {
+                    // Placeholder k stands for the digit k places from the left
+                    // of the placeholders; the first one also takes every digit
+                    // the placeholders cannot hold.
+                    const long fromRight = shape.intPlaces - 1 - intPlace;
+                    const long index = nInt - 1 - fromRight;
+                    if (intPlace == 0) {
+                        for (long i = 0; i <= index; ++i) emitIntDigit(i);
+                    } else if (index >= 0) {
+                        emitIntDigit(index);
+                    }
+                    ++intPlace;
                 }
-                ++fracPlace;
-            } else {
-                // Placeholder k stands for the digit k places from the left
-                // of the placeholders; the first one also takes every digit
-                // the placeholders cannot hold.
-                const long fromRight = shape.intPlaces - 1 - intPlace;
-                const long index = nInt - 1 - fromRight;
-                if (intPlace == 0) {
-                    for (long i = 0; i <= index; ++i) emitIntDigit(i);
-                } else if (index >= 0) {
-                    emitIntDigit(index);
+                break;
+            case '.':
+                if (!afterPoint) {
+                    afterPoint = true;
+                    // Without integer placeholders the integer digits stand here.
+                    if (shape.intPlaces == 0) {
+                        for (long k = 0; k < nInt; ++k) emitIntDigit(k);
+                    }
+                    if (!frac.empty()) out.push_back(settings.DecimalSeparator);
                 }
-                ++intPlace;
-            }
-            break;
-        case '.':
-            if (!afterPoint) {
-                afterPoint = true;
-                // Without integer placeholders the integer digits stand here.
-                if (shape.intPlaces == 0) {
-                    for (long k = 0; k < nInt; ++k) emitIntDigit(k);
-                }
-                if (!frac.empty()) out.push_back(settings.DecimalSeparator);
-            }
-            break;
-        case ',':
-            break;
-        default:
-            out.push_back(c);
-            break;
+                break;
+            case ',':
+                break;
+            default:
+                out.push_back(c);
+                break;
         }
     }
     return out;
 }
 
-bool IsBlank(char c) { return c == ' '; }
+bool IsBlank(char c) {
+    return c == ' ';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -334,18 +338,26 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Settings
 
-const FormatSettings& GetFormatSettings() { return g_settings; }
+const FormatSettings& GetFormatSettings() {
+    return g_settings;
+}
 
-void SetFormatSettings(const FormatSettings& settings) { g_settings = settings; }
+void SetFormatSettings(const FormatSettings& settings) {
+    g_settings = settings;
+}
 
-char DecimalSeparator() { return g_settings.DecimalSeparator; }
+char DecimalSeparator() {
+    return g_settings.DecimalSeparator;
+}
 
 FormatSettingsScope::FormatSettingsScope(const FormatSettings& settings) : saved_(g_settings) {
     g_settings = settings;
@@ -355,7 +367,9 @@ FormatSettingsScope::FormatSettingsScope(char decimalSeparator) : saved_(g_setti
     g_settings.DecimalSeparator = decimalSeparator;
 }
 
-FormatSettingsScope::~FormatSettingsScope() { g_settings = saved_; }
+FormatSettingsScope::~FormatSettingsScope() {
+    g_settings = saved_;
+}
 
 // ---------------------------------------------------------------------------
 // printf-style patterns
@@ -446,45 +460,52 @@ std::string Format(std::string_view pattern, std::span<const FormatArg> args,
         const char type = pattern[i++];
         std::string text;
         switch (type) {
-        case 'f':
-        case 'F': {
-            const FormatArg& a = takeArg();
-            double v = 0;
-            switch (a.kind()) {
-            case FormatArg::Kind::Float: v = a.AsFloat(); break;
-            case FormatArg::Kind::Int: v = static_cast<double>(a.AsInt()); break;
-            case FormatArg::Kind::UInt: v = static_cast<double>(a.AsUInt()); break;
-            case FormatArg::Kind::Text: ThrowFormatError(pattern);
+            case 'f':
+            case 'F': {
+                const FormatArg& a = takeArg();
+                double v = 0;
+                switch (a.kind()) {
+                    case FormatArg::Kind::Float:
+                        v = a.AsFloat();
+                        break;
+                    case FormatArg::Kind::Int:
+                        v = static_cast<double>(a.AsInt());
+                        break;
+                    case FormatArg::Kind::UInt:
+                        v = static_cast<double>(a.AsUInt());
+                        break;
+                    case FormatArg::Kind::Text:
+                        ThrowFormatError(pattern);
+                }
+                text = FixedText(v, precision < 0 ? 2 : precision, settings.DecimalSeparator);
+                break;
             }
-            text = FixedText(v, precision < 0 ? 2 : precision, settings.DecimalSeparator);
-            break;
-        }
-        case 'd':
-        case 'D':
-        case 'u':
-        case 'U': {
-            const FormatArg& a = takeArg();
-            const long minDigits = precision < 0 ? 0 : precision;
-            if (a.kind() == FormatArg::Kind::Int) {
-                text = IntegerText(a.AsInt() < 0, Magnitude(a.AsInt()), minDigits);
-            } else if (a.kind() == FormatArg::Kind::UInt) {
-                text = IntegerText(false, a.AsUInt(), minDigits);
-            } else {
+            case 'd':
+            case 'D':
+            case 'u':
+            case 'U': {
+                const FormatArg& a = takeArg();
+                const long minDigits = precision < 0 ? 0 : precision;
+                if (a.kind() == FormatArg::Kind::Int) {
+                    text = IntegerText(a.AsInt() < 0, Magnitude(a.AsInt()), minDigits);
+                } else if (a.kind() == FormatArg::Kind::UInt) {
+                    text = IntegerText(false, a.AsUInt(), minDigits);
+                } else {
+                    ThrowFormatError(pattern);
+                }
+                break;
+            }
+            case 's':
+            case 'S': {
+                const FormatArg& a = takeArg();
+                if (a.kind() != FormatArg::Kind::Text) ThrowFormatError(pattern);
+                std::string_view s = a.AsText();
+                if (precision >= 0) s = Utf8Prefix(s, static_cast<size_t>(precision));
+                text.assign(s);
+                break;
+            }
+            default:
                 ThrowFormatError(pattern);
-            }
-            break;
-        }
-        case 's':
-        case 'S': {
-            const FormatArg& a = takeArg();
-            if (a.kind() != FormatArg::Kind::Text) ThrowFormatError(pattern);
-            std::string_view s = a.AsText();
-            if (precision >= 0) s = Utf8Prefix(s, static_cast<size_t>(precision));
-            text.assign(s);
-            break;
-        }
-        default:
-            ThrowFormatError(pattern);
         }
         AppendPadded(out, text, width, left);
     }
@@ -535,7 +556,9 @@ std::string FormatFloat(std::string_view picture, double value, const FormatSett
 // ---------------------------------------------------------------------------
 // General format
 
-std::string FloatToStr(double value) { return FloatToStr(value, g_settings); }
+std::string FloatToStr(double value) {
+    return FloatToStr(value, g_settings);
+}
 
 std::string FloatToStr(double value, const FormatSettings& settings) {
     if (!std::isfinite(value)) return NonFiniteText(value);
@@ -564,7 +587,9 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
     return out;
 }
 
-std::string IntToStr(std::int64_t value) { return IntegerText(value < 0, Magnitude(value), 0); }
+std::string IntToStr(std::int64_t value) {
+    return IntegerText(value < 0, Magnitude(value), 0);
+}
 
 // ---------------------------------------------------------------------------
 // Parsing
@@ -656,7 +681,9 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
     return true;
 }
 
-double StrToFloat(std::string_view text) { return StrToFloat(text, g_settings); }
+double StrToFloat(std::string_view text) {
+    return StrToFloat(text, g_settings);
+}
 
 double StrToFloat(std::string_view text, const FormatSettings& settings) {
     double v = 0;
@@ -712,7 +739,9 @@ double RoundHalfEven(double value) {
     return result == 0 ? std::copysign(0.0, value) : result;
 }
 
-double Trunc(double value) { return std::trunc(value); }
+double Trunc(double value) {
+    return std::trunc(value);
+}
 
 std::int64_t TruncToInt64(double value) {
     if (std::isnan(value)) return 0;
@@ -730,9 +759,17 @@ std::int32_t TruncToInt32(double value) {
     return static_cast<std::int32_t>(t);
 }
 
-std::int64_t RoundToInt64(double value) { return TruncToInt64(RoundHalfEven(value)); }
-std::int32_t RoundToInt32(double value) { return TruncToInt32(RoundHalfEven(value)); }
-std::int64_t ClampToInt64(double value) { return TruncToInt64(value); }
-std::int32_t ClampToInt32(double value) { return TruncToInt32(value); }
+std::int64_t RoundToInt64(double value) {
+    return TruncToInt64(RoundHalfEven(value));
+}
+std::int32_t RoundToInt32(double value) {
+    return TruncToInt32(RoundHalfEven(value));
+}
+std::int64_t ClampToInt64(double value) {
+    return TruncToInt64(value);
+}
+std::int32_t ClampToInt32(double value) {
+    return TruncToInt32(value);
+}
 
 }  // namespace sedrano

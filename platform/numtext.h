@@ -54,14 +54,14 @@ char DecimalSeparator();  // shorthand for GetFormatSettings().DecimalSeparator
 // Switches the process-wide settings for the lifetime of the object and
 // restores the previous ones on destruction (tests, exporters).
 class FormatSettingsScope {
-public:
+  public:
     explicit FormatSettingsScope(const FormatSettings& settings);
     explicit FormatSettingsScope(char decimalSeparator);  // keeps the thousand separator
     ~FormatSettingsScope();
     FormatSettingsScope(const FormatSettingsScope&) = delete;
     FormatSettingsScope& operator=(const FormatSettingsScope&) = delete;
 
-private:
+  private:
     FormatSettings saved_;
 };
 
@@ -74,7 +74,7 @@ private:
 //   'x1' is not a valid integer value
 //   Format '%d' invalid or incompatible with argument
 class EConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -85,7 +85,7 @@ public:
 // integer, or a text (UTF-8). A text argument refers to the caller's string;
 // it must live until Format returns (temporaries in the call are fine).
 class FormatArg {
-public:
+  public:
     enum class Kind { Float, Int, UInt, Text };
 
     FormatArg(double v) : kind_(Kind::Float), f_(v) {}
@@ -98,7 +98,8 @@ public:
     FormatArg(unsigned long long v) : kind_(Kind::UInt), u_(v) {}
     FormatArg(std::string_view v) : kind_(Kind::Text), s_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::Text), s_(v) {}
-    FormatArg(const char* v) : kind_(Kind::Text), s_(v ? std::string_view(v) : std::string_view()) {}
+    FormatArg(const char* v)
+        : kind_(Kind::Text), s_(v ? std::string_view(v) : std::string_view()) {}
     FormatArg(bool) = delete;  // say what you mean: an integer or a text
     FormatArg(char) = delete;
 
@@ -108,7 +109,7 @@ public:
     std::uint64_t AsUInt() const { return u_; }
     std::string_view AsText() const { return s_; }
 
-private:
+  private:
     Kind kind_;
     double f_ = 0;
     std::int64_t i_ = 0;

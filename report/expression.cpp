@@ -41,8 +41,8 @@ std::size_t FindOperator(std::string_view text, std::string_view set) {
 }
 
 bool IsFunctionName(std::string_view name) {
-    static constexpr std::array<std::string_view, 8> kNames = {
-        "", "ABS", "EXP", "INT", "LN", "SQR", "SQRT", "SQRT3"};
+    static constexpr std::array<std::string_view, 8> kNames = {"",   "ABS", "EXP",  "INT",
+                                                               "LN", "SQR", "SQRT", "SQRT3"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -100,9 +100,12 @@ struct Evaluator {
                 const long double a = Eval(n->Left.get());
                 const long double b = Eval(n->Right.get());
                 switch (n->Operator) {
-                    case '+': return a + b;
-                    case '-': return a - b;
-                    case '*': return a * b;
+                    case '+':
+                        return a + b;
+                    case '-':
+                        return a - b;
+                    case '*':
+                        return a * b;
                     case '/':
                         if (std::fabs(b) <= kTiny) {
                             ok = false;
@@ -201,7 +204,8 @@ ExprTree TReport::BuildNode(std::string_view text, bool& ok) {
     if ((pos = FindOperator(text, "^")) != std::string_view::npos) return binary(pos);
     if ((pos = FindOperator(text, "_")) != std::string_view::npos) return binary(pos);
     const std::size_t open = text.find('(');
-    if (open != std::string_view::npos && text.back() == ')' && IsFunctionName(text.substr(0, open))) {
+    if (open != std::string_view::npos && text.back() == ')' &&
+        IsFunctionName(text.substr(0, open))) {
         auto node = std::make_unique<ExprNode>();
         node->Kind = ExprNode::Function;
         node->FunctionName = std::string(text.substr(0, open));
@@ -279,18 +283,28 @@ bool TReport::EvalCondition(std::string_view text) {
         Cmp cmp;
     };
     static constexpr std::array<Sign, 14> kSigns = {{
-        {"<>", Cmp::Ne},    {"<=", Cmp::Le},    {">=", Cmp::Ge},    {"=", Cmp::Eq},
-        {"<", Cmp::Lt},     {">", Cmp::Gt},     {"&lt;", Cmp::Lt},  {"&gt;", Cmp::Gt},
-        {".ne.", Cmp::Ne},  {".le.", Cmp::Le},  {".ge.", Cmp::Ge},  {".eq.", Cmp::Eq},
-        {".lt.", Cmp::Lt},  {".gt.", Cmp::Gt},
+        {"<>", Cmp::Ne},
+        {"<=", Cmp::Le},
+        {">=", Cmp::Ge},
+        {"=", Cmp::Eq},
+        {"<", Cmp::Lt},
+        {">", Cmp::Gt},
+        {"&lt;", Cmp::Lt},
+        {"&gt;", Cmp::Gt},
+        {".ne.", Cmp::Ne},
+        {".le.", Cmp::Le},
+        {".ge.", Cmp::Ge},
+        {".eq.", Cmp::Eq},
+        {".lt.", Cmp::Lt},
+        {".gt.", Cmp::Gt},
     }};
     for (const Sign& sign : kSigns) {
         const std::size_t at = text.find(sign.text);
         if (at == std::string_view::npos) continue;
         const std::string_view left =
             reporttext::CutChars(reporttext::Trim(text.substr(0, at)), kMaxExprChars);
-        const std::string_view right =
-            reporttext::CutChars(reporttext::Trim(text.substr(at + sign.text.size())), kMaxExprChars);
+        const std::string_view right = reporttext::CutChars(
+            reporttext::Trim(text.substr(at + sign.text.size())), kMaxExprChars);
         ExprTree a = Parse(left);
         if (!a) return false;
         ExprTree b = Parse(right);
@@ -298,12 +312,18 @@ bool TReport::EvalCondition(std::string_view text) {
         const double x = Evaluate(a.get());
         const double y = Evaluate(b.get());
         switch (sign.cmp) {
-            case Cmp::Ne: return x != y;
-            case Cmp::Le: return x <= y;
-            case Cmp::Ge: return x >= y;
-            case Cmp::Eq: return x == y;
-            case Cmp::Lt: return x < y;
-            case Cmp::Gt: return x > y;
+            case Cmp::Ne:
+                return x != y;
+            case Cmp::Le:
+                return x <= y;
+            case Cmp::Ge:
+                return x >= y;
+            case Cmp::Eq:
+                return x == y;
+            case Cmp::Lt:
+                return x < y;
+            case Cmp::Gt:
+                return x > y;
         }
     }
     return false;

@@ -41,9 +41,8 @@ bool IsExprChar(char c) {
 }
 
 bool HasExpressionMarker(std::string_view text) {
-    static constexpr std::string_view kMarkers[] = {"+",    "-",    "*",    "/",     "^",
-                                                    "_",    "ABS(", "EXP(", "INT(",  "LN(",
-                                                    "SQR(", "SQRT(", "SQRT3("};
+    static constexpr std::string_view kMarkers[] = {
+        "+", "-", "*", "/", "^", "_", "ABS(", "EXP(", "INT(", "LN(", "SQR(", "SQRT(", "SQRT3("};
     for (std::string_view m : kMarkers)
         if (text.find(m) != std::string_view::npos) return true;
     return false;
@@ -66,13 +65,13 @@ std::string FolderOf(const std::string& path) {
 
 // Restores the include depth however an include ends.
 class IncludeLevel {
-public:
+  public:
     explicit IncludeLevel(std::uint8_t& depth) : depth_(depth) { ++depth_; }
     ~IncludeLevel() { --depth_; }
     IncludeLevel(const IncludeLevel&) = delete;
     IncludeLevel& operator=(const IncludeLevel&) = delete;
 
-private:
+  private:
     std::uint8_t& depth_;
 };
 
@@ -285,8 +284,8 @@ void TReport::FormatName(const std::string& name, int width, int decimals, std::
         return;
     }
     if (const int i = FindNumVar(upper); i >= 0) {
-        out += FormatFixed(numVars_[static_cast<std::size_t>(i)].Value, std::min(decimals, kMaxDecimals),
-                           width);
+        out += FormatFixed(numVars_[static_cast<std::size_t>(i)].Value,
+                           std::min(decimals, kMaxDecimals), width);
         return;
     }
     if (const int i = FindStrVar(upper); i >= 0) {

@@ -56,7 +56,7 @@ struct TNameEntry {
 // A "#" in a placeholder name without a digit behind it. Leaves Generate;
 // the caller decides what to show.
 class ETemplateConvertError : public EConvertError {
-public:
+  public:
     using EConvertError::EConvertError;
 };
 
@@ -70,11 +70,11 @@ struct TTemplateStream {
 struct ExprNode {
     enum : std::uint8_t { Negation = 0, Binary = 1, Function = 2, Number = 3, Name = 4 };
     std::uint8_t Kind = Number;
-    char Operator = 0;          // Binary: + - * / ^ _
-    std::string FunctionName;   // Function: ABS EXP INT LN SQR SQRT SQRT3, "" for parentheses
+    char Operator = 0;                // Binary: + - * / ^ _
+    std::string FunctionName;         // Function: ABS EXP INT LN SQR SQRT SQRT3, "" for parentheses
     std::unique_ptr<ExprNode> Left;   // Negation: operand; Binary: left operand
     std::unique_ptr<ExprNode> Right;  // Binary: right operand; Function: argument
-    long double Value = 0;      // Number, Name: the value (a name's value when parsed)
+    long double Value = 0;            // Number, Name: the value (a name's value when parsed)
 };
 using ExprTree = std::unique_ptr<ExprNode>;
 
@@ -82,7 +82,7 @@ using ExprTree = std::unique_ptr<ExprNode>;
 using TReadFileHook = std::function<std::optional<std::string>(const std::string& path)>;
 
 class TReport {
-public:
+  public:
     // Create: empty variable lists, empty name list, no include in progress,
     // current row 0, no data sets.
     TReport();
@@ -143,7 +143,7 @@ public:
     // Include levels below the template being generated.
     static constexpr int kMaxIncludeDepth = 3;
 
-private:
+  private:
     struct LineState;
     struct RunState;
 

@@ -7,14 +7,15 @@ namespace sedrano::reporttext {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Byte length of the character that starts at `pos` (a stray continuation
 // byte counts as one character of its own).
 std::size_t CharLen(std::string_view text, std::size_t pos) {
     std::size_t n = 1;
-    while (pos + n < text.size() && IsContinuation(static_cast<unsigned char>(text[pos + n])))
-        ++n;
+    while (pos + n < text.size() && IsContinuation(static_cast<unsigned char>(text[pos + n]))) ++n;
     return n;
 }
 
@@ -89,10 +90,17 @@ bool SameText(std::string_view a, std::string_view b) {
 void AppendHtmlEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
 }

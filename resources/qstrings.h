@@ -7,6 +7,8 @@
 
 namespace sedrano {
 
-inline QString LoadQStr(int id) { return QString::fromStdString(LoadStr(id)); }
+inline QString LoadQStr(int id) {
+    return QString::fromStdString(LoadStr(id));
+}
 
 }  // namespace sedrano

@@ -81,8 +81,9 @@ constexpr StrEntry kStrings[] = {
     {64884, "Anaerobic &mixing tank"},
     {64885, "Anaerobic post-stabilization"},
     // Relevant loads page.
-    {64886, "With respect to the chosen treatment objectives the calculation must include\n"
-            "the following relevant loads:"},
+    {64886,
+     "With respect to the chosen treatment objectives the calculation must include\n"
+     "the following relevant loads:"},
     {64887, "Take into account special loading case"},
     // General page.
     {64897, "Project designation"},
@@ -93,7 +94,8 @@ constexpr StrEntry kStrings[] = {
     {64902, "Calculation based on &BOD"},
     {64903, "Calculation based on &COD"},
     // Size class and treatment objectives page.
-    {64904, "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
+    {64904,
+     "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
     {64905, "Carbon removal +"},
     {64906, "&Nitrification"},
     {64907, "&Denitrification"},
@@ -119,7 +121,9 @@ constexpr StrEntry kStrings[] = {
     // Page titles 1 to 15.
     {64945, "General"},
     {64946, "Size class and treatment objectives"},
-    {64947, "Specifi" "cation of process"},
+    {64947,
+     "Specifi"
+     "cation of process"},
     {64948, "Relevant loads"},
     {64949, "Dimensioning load"},
     {64950, "Load with lowest temperature"},
@@ -167,6 +171,8 @@ const std::string& LoadStr(int id) {
     return Texts()[static_cast<std::size_t>(e - kStrings)];
 }
 
-bool HasStr(int id) { return Find(id) != nullptr; }
+bool HasStr(int id) {
+    return Find(id) != nullptr;
+}
 
 }  // namespace sedrano

@@ -10,16 +10,27 @@ namespace {
 QPalette::ColorRole SystemRole(int index, QPalette::ColorGroup& group) {
     group = QPalette::Active;
     switch (index) {
-        case 5: return QPalette::Base;             // window
-        case 8: return QPalette::Text;             // window text
-        case 13: return QPalette::Highlight;
-        case 14: return QPalette::HighlightedText;
-        case 15: return QPalette::Button;          // button face
-        case 17: group = QPalette::Disabled; return QPalette::Text;  // grey text
-        case 18: return QPalette::ButtonText;
-        case 23: return QPalette::ToolTipText;
-        case 24: return QPalette::ToolTipBase;
-        default: return QPalette::Window;
+        case 5:
+            return QPalette::Base;  // window
+        case 8:
+            return QPalette::Text;  // window text
+        case 13:
+            return QPalette::Highlight;
+        case 14:
+            return QPalette::HighlightedText;
+        case 15:
+            return QPalette::Button;  // button face
+        case 17:
+            group = QPalette::Disabled;
+            return QPalette::Text;  // grey text
+        case 18:
+            return QPalette::ButtonText;
+        case 23:
+            return QPalette::ToolTipText;
+        case 24:
+            return QPalette::ToolTipBase;
+        default:
+            return QPalette::Window;
     }
 }
 

@@ -57,7 +57,7 @@ namespace {
 // Refuses a typed or pasted text that is longer than the limit and longer
 // than the text before the change (text set from code is not validated).
 class MaxLengthValidator : public QValidator {
-public:
+  public:
     MaxLengthValidator(TEdit* edit, int maxLength)
         : QValidator(edit), edit_(edit), max_(maxLength), last_(edit->text().size()) {
         connect(edit, &QLineEdit::textChanged, this,
@@ -69,7 +69,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     const TEdit* edit_;
     int max_;
     qsizetype last_;
@@ -100,7 +100,8 @@ void TEdit::SetMaxLength(int maxLength) {
 TDateEdit::TDateEdit(const QString& name, QWidget* parent) : QDateEdit(parent) {
     setObjectName(name);
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     setDisplayFormat(format);
     setMinimumDate(QDate(100, 1, 1));
     setCalendarPopup(true);

@@ -37,34 +37,34 @@ namespace sedrano {
 
 class TCheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     explicit TCheckBox(const QString& name, QWidget* parent = nullptr);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
-signals:
+  signals:
     void OnClick();
 };
 
 class TPCheck : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     explicit TPCheck(const QString& name, QWidget* parent = nullptr);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
-signals:
+  signals:
     void OnClick();
 };
 
 class TRadioButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     explicit TRadioButton(const QString& name, QWidget* parent = nullptr);
     bool Checked() const { return isChecked(); }
     // Checking fires OnClick (when it was not checked) and unchecks the other
     // buttons of its group silently. Unchecking is allowed also inside an
     // exclusive group; it fires nothing and checks no other button.
     void SetChecked(bool checked);
-signals:
+  signals:
     void OnClick();
 };
 
@@ -74,7 +74,7 @@ QButtonGroup* GroupRadioButtons(std::initializer_list<TRadioButton*> buttons, QO
 
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TEdit(const QString& name, QWidget* parent = nullptr);
     QString Text() const { return text(); }
     // Text set from code is never cut by the length limit.
@@ -86,44 +86,44 @@ public:
     void SetMaxLength(int maxLength);
     int MaxLength() const { return maxLength_; }
     bool SettingText() const { return settingText_; }
-signals:
+  signals:
     void OnChange();
 
-private:
+  private:
     int maxLength_ = 0;
     bool settingText_ = false;
 };
 
 class TDateEdit : public QDateEdit {
     Q_OBJECT
-public:
+  public:
     // Shows dates in the user's short date format with four-digit years.
     explicit TDateEdit(const QString& name, QWidget* parent = nullptr);
     QDate Date() const { return date(); }
     void SetDate(const QDate& d) { setDate(d); }
-signals:
+  signals:
     void OnChange();
 };
 
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit TSpinEdit(const QString& name, QWidget* parent = nullptr);
     int Value() const { return value(); }
     // A value outside the range shows as the nearer bound.
     void SetValue(int v) { setValue(v); }
-signals:
+  signals:
     void OnChange();
 };
 
 class TComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit TComboBox(const QString& name, QWidget* parent = nullptr);
     int ItemIndex() const { return currentIndex(); }
     // -1 or an index outside the items: no item selected. Fires nothing.
     void SetItemIndex(int index);
-signals:
+  signals:
     void OnChange();
 };
 
@@ -131,12 +131,12 @@ signals:
 // they are not shown ("&&" shows one "&").
 class TLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TLabel(const QString& name, QWidget* parent = nullptr);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-private:
+  private:
     QString caption_;
 };
 

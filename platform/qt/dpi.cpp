@@ -18,8 +18,12 @@ int ScreenPixelsPerInch() {
     return static_cast<int>(dpi);
 }
 
-void SetScreenPixelsPerInch(int ppi) { g_ppiOverride = ppi > 0 ? ppi : 0; }
+void SetScreenPixelsPerInch(int ppi) {
+    g_ppiOverride = ppi > 0 ? ppi : 0;
+}
 
-int ScaleToScreen(int designPixels) { return ScaleByPpi(designPixels, ScreenPixelsPerInch()); }
+int ScaleToScreen(int designPixels) {
+    return ScaleByPpi(designPixels, ScreenPixelsPerInch());
+}
 
 }  // namespace sedrano

@@ -17,7 +17,9 @@ int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int ppi);
 
 // designPixels * ppi / 96, truncated toward zero.
-constexpr int ScaleByPpi(int designPixels, int ppi) { return designPixels * ppi / 96; }
+constexpr int ScaleByPpi(int designPixels, int ppi) {
+    return designPixels * ppi / 96;
+}
 
 // ScaleByPpi with the screen's pixels per inch.
 int ScaleToScreen(int designPixels);

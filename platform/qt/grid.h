@@ -9,7 +9,7 @@ namespace sedrano {
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit TStringGrid(const QString& name, QWidget* parent = nullptr, int colCount = 5,
                          int rowCount = 5);
 
@@ -42,7 +42,7 @@ public:
     // vertically).
     void SetColAlignment(int col, Qt::Alignment alignment);
 
-private:
+  private:
     void StyleCell(int col, int row);
     QTableWidgetItem* CellItem(int col, int row);
 

@@ -15,9 +15,13 @@ QString& HelpFileName() {
 constexpr const char* kHelpContextProperty = "sedranoHelpContext";
 }  // namespace
 
-void SetApplicationHelpFile(const QString& fileName) { HelpFileName() = fileName; }
+void SetApplicationHelpFile(const QString& fileName) {
+    HelpFileName() = fileName;
+}
 
-QString ApplicationHelpFile() { return HelpFileName(); }
+QString ApplicationHelpFile() {
+    return HelpFileName();
+}
 
 void SetHelpContext(QWidget* widget, int context) {
     widget->setProperty(kHelpContextProperty, context);

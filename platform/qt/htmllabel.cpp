@@ -12,7 +12,8 @@ QStringList SplitLines(const QString& text) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             lines << line;
             line.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
         } else {
             line += c;
         }
@@ -81,6 +82,8 @@ void THTMLabel::ClearLines() {
     Render();
 }
 
-void THTMLabel::Render() { setText(ToQtRichText(lines_.join(QLatin1Char('\n')))); }
+void THTMLabel::Render() {
+    setText(ToQtRichText(lines_.join(QLatin1Char('\n'))));
+}
 
 }  // namespace sedrano

@@ -14,7 +14,7 @@ namespace sedrano {
 
 class THTMLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit THTMLabel(const QString& name, QWidget* parent = nullptr);
 
     // Every line followed by "\n"; "" when there are no lines.
@@ -28,11 +28,11 @@ public:
     void AddLine(const QString& line);
     void ClearLines();
 
-signals:
+  signals:
     // A link was clicked; the argument is its href, unchanged.
     void OnAnchorClick(const QString& anchor);
 
-private:
+  private:
     void Render();
     QStringList lines_;
 };

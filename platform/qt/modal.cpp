@@ -25,6 +25,8 @@ int RunModal(QDialog& dialog) {
 ScopedModalRunner::ScopedModalRunner(ModalRunner runner)
     : saved_(std::exchange(CurrentRunner(), std::move(runner))) {}
 
-ScopedModalRunner::~ScopedModalRunner() { CurrentRunner() = std::move(saved_); }
+ScopedModalRunner::~ScopedModalRunner() {
+    CurrentRunner() = std::move(saved_);
+}
 
 }  // namespace sedrano

@@ -21,13 +21,13 @@ int RunModal(QDialog& dialog);
 
 // Installs a runner for its lifetime and restores the previous one after.
 class ScopedModalRunner {
-public:
+  public:
     explicit ScopedModalRunner(ModalRunner runner);
     ~ScopedModalRunner();
     ScopedModalRunner(const ScopedModalRunner&) = delete;
     ScopedModalRunner& operator=(const ScopedModalRunner&) = delete;
 
-private:
+  private:
     ModalRunner saved_;
 };
 

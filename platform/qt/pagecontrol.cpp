@@ -8,7 +8,9 @@ TTabSheet::TTabSheet(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
 }
 
-int TTabSheet::PageIndex() const { return pageControl_ ? pageControl_->IndexOf(this) : -1; }
+int TTabSheet::PageIndex() const {
+    return pageControl_ ? pageControl_->IndexOf(this) : -1;
+}
 
 TPageControl::TPageControl(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -31,7 +33,9 @@ void TPageControl::AddPage(TTabSheet* page) {
     stack_->addWidget(page);
 }
 
-int TPageControl::PageCount() const { return stack_->count() - 1; }
+int TPageControl::PageCount() const {
+    return stack_->count() - 1;
+}
 
 TTabSheet* TPageControl::Page(int index) const {
     if (index < 0 || index >= PageCount()) return nullptr;
@@ -44,14 +48,20 @@ int TPageControl::IndexOf(const QWidget* page) const {
     return i > 0 ? i - 1 : -1;
 }
 
-int TPageControl::ActivePageIndex() const { return stack_->currentIndex() - 1; }
+int TPageControl::ActivePageIndex() const {
+    return stack_->currentIndex() - 1;
+}
 
 void TPageControl::SetActivePageIndex(int index) {
     stack_->setCurrentIndex(index >= 0 && index < PageCount() ? index + 1 : 0);
 }
 
-TTabSheet* TPageControl::ActivePage() const { return Page(ActivePageIndex()); }
+TTabSheet* TPageControl::ActivePage() const {
+    return Page(ActivePageIndex());
+}
 
-void TPageControl::SetActivePage(TTabSheet* page) { SetActivePageIndex(IndexOf(page)); }
+void TPageControl::SetActivePage(TTabSheet* page) {
+    SetActivePageIndex(IndexOf(page));
+}
 
 }  // namespace sedrano

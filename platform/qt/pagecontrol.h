@@ -14,7 +14,7 @@ class TPageControl;
 // One page of a page control.
 class TTabSheet : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TTabSheet(const QString& name, QWidget* parent = nullptr);
     // The page control that holds the page; nullptr before it is added.
     TPageControl* PageControl() const { return pageControl_; }
@@ -25,14 +25,14 @@ public:
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
 
-private:
+  private:
     friend class TPageControl;
     TPageControl* pageControl_ = nullptr;
 };
 
 class TPageControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPageControl(const QString& name, QWidget* parent = nullptr);
 
     // Appends a new page named `name` and returns it.
@@ -52,7 +52,7 @@ public:
     // Shows `page` when it belongs to this control; nullptr shows none.
     void SetActivePage(TTabSheet* page);
 
-private:
+  private:
     QStackedLayout* stack_;
     QWidget* blank_;  // shown when no page is active
 };

@@ -16,7 +16,7 @@
 namespace sedrano {
 
 class EditFloatRig {
-public:
+  public:
     explicit EditFloatRig(char separator) : separator_(separator), settings_(separator) {
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());

@@ -101,8 +101,9 @@ const ColourCase kColourCases[] = {
 
 TEST(EditFloat, ColoursAtTheLimits) {
     for (const ColourCase& c : kColourCases) {
-        SCOPED_TRACE(testing::Message() << "limits " << c.min << " " << c.lo << " " << c.hi << " "
-                                        << c.max << " missing " << c.missing << " value " << c.value);
+        SCOPED_TRACE(testing::Message()
+                     << "limits " << c.min << " " << c.lo << " " << c.hi << " " << c.max
+                     << " missing " << c.missing << " value " << c.value);
         TEditFloat e(QStringLiteral("ed"));
         e.SetValueMissing(c.missing);
         e.SetLimits(3, c.min, c.lo, c.hi, c.max);
@@ -177,8 +178,12 @@ TEST_P(EditFloatLocale, SetValueShowsTheGeneralFormatWithoutValidating) {
         double value;
         const char* shown;
     } const cases[] = {
-        {1.5, "1.5"}, {123, "123"}, {-0.25, "-0.25"}, {1e20, "1E20"},
-        {1.0 / 3.0, "0.333333333333333"}, {0, "0"},
+        {1.5, "1.5"},
+        {123, "123"},
+        {-0.25, "-0.25"},
+        {1e20, "1E20"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -194,9 +199,9 @@ TEST_P(EditFloatLocale, KeyFilter) {
         const char* keys;  // typed as they stand
         const char* text;  // "." stands for the regional separator
     } const cases[] = {
-        {"1.5", "1.5"},   {"1,5", "1.5"},     {"1.5.3", "1.53"},  {"1,5,3", "1.53"},
-        {"1.5,3", "1.53"}, {"-1-2", "-12"},   {"12-", "12-"},     {"a1 b2e3", "123"},
-        {"+1", "1"},      {"..5", ".5"},      {"9/8*7", "987"},
+        {"1.5", "1.5"},    {"1,5", "1.5"},  {"1.5.3", "1.53"}, {"1,5,3", "1.53"},
+        {"1.5,3", "1.53"}, {"-1-2", "-12"}, {"12-", "12-"},    {"a1 b2e3", "123"},
+        {"+1", "1"},       {"..5", ".5"},   {"9/8*7", "987"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -233,7 +238,9 @@ TEST_P(EditFloatLocale, TextFromAnInputMethodPassesTheKeyFilter) {
     EditFloatRig rig(GetParam());
     rig.FocusEdit();
     QInputMethodEvent composed;
-    composed.setCommitString(QString::fromUtf8("\xC3\xAA" "5,x.2-"));  // "ê5,x.2-"
+    composed.setCommitString(
+        QString::fromUtf8("\xC3\xAA"
+                          "5,x.2-"));  // "ê5,x.2-"
     QApplication::sendEvent(rig.edit, &composed);
     EXPECT_EQ(rig.edit->text(), rig.Num("5.2-"));
     EXPECT_EQ(rig.validations, 0);
@@ -244,8 +251,8 @@ TEST_P(EditFloatLocale, EnterParsesTheTypedText) {
         const char* keys;
         double value;  // -99: the missing value
     } const cases[] = {
-        {"1.5", 1.5}, {"1,5", 1.5}, {"-0.25", -0.25}, {"12-", -99}, {"-", -99}, {"", -99},
-        {".5", 0.5},  {"5.", 5},    {"100", 100},
+        {"1.5", 1.5}, {"1,5", 1.5}, {"-0.25", -0.25}, {"12-", -99}, {"-", -99},
+        {"", -99},    {".5", 0.5},  {"5.", 5},        {"100", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -265,9 +272,9 @@ TEST_P(EditFloatLocale, PastedTextsThatAreNoNumberGiveTheMissingValue) {
         const char* pasted;  // "." stands for the regional separator, "|" for the other one
         double value;
     } const cases[] = {
-        {"nan", -99},  {"NaN", -99}, {"1e999", -99}, {"-1e999", -99}, {"inf", -99},
-        {"1e5", 1e5},  {" 12 ", 12}, {"1.5", 1.5},   {"1|5", -99},    {"1.5E-3", 0.0015},
-        {"0x10", -99}, {"1 000", -99},
+        {"nan", -99}, {"NaN", -99},       {"1e999", -99}, {"-1e999", -99},
+        {"inf", -99}, {"1e5", 1e5},       {" 12 ", 12},   {"1.5", 1.5},
+        {"1|5", -99}, {"1.5E-3", 0.0015}, {"0x10", -99},  {"1 000", -99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);

@@ -53,9 +53,9 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
     qzn->move(240, 48);
     qzn->SetBezeichnung(QStringLiteral("(Proportional) flow rate"));
     qzn->SetEinheit(LoadQStr(64972) + QStringLiteral("/") + LoadQStr(64973));
-    qzn->SetLimits(LoadQStr(64692) + QStringLiteral(" 1250 ") + LoadQStr(64972) +
-                       QStringLiteral("/h"),
-                   0, 0, 0, 0, 0);
+    qzn->SetLimits(
+        LoadQStr(64692) + QStringLiteral(" 1250 ") + LoadQStr(64972) + QStringLiteral("/h"), 0, 0,
+        0, 0, 0);
     qzn->SetValue(980.5);
 
     auto* r2b = new TVarFrame2(QStringLiteral("VarR2B"), page);

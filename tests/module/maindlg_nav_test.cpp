@@ -17,8 +17,8 @@ TEST(MainDlgNav, UpdatePagesFindsFirstAndLastEnabledPage) {
         const char* pages;
         int first, last;
     } const cases[] = {
-        {"", 0, 0},      {"000", 3, 0},    {"111", 0, 2},    {"01010", 1, 3},
-        {"10000", 0, 0}, {"00001", 4, 4},  {"1101101", 0, 6}, {"0110100", 1, 4},
+        {"", 0, 0},      {"000", 3, 0},   {"111", 0, 2},     {"01010", 1, 3},
+        {"10000", 0, 0}, {"00001", 4, 4}, {"1101101", 0, 6}, {"0110100", 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);
@@ -40,7 +40,7 @@ TEST(MainDlgNav, ActionsByPageAndEditMode) {
         {"1101101", 3, 0, true, true, false},
         {"1101101", 3, 1, true, true, true},
         {"1101101", 0, 1, false, true, true},
-        {"1101101", 2, 0, true, true, false},   // a disabled page can be shown
+        {"1101101", 2, 0, true, true, false},    // a disabled page can be shown
         {"1101101", -1, 0, false, true, false},  // no page
         {"1101101", -1, 1, false, true, true},
         {"0110100", 4, 0, true, false, true},
@@ -83,14 +83,13 @@ TEST(MainDlgNav, NextAndPreviousSkipDisabledPages) {
         {"1101101", 3, false, 1, true},  {"1101101", 1, false, 0, true},
         {"1101101", 0, false, 0, false},  // action disabled on the first enabled page
         {"1101101", -1, true, 0, true},   // no page: Next goes to the first enabled page
-        {"0011", -1, true, 2, true},
-        {"1101101", -1, false, -1, false},
-        {"1101101", 2, true, 3, true},   // from a disabled page shown by number
-        {"1101101", 5, false, 4, true},
-        {"0110100", 0, true, 1, true},
+        {"0011", -1, true, 2, true},     {"1101101", -1, false, -1, false},
+        {"1101101", 2, true, 3, true},  // from a disabled page shown by number
+        {"1101101", 5, false, 4, true},  {"0110100", 0, true, 1, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pages << " from " << c.from << (c.next ? " Next" : " Previous"));
+        SCOPED_TRACE(testing::Message()
+                     << c.pages << " from " << c.from << (c.next ? " Next" : " Previous"));
         RecordingDlg dlg(c.pages);
         dlg.Open(c.from, 0);
         (c.next ? dlg.DlgNext : dlg.DlgPrevious)->trigger();
@@ -111,12 +110,16 @@ TEST(MainDlgNav, StepsThatFindNoEnabledPageChangeNothing) {
         const char* pages;
         int from;
         bool next;
-    } const cases[] = {{"1100", 1, true}, {"1100", 3, true}, {"0011", 2, false}, {"0011", 0, false}};
+    } const cases[] = {
+        {"1100", 1, true}, {"1100", 3, true}, {"0011", 2, false}, {"0011", 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pages << " from " << c.from);
         RecordingDlg dlg(c.pages);
         dlg.Open(c.from, 0);
-        if (c.next) dlg.DlgNextExecute(); else dlg.DlgPreviousExecute();
+        if (c.next)
+            dlg.DlgNextExecute();
+        else
+            dlg.DlgPreviousExecute();
         EXPECT_EQ(dlg.PageControl1->ActivePageIndex(), c.from);
         EXPECT_TRUE(dlg.calls.empty());
     }
@@ -132,11 +135,12 @@ TEST(MainDlgNav, EmptyPageControlNavigatesNowhere) {
 
 // A form whose page 0 holds a numeric edit that records its validation.
 class InputDlg : public RecordingDlg {
-public:
+  public:
     InputDlg() : RecordingDlg("111") {
         edit = new TEditFloat(QStringLiteral("edBDBSB"), PageControl1->Page(0));
-        connect(edit, &TEditFloat::OnValidate,
-                [this](TEditFloat* e) { calls.push_back("Validate " + std::to_string(e->Value())); });
+        connect(edit, &TEditFloat::OnValidate, [this](TEditFloat* e) {
+            calls.push_back("Validate " + std::to_string(e->Value()));
+        });
     }
     TEditFloat* edit;
 };
@@ -149,9 +153,13 @@ TEST(MainDlgNav, TypedNumberIsTakenBeforeTheWizardMovesOrCloses) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"OK", &InputDlg::DlgOK, TMainDlg::mrOk,
+        {"OK",
+         &InputDlg::DlgOK,
+         TMainDlg::mrOk,
          {"Validate 5.000000", "LoadPage 0", "UpdatePage 0"}},
-        {"Next", &InputDlg::DlgNext, TMainDlg::mrCancel,
+        {"Next",
+         &InputDlg::DlgNext,
+         TMainDlg::mrCancel,
          {"Validate 5.000000", "LoadPage 1", "UpdatePage 1"}},
         {"Cancel", &InputDlg::DlgCancel, TMainDlg::mrCancel, {}},
     };

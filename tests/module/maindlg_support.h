@@ -13,7 +13,7 @@
 namespace sedrano {
 
 class RecordingDlg : public TMainDlg {
-public:
+  public:
     // `enabled`: one character per page, '1' enabled, '0' disabled.
     explicit RecordingDlg(const std::string& enabled) {
         for (std::size_t i = 0; i < enabled.size(); ++i) {

@@ -45,10 +45,10 @@ TEST(MainDlg, FieldsAfterCreation) {
     EXPECT_EQ(dlg.CurrentPage, 0);
     EXPECT_TRUE(dlg.TopicList.isEmpty());
     EXPECT_TRUE(dlg.DataSetList.empty());
-    EXPECT_EQ(dlg.CommandNames,
-              QStringList({"INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS", "SETTODATA",
-                           "CALCULATE", "EDIT", "PUSHDATA", "POPDATA", "CHECKTOPICS",
-                           "EDITSPECIAL", "EXPORTDATA"}));
+    EXPECT_EQ(
+        dlg.CommandNames,
+        QStringList({"INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS", "SETTODATA", "CALCULATE",
+                     "EDIT", "PUSHDATA", "POPDATA", "CHECKTOPICS", "EDITSPECIAL", "EXPORTDATA"}));
     EXPECT_EQ(dlg.objectName(), QStringLiteral("MainDlg"));
     EXPECT_EQ(dlg.PageControl1->objectName(), QStringLiteral("PageControl1"));
     EXPECT_EQ(dlg.PageControl1->PageCount(), 0);
@@ -107,10 +107,10 @@ TEST(MainDlg, CommandIndexUpperCasesPlainAscii) {
         const char* cmd;
         int index;
     } const cases[] = {
-        {"InitData", 0},      {"ReadData", 1},    {"SaveData", 2},   {"EditParams", 3},
-        {"SetToData", 4},     {"calculate", 5},   {"EDIT", 6},       {"PushData", 7},
-        {"popdata", 8},       {"CheckTopics", 9}, {"EditSpecial", 10}, {"exportData", 11},
-        {"CALC", -1},         {"", -1},           {" EDIT", -1},     {"\xc4\xb1nitdata", -1},
+        {"InitData", 0},  {"ReadData", 1},    {"SaveData", 2},     {"EditParams", 3},
+        {"SetToData", 4}, {"calculate", 5},   {"EDIT", 6},         {"PushData", 7},
+        {"popdata", 8},   {"CheckTopics", 9}, {"EditSpecial", 10}, {"exportData", 11},
+        {"CALC", -1},     {"", -1},           {" EDIT", -1},       {"\xc4\xb1nitdata", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cmd);
@@ -121,8 +121,8 @@ TEST(MainDlg, CommandIndexUpperCasesPlainAscii) {
 TEST(MainDlg, BaseOperationsAnswerNeutrally) {
     TMainDlg dlg;
     QStringList list;
-    for (const char* cmd : {"InitData", "ReadData", "EDIT", "CheckTopics", "EDITSPECIAL",
-                            "nonsense", ""}) {
+    for (const char* cmd :
+         {"InitData", "ReadData", "EDIT", "CheckTopics", "EDITSPECIAL", "nonsense", ""}) {
         SCOPED_TRACE(cmd);
         EXPECT_TRUE(dlg.Exec(QString::fromUtf8(cmd), TExecArg(), 0, 0));
         EXPECT_TRUE(dlg.Exec(QString::fromUtf8(cmd), TExecArg("Sedrano.gdt"), 1, 25));
@@ -181,7 +181,7 @@ TEST(MainDlg, ExecArgumentKinds) {
 
 // A form with controls on pages and outside them.
 class FocusDlg : public RecordingDlg {
-public:
+  public:
     FocusDlg() : RecordingDlg("1111") {
         edQD = new TEdit(QStringLiteral("edQD"), PageControl1->Page(3));
         PageControl1->Page(3)->layout()->addWidget(edQD);
@@ -248,8 +248,8 @@ TEST(MainDlg, FocusControlByNamePassesFrameFocusToItsEdit) {
 }
 
 TEST(MainDlg, FocusControlByNameIgnoresWhatItCannotFocus) {
-    for (const char* name : {"lbBDBSB", "edOutside", "BtnOK", "Edit", "FEinheit", "VBB", "",
-                             "nothing"}) {
+    for (const char* name :
+         {"lbBDBSB", "edOutside", "BtnOK", "Edit", "FEinheit", "VBB", "", "nothing"}) {
         SCOPED_TRACE(name);
         FocusDlg dlg;
         dlg.PageControl1->SetActivePageIndex(0);
@@ -267,15 +267,18 @@ TEST(MainDlg, OkCancelAndCloseBoxEndTheModalRun) {
         {"OK", [](RecordingDlg& d) { d.DlgOK->trigger(); }, TMainDlg::mrOk},
         {"Cancel", [](RecordingDlg& d) { d.DlgCancel->trigger(); }, TMainDlg::mrCancel},
         {"close box", [](RecordingDlg& d) { d.close(); }, TMainDlg::mrCancel},
-        {"Alt+N then OK", [](RecordingDlg& d) {
+        {"Alt+N then OK",
+         [](RecordingDlg& d) {
              QApplication::setActiveWindow(&d);
              ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
              QTest::keyClick(&d, Qt::Key_N, Qt::AltModifier);
              // The accelerator presses the button briefly, as a click would.
-             for (int i = 0; i < 100 && d.PageControl1->ActivePageIndex() != 1; ++i) QTest::qWait(10);
+             for (int i = 0; i < 100 && d.PageControl1->ActivePageIndex() != 1; ++i)
+                 QTest::qWait(10);
              EXPECT_EQ(d.PageControl1->ActivePageIndex(), 1);
              d.DlgOK->trigger();
-         }, TMainDlg::mrOk},
+         },
+         TMainDlg::mrOk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

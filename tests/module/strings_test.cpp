@@ -26,9 +26,11 @@ TEST(Strings, TextsByNumber) {
         {64710, "Load case"},
         {64726, "Intermittend denitrification"},
         {64742, "Req. oxygen-transfer (alpha*OCh)"},
-        {64886, "With respect to the chosen treatment objectives the calculation must include\n"
-                "the following relevant loads:"},
-        {64904, "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
+        {64886,
+         "With respect to the chosen treatment objectives the calculation must include\n"
+         "the following relevant loads:"},
+        {64904,
+         "BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the dry weather days (raw wastewater):"},
         {64944, "What's this ?"},
         {64945, "General"},
         {64959, "Operation with lowest temperature"},

@@ -29,7 +29,7 @@ using namespace testing_tables;
 constexpr double kToday = 45352.0;  // 1 March 2024
 
 class DataModulTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("sedrano-datamodul-" + std::to_string(::getpid()) + "-" +
@@ -107,7 +107,8 @@ TEST_F(DataModulTest, NewDataResetsTheLoadCaseNamesOfRecButNotOfTheDefaults) {
 }
 
 TEST_F(DataModulTest, NewDataWithAnUnreadableDefaultsFileKeepsTheBuiltInsAndSaysSo) {
-    for (const std::string& content : {std::string(), std::string(100, '\x02'), std::string(6783, '\x02')}) {
+    for (const std::string& content :
+         {std::string(), std::string(100, '\x02'), std::string(6783, '\x02')}) {
         SCOPED_TRACE(content.size());
         WriteBytes(Path("short.gdt"), content);
         EXPECT_FALSE(dm.NewData(Path("short.gdt").string()));
@@ -170,7 +171,8 @@ TEST_F(DataModulTest, AFailedLoadLeavesRecordAndTablesAsTheyWere) {
     const TPlantData before = dm.Rec;
     WriteBytes(Path("short.gda"), std::string(6783, '\x01'));
     fs::create_directory(Path("dir.gda"));
-    for (const fs::path& p : {Path("missing.gda"), Path("short.gda"), Path("dir.gda"), fs::path()}) {
+    for (const fs::path& p :
+         {Path("missing.gda"), Path("short.gda"), Path("dir.gda"), fs::path()}) {
         SCOPED_TRACE(p.string());
         EXPECT_FALSE(dm.LoadFromFile(p));
         EXPECT_TRUE(SameBytes(dm.Rec, before));
@@ -236,13 +238,15 @@ TEST_F(DataModulTest, SetLoadCaseNamesTouchesOnlyTheNamesOfRec) {
 // ---------------------------------------------------------------- XML export
 
 class XmlExportTest : public DataModulTest {
-protected:
+  protected:
     pugi::xml_document Export(const std::string& name, std::string* raw = nullptr) {
         EXPECT_TRUE(dm.ExportToXml(Path(name)));
         const std::string bytes = ReadBytes(Path(name));
         if (raw) *raw = bytes;
         pugi::xml_document doc;
-        const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+        const pugi::xml_parse_result r =
+            doc.load_buffer(bytes.data(), bytes.size(),
+                            pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
         EXPECT_TRUE(r) << r.description();
         return doc;
     }
@@ -279,10 +283,18 @@ TEST_F(XmlExportTest, WritesTheLoadCaseTableAsADataPacket) {
                 EXPECT_STREQ(type, "string");
                 EXPECT_EQ(f.attribute("WIDTH").as_int(), defs[i].Size);
                 break;
-            case TFieldType::SmallInt: EXPECT_STREQ(type, "i2"); break;
-            case TFieldType::Integer: EXPECT_STREQ(type, "i4"); break;
-            case TFieldType::Float: EXPECT_STREQ(type, "r8"); break;
-            case TFieldType::Date: EXPECT_STREQ(type, "date"); break;
+            case TFieldType::SmallInt:
+                EXPECT_STREQ(type, "i2");
+                break;
+            case TFieldType::Integer:
+                EXPECT_STREQ(type, "i4");
+                break;
+            case TFieldType::Float:
+                EXPECT_STREQ(type, "r8");
+                break;
+            case TFieldType::Date:
+                EXPECT_STREQ(type, "date");
+                break;
         }
         ++i;
     }
@@ -305,10 +317,10 @@ TEST_F(XmlExportTest, WritesTheLoadCaseTableAsADataPacket) {
     EXPECT_STREQ(rows[0].attribute("T").value(), "12");
     EXPECT_STREQ(rows[0].attribute("LNR").value(), "1");
     EXPECT_STREQ(rows[0].attribute("Status").value(), "");  // empty cell
-    EXPECT_STREQ(rows[1].attribute("Aktiv").value(), "0");   // the inactive case is there
+    EXPECT_STREQ(rows[1].attribute("Aktiv").value(), "0");  // the inactive case is there
     EXPECT_STREQ(rows[1].attribute("Bezeichn").value(), "");
     EXPECT_STREQ(rows[1].attribute("QD").value(), "");
-    EXPECT_STREQ(rows[2].attribute("T").value(), "0");       // zero as a number, not blank
+    EXPECT_STREQ(rows[2].attribute("T").value(), "0");  // zero as a number, not blank
     EXPECT_STREQ(rows[2].attribute("LNR").value(), "2");
     EXPECT_STREQ(rows[3].attribute("fC").value(), "0");
     EXPECT_STREQ(rows[0].attribute("TSBB").value(), "0");
@@ -342,13 +354,14 @@ TEST_F(XmlExportTest, EscapesMarkupAndWritesWindows1252Bytes) {
     const pugi::xml_document doc = Export("escape.xml", &raw);
     EXPECT_NE(raw.find("Kl\xE4rwerk 5 \x80"), std::string::npos);
     EXPECT_EQ(raw.find("\xC3\xA4"), std::string::npos);  // no UTF-8 inside
-    EXPECT_EQ(raw.find("A&B<C>"), std::string::npos);     // escaped
+    EXPECT_EQ(raw.find("A&B<C>"), std::string::npos);    // escaped
     EXPECT_NE(raw.find("&amp;"), std::string::npos);
     EXPECT_NE(raw.find("&lt;"), std::string::npos);
     EXPECT_NE(raw.find("&quot;"), std::string::npos);
 
     std::vector<pugi::xml_node> rows;
-    for (const pugi::xml_node r : doc.child("DATAPACKET").child("ROWDATA").children("ROW")) rows.push_back(r);
+    for (const pugi::xml_node r : doc.child("DATAPACKET").child("ROWDATA").children("ROW"))
+        rows.push_back(r);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_STREQ(rows[0].attribute("Bezeichn").value(), "A&B<C>\"D");
     EXPECT_STREQ(rows[1].attribute("Bezeichn").value(), "Kl\xE4rwerk 5 \x80");
@@ -374,9 +387,10 @@ TEST_F(XmlExportTest, BeforeTheFirstRefreshThePacketHasNoRows) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size()));
     EXPECT_FALSE(doc.child("DATAPACKET").child("ROWDATA").child("ROW"));
-    EXPECT_EQ(std::distance(doc.child("DATAPACKET").child("METADATA").child("FIELDS").children().begin(),
-                            doc.child("DATAPACKET").child("METADATA").child("FIELDS").children().end()),
-              78);
+    EXPECT_EQ(
+        std::distance(doc.child("DATAPACKET").child("METADATA").child("FIELDS").children().begin(),
+                      doc.child("DATAPACKET").child("METADATA").child("FIELDS").children().end()),
+        78);
 }
 
 }  // namespace

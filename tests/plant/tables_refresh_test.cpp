@@ -17,7 +17,7 @@ namespace {
 using namespace testing_tables;
 
 class RefreshTest : public ::testing::Test {
-protected:
+  protected:
     TDataModul dm;
     TField& D(const char* name) { return dm.d.FieldByName(name); }
     TField& DL(const char* name) { return dm.dl.FieldByName(name); }
@@ -69,21 +69,25 @@ TEST_F(RefreshTest, TheTablesCoverExactlyTheMappedFieldsTheDerivedOnesAndTheUnfi
     const std::vector<std::string> unfilledPlant = {"File", "ID", "Modus"};
     for (int i = 0; i < dm.d.FieldCount(); ++i) {
         const TField& f = dm.d.Field(i);
-        const bool unfilled = std::find(unfilledPlant.begin(), unfilledPlant.end(), f.FieldName()) != unfilledPlant.end();
+        const bool unfilled = std::find(unfilledPlant.begin(), unfilledPlant.end(),
+                                        f.FieldName()) != unfilledPlant.end();
         EXPECT_EQ(f.IsNull(), unfilled) << f.FieldName();
     }
     for (int k = 0; k < 4; ++k) {
         RowOfDl(k);
         for (int i = 0; i < dm.dl.FieldCount(); ++i) {
             const TField& f = dm.dl.Field(i);
-            const bool unfilled = f.FieldName() == "Status" || f.FieldName() == "ID" || f.FieldName() == "VBBges";
+            const bool unfilled =
+                f.FieldName() == "Status" || f.FieldName() == "ID" || f.FieldName() == "VBBges";
             EXPECT_EQ(f.IsNull(), unfilled) << f.FieldName() << " row " << k;
         }
     }
-    const std::vector<std::string> unfilledParams = {"fOVd", "fSI", "fCT", "fOT", "fA", "iB", "iI", "PB"};
+    const std::vector<std::string> unfilledParams = {"fOVd", "fSI", "fCT", "fOT",
+                                                     "fA",   "iB",  "iI",  "PB"};
     for (int i = 0; i < dm.dp.FieldCount(); ++i) {
         const TField& f = dm.dp.Field(i);
-        const bool unfilled = std::find(unfilledParams.begin(), unfilledParams.end(), f.FieldName()) != unfilledParams.end();
+        const bool unfilled = std::find(unfilledParams.begin(), unfilledParams.end(),
+                                        f.FieldName()) != unfilledParams.end();
         EXPECT_EQ(f.IsNull(), unfilled) << f.FieldName();
     }
     EXPECT_EQ(DP("ParamBez").AsString(), "");
@@ -396,7 +400,8 @@ TEST_F(RefreshTest, TextsAreCutToTheFieldSizeInCharacters) {
     EXPECT_EQ(D("Projekt").AsString(), umlauts);
     EXPECT_EQ(CharCount(D("Projekt").AsString()), 255);
     dm.TablesToRecord();
-    EXPECT_EQ(dm.Rec.Bearbeiter.Get(), hundred.substr(0, 80));  // written back, the record holds those 80
+    EXPECT_EQ(dm.Rec.Bearbeiter.Get(),
+              hundred.substr(0, 80));  // written back, the record holds those 80
     EXPECT_EQ(dm.Rec.Projekt.Get(), umlauts);
 }
 

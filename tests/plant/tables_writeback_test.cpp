@@ -33,7 +33,8 @@ TEST(WriteBack, RefreshThenWriteBackChangesOnlyNamesDateAndReservedObjectiveBits
     SetBuiltInLoadCaseNames(expected);  // every refresh resets the names
     expected.Datum = 65.0;              // the table holds the date without the time (65.5)
     expected.RZ = 0x13;                 // objective 3 + 16 x DN; bits 5 and 7 are not carried
-    EXPECT_TRUE(SameBytes(dm.Rec, expected)) << "differs at " << Offsets(DiffOffsets(dm.Rec, expected));
+    EXPECT_TRUE(SameBytes(dm.Rec, expected))
+        << "differs at " << Offsets(DiffOffsets(dm.Rec, expected));
 
     // Outside the names, exactly the date's low bytes and RZ changed.
     std::vector<std::size_t> outsideNames;
@@ -81,19 +82,18 @@ TEST_P(ImportEdit, ChangesOnlyItsOwnField) {
 
     TPlantData expected = before;
     GetParam().expected(expected);
-    EXPECT_TRUE(SameBytes(dm.Rec, expected)) << "differs at " << Offsets(DiffOffsets(dm.Rec, expected));
+    EXPECT_TRUE(SameBytes(dm.Rec, expected))
+        << "differs at " << Offsets(DiffOffsets(dm.Rec, expected));
     EXPECT_FALSE(SameBytes(dm.Rec, before) && !SameBytes(expected, before)) << "nothing changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportEdit,
     ::testing::Values(
-        Edit{"QD of row 2",
-             [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString("123,5"); },
+        Edit{"QD of row 2", [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString("123,5"); },
              [](TPlantData& r) { PutDouble(r, kLC2 + 520, 123.5); }},
         Edit{"an emptied cell keeps the record's value",
-             [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString(""); },
-             [](TPlantData&) {}},
+             [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString(""); }, [](TPlantData&) {}},
         Edit{"RZ 3, DN 1, FS 1 store 83",
              [](TDataModul& dm) {
                  Cell(dm.d, 0, "RZ").SetAsString("3");
@@ -108,11 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Cell(dm.d, 0, "FS").SetAsString("3");   // 192
              },
              [](TPlantData& r) { r.RZ = static_cast<uint8_t>(15 + 32 + 192); }},
-        Edit{"fTh into P0",
-             [](TDataModul& dm) { Cell(dm.dp, 0, "fTh").SetAsString("1,5"); },
+        Edit{"fTh into P0", [](TDataModul& dm) { Cell(dm.dp, 0, "fTh").SetAsString("1,5"); },
              [](TPlantData& r) { r.P[0] = 1.5; }},
-        Edit{"fTa into P5",
-             [](TDataModul& dm) { Cell(dm.dp, 0, "fTa").SetAsString("2,5"); },
+        Edit{"fTa into P5", [](TDataModul& dm) { Cell(dm.dp, 0, "fTa").SetAsString("2,5"); },
              [](TPlantData& r) { r.P[5] = 2.5; }},
         Edit{"DV keeps bits 4 to 7 of the record",
              [](TDataModul& dm) {
@@ -142,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
              },
              [](TPlantData&) {}},
         Edit{"Projekt as text",
-             [](TDataModul& dm) { Cell(dm.d, 0, "Projekt").SetAsString("Kl\xC3\xA4rwerk \xE2\x82\xAC"); },
+             [](TDataModul& dm) {
+                 Cell(dm.d, 0, "Projekt").SetAsString("Kl\xC3\xA4rwerk \xE2\x82\xAC");
+             },
              [](TPlantData& r) { r.Projekt.Set("Kl\xC3\xA4rwerk \xE2\x82\xAC"); }},
         Edit{"Bearbeiter of 100 characters arrives as 80",
              [](TDataModul& dm) { Cell(dm.d, 0, "Bearbeiter").SetAsString(std::string(100, 'x')); },

@@ -24,7 +24,7 @@ std::vector<TFieldDef> SampleDefs() {
 }
 
 class MemTableTest : public ::testing::Test {
-protected:
+  protected:
     TMemTable t{"t", SampleDefs()};
 };
 
@@ -98,7 +98,10 @@ TEST_F(MemTableTest, StringFieldCutsToCharactersNotBytes) {
     } cases[] = {
         {"abc", "abc"},
         {"abcdef", "abcde"},
-        {"\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC" "ab", "\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC" "a"},  // äöü€ab
+        {"\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC"
+         "ab",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC"
+         "a"},  // äöü€ab
         {"12345", "12345"},
         {"", ""},
     };
@@ -147,7 +150,8 @@ TEST_P(MemTableTextTest, SetAsStringConvertsWithTheRegionalSeparator) {
             f.SetAsString(c.in);
             FAIL() << "no conversion error";
         } catch (const EConvertError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + c.in + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + c.in + "'"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(f.AsFloat(), 7.0);
     }
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MemTableTextTest,
     ::testing::Values(
         // float under "."
-        TextCase{'.', 3, "1.5", true, "1.5", 1.5}, TextCase{'.', 3, " -2.25 ", true, "-2.25", -2.25},
+        TextCase{'.', 3, "1.5", true, "1.5", 1.5},
+        TextCase{'.', 3, " -2.25 ", true, "-2.25", -2.25},
         TextCase{'.', 3, "1e3", true, "1000", 1000}, TextCase{'.', 3, "1,5", false, "", 0},
         TextCase{'.', 3, "abc", false, "", 0}, TextCase{'.', 3, "0.1", true, "0.1", 0.1},
         // float under ","
@@ -165,12 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{',', 3, "12345,678", true, "12345,678", 12345.678},
         // whole numbers are the same under both separators
         TextCase{',', 2, "-42", true, "-42", -42}, TextCase{'.', 2, "1.5", false, "", 0},
-        TextCase{'.', 2, "2147483648", false, "", 0}, TextCase{'.', 1, "32767", true, "32767", 32767},
+        TextCase{'.', 2, "2147483648", false, "", 0},
+        TextCase{'.', 1, "32767", true, "32767", 32767},
         TextCase{'.', 1, "-32768", true, "-32768", -32768}, TextCase{'.', 1, "40000", false, "", 0},
         TextCase{',', 1, "x1", false, "", 0},
         // dates in the short date format
-        TextCase{'.', 4, "2024-03-01", true, "2024-03-01", 45352}, TextCase{'.', 4, "2024-02-30", false, "", 0},
-        TextCase{'.', 4, "yesterday", false, "", 0}));
+        TextCase{'.', 4, "2024-03-01", true, "2024-03-01", 45352},
+        TextCase{'.', 4, "2024-02-30", false, "", 0}, TextCase{'.', 4, "yesterday", false, "", 0}));
 
 TEST(MemTableText, FloatTextsUseTheGeneralFormatAndTheSeparator) {
     TMemTable t("t", SampleDefs());
@@ -247,7 +253,8 @@ TEST_F(MemTableTest, DateFieldKeepsTheDatePartAndRejectsInvalidDays) {
     d.SetAsDateTime(-0.5);
     EXPECT_EQ(d.AsDateTime(), 0.0);
     EXPECT_FALSE(std::signbit(d.AsDateTime()));
-    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL, kMaxDateValue + 1.0, kMinDateValue - 1.0}) {
+    for (double bad :
+         {std::nan(""), HUGE_VAL, -HUGE_VAL, kMaxDateValue + 1.0, kMinDateValue - 1.0}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(d.SetAsDateTime(bad), EConvertError);
         EXPECT_EQ(d.AsDateTime(), 0.0);
@@ -266,7 +273,8 @@ TEST(MemTableDates, ShortDateFormatDrivesTextBothWays) {
     EXPECT_EQ(StrToDate("3/1/2024"), 45352);
     EXPECT_EQ(DateToStr(std::nan("")), "");
     SetShortDateFormat(saved);
-    for (const char* bad : {"", "2024", "2024-03", "2024-03-01-02", "-2024-03-01", "2024--03-01", "2024-03-01x"}) {
+    for (const char* bad :
+         {"", "2024", "2024-03", "2024-03-01-02", "-2024-03-01", "2024--03-01", "2024-03-01x"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(StrToDate(bad), EConvertError);
     }
@@ -295,8 +303,8 @@ TEST_F(MemTableTest, CursorFollowsTheRowRules) {
         bool eof;
         bool bof;
     } moves[] = {
-        {0, 2, 2, 2, false, false}, {0, 3, 3, 3, false, false}, {0, 4, 3, 3, true, false},
-        {1, 7, 2, 3, true, false},  {3, 1, 0, 3, true, false},  {3, -2, -2, 1, false, false},
+        {0, 2, 2, 2, false, false},   {0, 3, 3, 3, false, false},  {0, 4, 3, 3, true, false},
+        {1, 7, 2, 3, true, false},    {3, 1, 0, 3, true, false},   {3, -2, -2, 1, false, false},
         {1, -1, -1, 0, false, false}, {1, -5, -1, 0, false, true}, {2, 0, 0, 2, false, false},
     };
     for (const auto& m : moves) {

@@ -23,7 +23,7 @@ std::string WithSeparator(std::string text, char sep) {
 }
 
 class NumTextBySeparator : public ::testing::TestWithParam<char> {
-protected:
+  protected:
     char sep() const { return GetParam(); }
 };
 
@@ -156,10 +156,9 @@ TEST(NumTextFormat, BrokenPatternsThrow) {
         std::vector<FormatArg> args;
     };
     const std::vector<Bad> cases = {
-        {"%d", {1.5}},         {"%u", {2.0}},          {"%s", {3}},
-        {"%f", {"x"}},         {"%5.2f", {}},          {"%5.2f %5.2f", {1.0}},
-        {"%q", {1}},           {"abc%", {1}},          {"%5", {1}},
-        {"%*d", {2.0, 1}},     {"%.*f", {"2", 1.0}},   {"%200000d", {1}},
+        {"%d", {1.5}},         {"%u", {2.0}},          {"%s", {3}},          {"%f", {"x"}},
+        {"%5.2f", {}},         {"%5.2f %5.2f", {1.0}}, {"%q", {1}},          {"abc%", {1}},
+        {"%5", {1}},           {"%*d", {2.0, 1}},      {"%.*f", {"2", 1.0}}, {"%200000d", {1}},
         {"%*d", {1000000, 1}},
     };
     for (const Bad& c : cases) {
@@ -335,10 +334,40 @@ TEST_P(NumTextBySeparator, ParseAccepted) {
 
 TEST_P(NumTextBySeparator, ParseRejected) {
     const std::vector<const char*> cases = {
-        "", "   ", ".", "-", "+", "-.", "+-1", "--5", "5-", "1..5", "1.5.2", "1e", "1e+",
-        "1e-", "e5", "1 5", "1.5 kg", "abc", "nan", "NaN", "inf", "-inf", "infinity",
-        "0x10", "1_000", "\t1", "1\n", "1e999", "-1e999", "1.7976931348623159e308",
-        "1e1000000000000", "1e5.5", "\xC2\xA0" "1",
+        "",
+        "   ",
+        ".",
+        "-",
+        "+",
+        "-.",
+        "+-1",
+        "--5",
+        "5-",
+        "1..5",
+        "1.5.2",
+        "1e",
+        "1e+",
+        "1e-",
+        "e5",
+        "1 5",
+        "1.5 kg",
+        "abc",
+        "nan",
+        "NaN",
+        "inf",
+        "-inf",
+        "infinity",
+        "0x10",
+        "1_000",
+        "\t1",
+        "1\n",
+        "1e999",
+        "-1e999",
+        "1.7976931348623159e308",
+        "1e1000000000000",
+        "1e5.5",
+        "\xC2\xA0"
+        "1",
     };
     FormatSettingsScope scope(sep());
     for (const char* text : cases) {
@@ -389,8 +418,12 @@ TEST(NumTextParse, ErrorMessages) {
 
 TEST(NumTextParse, Integers) {
     const std::vector<std::pair<const char*, std::int32_t>> good = {
-        {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"007", 7},
-        {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+3", 3},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
     };
     for (const auto& [text, expected] : good) {
         SCOPED_TRACE(text);
@@ -451,10 +484,22 @@ TEST(NumTextSettings, ScopeSwitchesAndRestores) {
 
 TEST(NumTextRounding, RoundHalfEven) {
     const std::vector<std::pair<double, double>> cases = {
-        {2.5, 2.0}, {3.5, 4.0}, {-2.5, -2.0}, {-3.5, -4.0}, {0.5, 0.0}, {1.5, 2.0},
-        {2.4999999999999996, 2.0}, {0.49999999999999994, 0.0}, {2.6, 3.0}, {-2.6, -3.0},
-        {22.5, 22.0}, {27.5, 28.0}, {4503599627370497.0, 4503599627370497.0},
-        {4503599627370495.5, 4503599627370496.0}, {1e300, 1e300}, {kInf, kInf},
+        {2.5, 2.0},
+        {3.5, 4.0},
+        {-2.5, -2.0},
+        {-3.5, -4.0},
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.4999999999999996, 2.0},
+        {0.49999999999999994, 0.0},
+        {2.6, 3.0},
+        {-2.6, -3.0},
+        {22.5, 22.0},
+        {27.5, 28.0},
+        {4503599627370497.0, 4503599627370497.0},
+        {4503599627370495.5, 4503599627370496.0},
+        {1e300, 1e300},
+        {kInf, kInf},
         {-kInf, -kInf},
     };
     for (const auto& [in, expected] : cases) {

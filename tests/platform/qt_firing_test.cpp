@@ -52,8 +52,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TCheckBox>(r, "chk")->SetChecked(false); },
      [](Rig& r) { Find<TCheckBox>(r, "chk")->SetChecked(true); },
-     [](Rig& r) { QTest::mouseClick(Find<TCheckBox>(r, "chk"), Qt::LeftButton); },
-     0, 1, 1},
+     [](Rig& r) { QTest::mouseClick(Find<TCheckBox>(r, "chk"), Qt::LeftButton); }, 0, 1, 1},
     {"PCheck", "TPCheck (user click only)",
      [](Rig& r) {
          auto* c = new TPCheck(QStringLiteral("pchk"), r.window.get());
@@ -62,8 +61,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TPCheck>(r, "pchk")->SetChecked(false); },
      [](Rig& r) { Find<TPCheck>(r, "pchk")->SetChecked(true); },
-     [](Rig& r) { QTest::mouseClick(Find<TPCheck>(r, "pchk"), Qt::LeftButton); },
-     0, 0, 1},
+     [](Rig& r) { QTest::mouseClick(Find<TPCheck>(r, "pchk"), Qt::LeftButton); }, 0, 0, 1},
     {"RadioPair", "radio button pair (becomes checked)",
      [](Rig& r) {
          auto* a = new TRadioButton(QStringLiteral("rbA"), r.window.get());
@@ -75,8 +73,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TRadioButton>(r, "rbA")->SetChecked(true); },
      [](Rig& r) { Find<TRadioButton>(r, "rbB")->SetChecked(true); },  // unchecks rbA silently
-     [](Rig& r) { QTest::mouseClick(Find<TRadioButton>(r, "rbA"), Qt::LeftButton); },
-     0, 1, 1},
+     [](Rig& r) { QTest::mouseClick(Find<TRadioButton>(r, "rbA"), Qt::LeftButton); }, 0, 1, 1},
     {"Edit", "edit (text changed)",
      [](Rig& r) {
          auto* e = new TEdit(QStringLiteral("ed"), r.window.get());
@@ -85,8 +82,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TEdit>(r, "ed")->SetText(QStringLiteral("abc")); },
      [](Rig& r) { Find<TEdit>(r, "ed")->SetText(QStringLiteral("abd")); },
-     [](Rig& r) { QTest::keyClick(Find<TEdit>(r, "ed"), Qt::Key_X); },
-     0, 1, 1},
+     [](Rig& r) { QTest::keyClick(Find<TEdit>(r, "ed"), Qt::Key_X); }, 0, 1, 1},
     {"DateEdit", "date edit (date changed)",
      [](Rig& r) {
          auto* d = new TDateEdit(QStringLiteral("edDatum"), r.window.get());
@@ -95,8 +91,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TDateEdit>(r, "edDatum")->SetDate(QDate(2024, 1, 2)); },
      [](Rig& r) { Find<TDateEdit>(r, "edDatum")->SetDate(QDate(2024, 3, 4)); },
-     [](Rig& r) { QTest::keyClick(Find<TDateEdit>(r, "edDatum"), Qt::Key_Up); },
-     0, 1, 1},
+     [](Rig& r) { QTest::keyClick(Find<TDateEdit>(r, "edDatum"), Qt::Key_Up); }, 0, 1, 1},
     {"SpinEdit", "spin edit (value changed)",
      [](Rig& r) {
          auto* s = new TSpinEdit(QStringLiteral("spKask"), r.window.get());
@@ -106,8 +101,7 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TSpinEdit>(r, "spKask")->SetValue(2); },
      [](Rig& r) { Find<TSpinEdit>(r, "spKask")->SetValue(3); },
-     [](Rig& r) { QTest::keyClick(Find<TSpinEdit>(r, "spKask"), Qt::Key_Up); },
-     0, 1, 1},
+     [](Rig& r) { QTest::keyClick(Find<TSpinEdit>(r, "spKask"), Qt::Key_Up); }, 0, 1, 1},
     {"ComboBox", "combo box (user choice only)",
      [](Rig& r) {
          auto* c = new TComboBox(QStringLiteral("cbxNT"), r.window.get());
@@ -117,11 +111,12 @@ const FiringCase kCases[] = {
      },
      [](Rig& r) { Find<TComboBox>(r, "cbxNT")->SetItemIndex(0); },
      [](Rig& r) { Find<TComboBox>(r, "cbxNT")->SetItemIndex(2); },
-     [](Rig& r) { QTest::keyClick(Find<TComboBox>(r, "cbxNT"), Qt::Key_Up); },
-     0, 0, 1},
+     [](Rig& r) { QTest::keyClick(Find<TComboBox>(r, "cbxNT"), Qt::Key_Up); }, 0, 0, 1},
 };
 
-void PrintTo(const FiringCase& c, std::ostream* os) { *os << c.kind; }
+void PrintTo(const FiringCase& c, std::ostream* os) {
+    *os << c.kind;
+}
 
 class FiringContract : public ::testing::TestWithParam<FiringCase> {};
 

@@ -24,12 +24,8 @@ TEST(Colors, StoredValuesHaveRedInTheLowByte) {
         int r, g, b;
     } const cases[] = {
         {12615680, 0, 128, 192},  // the wizard's form colour
-        {clYellow, 255, 255, 0},
-        {clRed, 255, 0, 0},
-        {clWhite, 255, 255, 255},
-        {clMaroon, 128, 0, 0},
-        {clNavy, 0, 0, 128},
-        {clSilver, 192, 192, 192},
+        {clYellow, 255, 255, 0}, {clRed, 255, 0, 0},  {clWhite, 255, 255, 255},
+        {clMaroon, 128, 0, 0},   {clNavy, 0, 0, 128}, {clSilver, 192, 192, 192},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -52,9 +48,8 @@ TEST(Dpi, ScalingTruncatesTowardZero) {
     struct Case {
         int ppi, design, scaled;
     } const cases[] = {
-        {96, 490, 490}, {120, 490, 612}, {144, 490, 735},
-        {96, 640, 640}, {120, 640, 800}, {144, 640, 960},
-        {120, 17, 21},  {72, 25, 18},
+        {96, 490, 490},  {120, 490, 612}, {144, 490, 735}, {96, 640, 640},
+        {120, 640, 800}, {144, 640, 960}, {120, 17, 21},   {72, 25, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ppi);
@@ -103,12 +98,8 @@ TEST(HTMLabel, TextReadsBackAsLinesWithLineBreaks) {
         int lines;
         const char* read;
     } const cases[] = {
-        {"Bezeichnung", 1, "Bezeichnung\n"},
-        {"a<br>b", 1, "a<br>b\n"},
-        {"a\nb", 2, "a\nb\n"},
-        {"a\r\nb\r\n", 2, "a\nb\n"},
-        {"a\n\nb", 3, "a\n\nb\n"},
-        {"", 0, ""},
+        {"Bezeichnung", 1, "Bezeichnung\n"}, {"a<br>b", 1, "a<br>b\n"}, {"a\nb", 2, "a\nb\n"},
+        {"a\r\nb\r\n", 2, "a\nb\n"},         {"a\n\nb", 3, "a\n\nb\n"}, {"", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -131,8 +122,9 @@ TEST(HTMLabel, LinesCanBeClearedAndAdded) {
 }
 
 TEST(HTMLabel, FontSizesArePointSizes) {
-    EXPECT_EQ(ToQtRichText(QStringLiteral("m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>")),
-              QStringLiteral("m<font face=\"small fonts\" style=\"font-size:6pt\"><sup>3</sup></font>"));
+    EXPECT_EQ(
+        ToQtRichText(QStringLiteral("m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>")),
+        QStringLiteral("m<font face=\"small fonts\" style=\"font-size:6pt\"><sup>3</sup></font>"));
     EXPECT_EQ(ToQtRichText(QStringLiteral("<FONT color=\"#FF0000\">x</FONT>")),
               QStringLiteral("<font color=\"#FF0000\">x</FONT>"));
     EXPECT_EQ(ToQtRichText(QStringLiteral("Q<sub>DW,d</sub>")), QStringLiteral("Q<sub>DW,d</sub>"));

@@ -27,8 +27,8 @@ const std::vector<ExprCase>& ExprCases() {
         {"8-2-1", "    5.00"},
         {"8/2/2", "    2.00"},
         {"12_10", "    8.00"},
-        {"6_3^2", "    4.00"},     // (6_3)^2
-        {"-3*2", "   -6.00"},      // (-3)*2
+        {"6_3^2", "    4.00"},  // (6_3)^2
+        {"-3*2", "   -6.00"},   // (-3)*2
         {"+2", "    2.00"},
         {"2^-1", "    0.50"},
         {"2*(-3)", "   -6.00"},
@@ -38,14 +38,14 @@ const std::vector<ExprCase>& ExprCases() {
         {"1E3", " 1000.00"},
         {"1E-3", "********"},
         {"1E+3", "********"},
-        {"1.5*2", "    3.00"},    // "." whatever the separator
+        {"1.5*2", "    3.00"},  // "." whatever the separator
         {".5+5.", "    5.50"},
         {"", "********"},
         {"()", "********"},
         {"(2", "********"},
         {"2)", "********"},
-        {"2 +3", "********"},     // a blank inside an operand
-        {" 2+3", "    5.00"},     // leading blanks of a number
+        {"2 +3", "********"},  // a blank inside an operand
+        {" 2+3", "    5.00"},  // leading blanks of a number
         // Functions.
         {"SQRT(16)", "    4.00"},
         {"SQRT(0)", "########"},
@@ -61,7 +61,7 @@ const std::vector<ExprCase>& ExprCases() {
         {"INT(SQRT3(27))", "    3.00"},
         {"INT(2^3^2)", "   64.00"},
         {"ABS(-3)", "    3.00"},
-        {"abs(-3)", "    3.00"},    // the parser upper-cases
+        {"abs(-3)", "    3.00"},  // the parser upper-cases
         {"EXP(0)", "    1.00"},
         {"SQR(3)", "    9.00"},
         {"SQRT(2^2)", "    2.00"},
@@ -180,13 +180,34 @@ struct ConditionCase {
 
 TEST(ReportConditions, EverySignAndTheSearchOrder) {
     const ConditionCase cases[] = {
-        {"1<>2", true},     {"1<>1", false},    {"1<=1", true},     {"2<=1", false},
-        {"1>=1", true},     {"1>=2", false},    {"1=1", true},      {"1=2", false},
-        {"1<2", true},      {"2<1", false},     {"2>1", true},      {"1>2", false},
-        {"1&lt;2", true},   {"2&lt;1", false},  {"2&gt;1", true},   {"1&gt;2", false},
-        {"1.ne.2", true},   {"1.ne.1", false},  {"1.le.1", true},   {"2.le.1", false},
-        {"1.ge.1", true},   {"1.ge.2", false},  {"1.eq.1", true},   {"1.eq.2", false},
-        {"1.lt.2", true},   {"2.lt.1", false},  {"2.gt.1", true},   {"1.gt.2", false},
+        {"1<>2", true},
+        {"1<>1", false},
+        {"1<=1", true},
+        {"2<=1", false},
+        {"1>=1", true},
+        {"1>=2", false},
+        {"1=1", true},
+        {"1=2", false},
+        {"1<2", true},
+        {"2<1", false},
+        {"2>1", true},
+        {"1>2", false},
+        {"1&lt;2", true},
+        {"2&lt;1", false},
+        {"2&gt;1", true},
+        {"1&gt;2", false},
+        {"1.ne.2", true},
+        {"1.ne.1", false},
+        {"1.le.1", true},
+        {"2.le.1", false},
+        {"1.ge.1", true},
+        {"1.ge.2", false},
+        {"1.eq.1", true},
+        {"1.eq.2", false},
+        {"1.lt.2", true},
+        {"2.lt.1", false},
+        {"2.gt.1", true},
+        {"1.gt.2", false},
         {"QD &gt; 100", true, 1},
         {"QD&gt;=100", false, 1},
         {"QD&gt;=100", false, 3},

@@ -44,7 +44,8 @@ std::string Mutate(std::mt19937& rng, std::string s) {
                 s.insert(pos, RandomText(rng, 6));
                 break;
             case 1:  // delete a run
-                if (pos < s.size()) s.erase(pos, std::uniform_int_distribution<std::size_t>(1, 5)(rng));
+                if (pos < s.size())
+                    s.erase(pos, std::uniform_int_distribution<std::size_t>(1, 5)(rng));
                 break;
             case 2:  // duplicate a slice
                 if (pos < s.size()) s.insert(pos, s.substr(pos, 12));
@@ -73,8 +74,10 @@ TEST(ReportRobustness, RandomAndMutatedTemplates) {
         }
         // Occasionally make an include or renaming file random too.
         if (i % 50 == 0) {
-            f.files["inc.gst"] = Mutate(rng, kSeeds[static_cast<std::size_t>(i / 50) % std::size(kSeeds)]);
-            f.files["VarNames.tra"] = RandomText(rng, 80) + "\nQD=flow\nID=LCID\n" + RandomText(rng, 40);
+            f.files["inc.gst"] =
+                Mutate(rng, kSeeds[static_cast<std::size_t>(i / 50) % std::size(kSeeds)]);
+            f.files["VarNames.tra"] =
+                RandomText(rng, 80) + "\nQD=flow\nID=LCID\n" + RandomText(rng, 40);
             f.report.LoadVarNames("VarNames.tra");
         }
         f.report.SetCurrentRow(static_cast<std::uint8_t>(rng() % 6));
@@ -115,14 +118,15 @@ TEST(ReportRobustness, RandomExpressionsAndConditions) {
         ASSERT_LE(shown.size(), 1100u) << text;
         const double v = f.report.Evaluate(f.report.Parse(text).get());
         (void)v;
-        static const char* const kSigns[] = {"<>", "<=", ">=", "=", "<", ">", "&lt;", "&gt;", ".ne.", ".gt."};
+        static const char* const kSigns[] = {"<>", "<=",   ">=",   "=",    "<",
+                                             ">",  "&lt;", "&gt;", ".ne.", ".gt."};
         f.report.EvalCondition(text + kSigns[rng() % std::size(kSigns)] + text.substr(0, n / 2));
         std::string out;
-        TTemplateStream stream{"|V=" + text + "|\n|V| |" + text + "," + std::to_string(rng() % 2000) + "|", 0};
+        TTemplateStream stream{
+            "|V=" + text + "|\n|V| |" + text + "," + std::to_string(rng() % 2000) + "|", 0};
         try {
             f.report.Generate(&stream, &out);  // a name with "#" may stop it
-        } catch (const ETemplateConvertError&) {
-        }
+        } catch (const ETemplateConvertError&) {}
         ASSERT_LE(out.size(), 2 * 1100u + 600u) << text;
     }
 }

@@ -61,7 +61,8 @@ const std::vector<TemplateCase>& Cases() {
         {"upper-case X is no hex prefix", "[|QD,0X10|]", 0, "[]\n"},
         {"width above 1024 is cut back", "|QD,5000|", 0, std::string(1017, ' ') + "1234.50\n"},
         {"decimals above 20 are cut back", "|QD,8,50|", 0, "1234.50000000000000000000\n"},
-        {"expression width is taken modulo 256", "|QD+0,300,1|", 0, std::string(38, ' ') + "1234.5\n"},
+        {"expression width is taken modulo 256", "|QD+0,300,1|", 0,
+         std::string(38, ' ') + "1234.5\n"},
         {"expression width with junk", "|QD+0,5x,3|", 0, "1234.50\n"},
         {"expression decimals with junk", "|QD+0,10,3x|", 0, "  1234.500\n"},
         {"expression with empty width", "|QD*2,|", 0, "2469.00\n"},
@@ -69,8 +70,11 @@ const std::vector<TemplateCase>& Cases() {
         // String fields.
         {"default parts: 8 characters from the 2nd", "|Projekt|", 0, "l\xC3\xA4ranlag\n"},
         {"decimals 0: whole text trimmed, escaped", "|Projekt,80,0|", 0,
-         "Kl\xC3\xA4ranlage S\xC3\xBC" "d &amp; Co &lt;1&gt;\n"},
-        {"characters, not bytes", "|Projekt,3,12|", 0, "S\xC3\xBC" "d\n"},
+         "Kl\xC3\xA4ranlage S\xC3\xBC"
+         "d &amp; Co &lt;1&gt;\n"},
+        {"characters, not bytes", "|Projekt,3,12|", 0,
+         "S\xC3\xBC"
+         "d\n"},
         {"decimals 1: first width characters", "|Projekt,8,1|", 0, "Kl\xC3\xA4ranla\n"},
         {"untrimmed tail", "[|Projekt,5,21|]", 0, "[&lt;1&gt;  ]\n"},
         {"width 0", "[|Projekt,0,3|]", 0, "[]\n"},
@@ -106,7 +110,8 @@ const std::vector<TemplateCase>& Cases() {
         {"numeric variable", "|X=QD*2|\n|X|", 0, " 2469.00\n"},
         {"string variable", "|S=\"abc\"|\n|S|", 0, "abc\n"},
         {"string variables are not escaped", "|S=\"<b>&\"||S|", 0, "<b>&\n"},
-        {"failed evaluation stores 1e30", "|Y=1/0|\n|Y|", 0, "1000000000000000000000000000000.00\n"},
+        {"failed evaluation stores 1e30", "|Y=1/0|\n|Y|", 0,
+         "1000000000000000000000000000000.00\n"},
         {"blank inside an operand", "|Z=QD *2|\n|Z|", 0, "Z\n"},
         {"trailing blank", "| v = 3 |\n|V*2|", 0, "********\n"},
         {"leading blank", "|v= 3|\n|V*2|", 0, "    6.00\n"},
@@ -224,7 +229,9 @@ TEST(ReportTemplateEngine, NameListFollowsTablesAndRenaming) {
     ASSERT_EQ(f.report.NameList().size(), 4u + 7u + 7u);
     EXPECT_EQ(f.report.NameList()[0].Name, "ParamBez");
     EXPECT_EQ(f.report.NameList()[4].Name, "Bezeichn");
-    f.files["VarNames.tra"] = "\xEF\xBB\xBF" "ParamBez=PB\n";
+    f.files["VarNames.tra"] =
+        "\xEF\xBB\xBF"
+        "ParamBez=PB\n";
     f.report.LoadVarNames("VarNames.tra");
     EXPECT_EQ(f.report.NameList()[0].Name, "PB");
     // A missing renaming file leaves the field names as they are.

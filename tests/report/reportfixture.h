@@ -21,29 +21,24 @@ inline TFieldDef Def(const char* name, TFieldType type, int size = 0) {
 }
 
 class ReportFixture {
-public:
+  public:
     ReportFixture() {
         dp = std::make_unique<TMemTable>(
-            "dp", std::vector<TFieldDef>{Def("ParamBez", TFieldType::String, 40),
-                                         Def("fTh", TFieldType::Float),
-                                         Def("fXNBM", TFieldType::Float),
-                                         Def("fXNBM_C", TFieldType::Float)});
+            "dp", std::vector<TFieldDef>{
+                      Def("ParamBez", TFieldType::String, 40), Def("fTh", TFieldType::Float),
+                      Def("fXNBM", TFieldType::Float), Def("fXNBM_C", TFieldType::Float)});
         dl = std::make_unique<TMemTable>(
-            "dl", std::vector<TFieldDef>{Def("Bezeichn", TFieldType::String, 80),
-                                         Def("Aktiv", TFieldType::Integer),
-                                         Def("LNR", TFieldType::SmallInt),
-                                         Def("ID", TFieldType::Integer),
-                                         Def("QD", TFieldType::Float),
-                                         Def("XNBM", TFieldType::Float),
-                                         Def("_SNO3an", TFieldType::Float)});
+            "dl", std::vector<TFieldDef>{
+                      Def("Bezeichn", TFieldType::String, 80), Def("Aktiv", TFieldType::Integer),
+                      Def("LNR", TFieldType::SmallInt), Def("ID", TFieldType::Integer),
+                      Def("QD", TFieldType::Float), Def("XNBM", TFieldType::Float),
+                      Def("_SNO3an", TFieldType::Float)});
         d = std::make_unique<TMemTable>(
-            "d", std::vector<TFieldDef>{Def("Projekt", TFieldType::String, 255),
-                                        Def("Datum", TFieldType::Date),
-                                        Def("ID", TFieldType::Integer),
-                                        Def("BM", TFieldType::Integer),
-                                        Def("RZIEL", TFieldType::String, 20),
-                                        Def("_QSR", TFieldType::Float),
-                                        Def("QM", TFieldType::Float)});
+            "d", std::vector<TFieldDef>{
+                     Def("Projekt", TFieldType::String, 255), Def("Datum", TFieldType::Date),
+                     Def("ID", TFieldType::Integer), Def("BM", TFieldType::Integer),
+                     Def("RZIEL", TFieldType::String, 20), Def("_QSR", TFieldType::Float),
+                     Def("QM", TFieldType::Float)});
 
         dp->Edit();
         dp->FieldByName("ParamBez").SetAsString("");
@@ -67,7 +62,9 @@ public:
         }
 
         d->Edit();
-        d->FieldByName("Projekt").SetAsString("Kl\xC3\xA4ranlage S\xC3\xBC" "d & Co <1>  ");
+        d->FieldByName("Projekt").SetAsString(
+            "Kl\xC3\xA4ranlage S\xC3\xBC"
+            "d & Co <1>  ");
         d->FieldByName("Datum").SetAsString("2024-03-15");
         d->FieldByName("ID").SetAsInteger(99);
         d->FieldByName("BM").SetAsInteger(1);

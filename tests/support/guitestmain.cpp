@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const QString home = QStringLiteral(SEDRANO_TEST_HOME);
     QDir().mkpath(home + "/run");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice (e.g. xcb) wins
@@ -16,7 +15,8 @@ int main(int argc, char** argv)
     ::setenv("XDG_DATA_HOME", SEDRANO_TEST_HOME "/.local/share", 1);
     ::setenv("XDG_CACHE_HOME", SEDRANO_TEST_HOME "/.cache", 1);
     ::setenv("XDG_RUNTIME_DIR", SEDRANO_TEST_HOME "/run", 1);
-    QFile::setPermissions(home + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
