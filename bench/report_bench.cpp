@@ -1,11 +1,11 @@
 // Generating a results page: a template of about 420 placeholders, 40
 // conditional blocks and a few assignments over the parameter, load-case and
 // plant tables, sized like the real tables (40, 78 and 92 fields).
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/memtable.h"
 #include "report/report.h"

@@ -16,9 +16,8 @@
 // Values are held as double.
 #pragma once
 
-#include <cstdint>
-
 #include <QLineEdit>
+#include <cstdint>
 
 #include "platform/qt/colors.h"
 

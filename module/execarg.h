@@ -3,10 +3,9 @@
 // place, as the command table says.
 #pragma once
 
-#include <cstddef>
-
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 class QIODevice;
 

@@ -1,7 +1,5 @@
 #include "module/maindlg.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +12,7 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "module/editfloat.h"
 #include "module/varframe.h"

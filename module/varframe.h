@@ -8,9 +8,8 @@
 // 8-point text.
 #pragma once
 
-#include <cstdint>
-
 #include <QFrame>
+#include <cstdint>
 
 namespace sedrano {
 

@@ -1,10 +1,10 @@
 #include "plant/recordfile.h"
 
-#include "platform/fileio.h"
-
 #include <cstring>
 #include <istream>
 #include <ostream>
+
+#include "platform/fileio.h"
 
 namespace sedrano {
 

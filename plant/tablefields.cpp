@@ -2,8 +2,8 @@
 // record field each one is filled from, and the texts of the derived fields.
 #include <cstddef>
 
-#include "plant/tables.h"
 #include "plant/tablelayout.h"
+#include "plant/tables.h"
 
 namespace sedrano {
 

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "platform/ansi.h"
-#include "platform/fileio.h"
 #include "platform/datetime.h"
+#include "platform/fileio.h"
 #include "platform/numtext.h"
 
 namespace sedrano {

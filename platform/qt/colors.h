@@ -3,9 +3,8 @@
 // system colour) that follows the user's theme.
 #pragma once
 
-#include <cstdint>
-
 #include <QColor>
+#include <cstdint>
 
 class QWidget;
 

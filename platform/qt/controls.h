@@ -21,8 +21,6 @@
 // Every control takes its control name as objectName.
 #pragma once
 
-#include <initializer_list>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +28,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <initializer_list>
 
 class QButtonGroup;
 

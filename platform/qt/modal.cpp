@@ -1,8 +1,7 @@
 #include "platform/qt/modal.h"
 
-#include <utility>
-
 #include <QDialog>
+#include <utility>
 
 namespace sedrano {
 namespace {

@@ -2,8 +2,8 @@
 // rounding of the limits, key filter, parsing of typed and pasted texts,
 // under "." and "," as the regional decimal separator.
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "tests/module/editfloat_support.h"
 

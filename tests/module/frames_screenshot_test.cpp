@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+
 #include <gtest/gtest.h>
 
 #include "module/editfloat.h"

@@ -3,6 +3,7 @@
 // disabled pages, taking a typed number before the page changes.
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include "module/editfloat.h"

@@ -1,7 +1,7 @@
 // The string table: texts by number, the empty text for an unknown number.
-#include <gtest/gtest.h>
-
 #include "resources/strings.h"
+
+#include <gtest/gtest.h>
 
 namespace sedrano {
 namespace {

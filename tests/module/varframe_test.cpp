@@ -1,10 +1,11 @@
 // Input frames, labels and the parameter-dialog base.
+#include "module/varframe.h"
+
 #include <gtest/gtest.h>
 
 #include "module/editfloat.h"
 #include "module/gparamdlg.h"
 #include "module/labels.h"
-#include "module/varframe.h"
 #include "platform/numtext.h"
 #include "platform/qt/htmllabel.h"
 

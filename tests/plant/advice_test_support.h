@@ -3,11 +3,11 @@
 // either place shows up as a failing comparison of whole lines.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "plant/advice.h"
 #include "plant/plantdata.h"

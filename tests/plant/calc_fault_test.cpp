@@ -1,11 +1,11 @@
 // The fault rule of the calculation: a fault ends its guarded block at the
 // faulting operation; the fields written before keep their new values, the
 // later ones keep their old values, and the next block runs.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "plant/calc.h"
 #include "tests/plant/calc_test_support.h"

@@ -1,8 +1,8 @@
 // The checked arithmetic and the small design formulas.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "plant/arith.h"
 #include "plant/formulas.h"

@@ -1,9 +1,9 @@
 // The load-case preparation and calculation on small plants: worked plants,
 // the edge cases of each step, and what the calculation reads from earlier
 // runs.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "plant/calc.h"
 #include "plant/formulas.h"

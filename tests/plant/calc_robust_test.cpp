@@ -1,12 +1,12 @@
 // Degenerate records through the calculation: NaN, infinities, huge,
 // negative and random values must neither crash nor let anything escape, and
 // the result must not depend on anything but the record.
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "plant/calc.h"
 #include "tests/plant/calc_test_support.h"

@@ -1,13 +1,13 @@
 // Arithmetic faults in the settling tank calculation: each block ends at the
 // faulting operation (earlier fields written, later ones kept) and the next
 // block runs; degenerate records never crash.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/plant/clarifier_test_support.h"
 

@@ -1,8 +1,8 @@
 // The settling tank calculation on worked tanks and on the branches that
 // leave fields alone.
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "tests/plant/clarifier_test_support.h"
 

@@ -3,8 +3,6 @@
 // caught), fixture records, and a runner for tables of cases.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "plant/clarifier.h"
 #include "plant/plantdata.h"

@@ -2,17 +2,17 @@
 // the XML export of the load-case table.
 #include "plant/datamodul.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <pugixml.hpp>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "plant/defaults.h"
 #include "plant/recordfile.h"

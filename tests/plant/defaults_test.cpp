@@ -2,11 +2,11 @@
 // value by value at literal byte offsets, without going through TPlantData.
 #include "plant/defaults.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstring>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace sedrano {
 namespace {

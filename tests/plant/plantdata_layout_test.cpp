@@ -1,12 +1,12 @@
 // The layout of the plant record is proven by the static_asserts in the
 // header; this test pins a few offsets again from the outside, through raw
 // bytes, so a change to the header cannot move them unnoticed.
-#include "plant/plantdata.h"
+#include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <limits>
+#include "plant/plantdata.h"
 
 namespace sedrano {
 namespace {

@@ -1,10 +1,5 @@
 #include "plant/recordfile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +7,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "plant/defaults.h"
 

@@ -1,9 +1,9 @@
-#include "plant/plantdata.h"
+#include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <string>
+#include "plant/plantdata.h"
 
 namespace sedrano {
 namespace {

@@ -1,9 +1,9 @@
 // The field lists of the plant, load-case and parameter tables: names, order,
 // types, sizes and layout marks.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "plant/datamodul.h"
 #include "plant/tables.h"

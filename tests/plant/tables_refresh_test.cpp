@@ -1,9 +1,9 @@
 // The refresh of the plant, load-case and parameter tables from the record.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "plant/datamodul.h"
 #include "plant/defaults.h"

@@ -1,8 +1,8 @@
 // The write-back of the tables into the record: which bytes change.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "plant/datamodul.h"
 #include "plant/defaults.h"

@@ -1,8 +1,8 @@
 #include "platform/ansi.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace sedrano {
 namespace {

@@ -1,11 +1,11 @@
 #include "platform/memtable.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/datetime.h"
 #include "platform/numtext.h"

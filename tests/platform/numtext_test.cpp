@@ -1,12 +1,12 @@
 #include "platform/numtext.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace sedrano {
 namespace {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPalette>
+
 #include <gtest/gtest.h>
 
 #include "platform/qt/colors.h"

@@ -1,9 +1,9 @@
 // Template arithmetic: precedence and associativity, functions, failures,
 // number output and the comparison signs of conditions.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/numtext.h"
 #include "tests/report/reportfixture.h"

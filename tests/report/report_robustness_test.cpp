@@ -1,10 +1,10 @@
 // Random and mutated templates and expressions: the engine must neither crash
 // nor hang, its output stays bounded, and the only error that may leave
 // Generate is the "#"-without-digit error.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "tests/report/reportfixture.h"
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
