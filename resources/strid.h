@@ -1,0 +1,118 @@
+// Names of the string table's entries (resources/strings.cpp). Code names a
+// text by these constants, never by its bare number; the numbers are the ones
+// the table, the help contexts and stored layouts share.
+#pragma once
+
+namespace sedrano::str {
+
+inline constexpr int Minimum = 64688;                       // Minimum:
+inline constexpr int RuleValue = 64689;                     // Rule value:
+inline constexpr int Required = 64690;                      // Required:
+inline constexpr int Chosen = 64691;                        // Chosen:
+inline constexpr int Available = 64692;                     // Available:
+inline constexpr int Cancel = 64693;                        // &Cancel
+inline constexpr int Ok = 64694;                            // &OK
+inline constexpr int Finish = 64695;                        // &Finish
+inline constexpr int Previous = 64696;                      // &Previous
+inline constexpr int Next = 64697;                          // &Next
+inline constexpr int CancelEdit = 64698;                    // Cancel edit
+inline constexpr int FinishEdit = 64699;                    // Finish edit
+inline constexpr int GoToPreviousPage = 64700;              // Go to previous page
+inline constexpr int GoToNextPage = 64701;                  // Go to next page
+inline constexpr int SuctionScraper = 64707;                // Suction scraper
+inline constexpr int BladeScraper = 64708;                  // Blade scraper
+inline constexpr int FlightScraper = 64709;                 // Flight scraper
+inline constexpr int LoadCase = 64710;                      // Load case
+inline constexpr int DimensShort = 64711;                   // Dimens.
+inline constexpr int LowestTemperature = 64712;             // Lowest temperature
+inline constexpr int HighestTemperature = 64713;            // Highest temperature
+inline constexpr int SpecialLoad = 64714;                   // Special load
+inline constexpr int Maximum = 64719;                       // Maximum:
+inline constexpr int AlkalinityInTheEffluent = 64720;       // Alkalinity in the effluent
+inline constexpr int PhInTheReactor = 64721;                // pH in the biol. reactor
+inline constexpr int PreAnoxicZoneDenitrification = 64722;  // Pre-anoxic zone denitrification
+inline constexpr int CascadedDenitrification = 64723;       // Cascaded denitrification
+inline constexpr int SimultaneousDenitrification = 64724;   // Simultaneous denitrification
+inline constexpr int AlternatingDenitrification = 64725;    // Alternating denitrification
+inline constexpr int IntermittendDenitrification = 64726;   // Intermittend denitrification
+inline constexpr int IronTrivalent = 64727;                 // Iron (trivalent)
+inline constexpr int IronBivalent = 64728;                  // Iron (bivalent)
+inline constexpr int Aluminium = 64729;                     // Aluminium
+inline constexpr int CircularTank = 64733;                  // Circular tank
+inline constexpr int HopperTank = 64734;                    // Hopper tank
+inline constexpr int RectangularTank = 64735;               // Rectangular tank
+inline constexpr int OxygenCarbonRemoval = 64737;           // Org.C-removal (OUd,C)
+inline constexpr int OxygenNitrification = 64738;           // Nitrification (OUd,N)
+inline constexpr int OxygenDenitrification = 64739;         // Denitrification (OUd,D)
+inline constexpr int OxygenTotal = 64740;                   // Total (OUd)
+inline constexpr int OxygenPeakDemand = 64741;              // Peak demand (OUh)
+inline constexpr int OxygenTransferRequired = 64742;        // Req. oxygen-transfer (alpha*OCh)
+inline constexpr int OxygenCarbonRemovalCod = 64744;        // Org.C-removal (OUd,C,CSB)
+inline constexpr int OxygenDeviationFromBod = 64745;        // Deviation from OUd,C,BSB
+inline constexpr int AlkalinityInTheInfluent = 64746;       // Alkalinity in the influent
+inline constexpr int ProfitByAmmonification = 64747;        // Profit by ammonification
+inline constexpr int LossByOrganicN = 64748;                // Loss by forming of org. N
+inline constexpr int LossByNitrification = 64749;           // Loss by nitrification
+inline constexpr int ProfitByDenitrification = 64750;       // Profit by denitrification
+inline constexpr int LossByPPrecipitation = 64751;          // Loss by P-precipitation
+inline constexpr int TypeOfTank = 64880;                    // Type of tank
+inline constexpr int TypeOfScraper = 64881;                 // Type of scraper
+inline constexpr int PrimarySettling = 64882;               // &Primary settling
+inline constexpr int AerobicSelector = 64883;               // Aerobic &selector
+inline constexpr int AnaerobicMixingTank = 64884;           // Anaerobic &mixing tank
+inline constexpr int AnaerobicPostStabilization = 64885;    // Anaerobic post-stabilization
+inline constexpr int RelevantLoadsIntro =
+    64886;  // With respect to the chosen treatment objectives the calcu...
+inline constexpr int TakeIntoAccountSpecial = 64887;  // Take into account special loading case
+inline constexpr int ProjectDesignation = 64897;      // Project designation
+inline constexpr int CalculatedBy = 64898;            // Calculated by
+inline constexpr int CalculationDate = 64899;         // Calculation date
+inline constexpr int Concentrations = 64900;          // Concentrations
+inline constexpr int Loads = 64901;                   // Loads
+inline constexpr int BasedOnBod = 64902;              // Calculation based on &BOD
+inline constexpr int BasedOnCod = 64903;              // Calculation based on &COD
+inline constexpr int Bod5LoadUndercut =
+    64904;  // BOD<SUB>5</SUB> load, which is undercut on 85%<br>of the ...
+inline constexpr int CarbonRemoval = 64905;               // Carbon removal +
+inline constexpr int Nitrification = 64906;               // &Nitrification
+inline constexpr int Denitrification = 64907;             // &Denitrification
+inline constexpr int AerobicSludgeStabilization = 64908;  // Aerobic &sludge stabilization
+inline constexpr int SimultaneousPPrecipitation = 64909;  // Simultan. &P-precipitation (additional)
+inline constexpr int DenitrificationProcess = 64910;      // Denitrification process
+inline constexpr int NumberOfStages = 64911;              // Number of stages
+inline constexpr int OperationWithHighestTemperature = 64928;  // Operation with highest temperature
+inline constexpr int OperationWithSpecialLoad = 64929;         // Operation in case of special load
+inline constexpr int OxygenDemand = 64930;                     // Oxygen demand
+inline constexpr int Alkalinity = 64931;                       // Alkalinity
+inline constexpr int Documentation = 64932;                    // Documentation
+inline constexpr int OptionsForInput = 64933;                  // Options for input and calculation
+inline constexpr int ClassificationIntoSizeClass = 64934;      // Classification into size class
+inline constexpr int TreatmentObjectives = 64935;              // Treatment objectives
+inline constexpr int ActivatedSludgeTank = 64936;              // Activated sludge tank
+inline constexpr int SecondarySettling = 64937;                // Secondary settling
+inline constexpr int AdditionalProcessElements = 64938;        // Additional process elements
+inline constexpr int OverviewAndSelection = 64939;             // Overview and selection
+inline constexpr int WhatsThis = 64944;                        // What's this ?
+inline constexpr int General = 64945;                          // General
+inline constexpr int SizeClassAndObjectives = 64946;      // Size class and treatment objectives
+inline constexpr int SpecificationOfProcess = 64947;      // Specification of process
+inline constexpr int RelevantLoads = 64948;               // Relevant loads
+inline constexpr int DimensioningLoad = 64949;            // Dimensioning load
+inline constexpr int LoadWithLowestTemperature = 64950;   // Load with lowest temperature
+inline constexpr int LoadWithHighestTemperature = 64951;  // Load with highest temperature
+inline constexpr int SpecialLoadingCase = 64952;          // Special loading case
+inline constexpr int ReturnSludgeAndSolids = 64953;       // Return sludge and suspended solids
+inline constexpr int SecondarySettlingTank = 64954;       // Secondary settling - Dimension of tank
+inline constexpr int SecondarySettlingScraper = 64955;    // Secondary settling - Scraper
+inline constexpr int NitrogenBalance = 64956;             // Nitrogen balance
+inline constexpr int PhosphorusRemoval = 64957;           // Phosphorus removal
+inline constexpr int SludgeAge = 64958;                   // Sludge age
+inline constexpr int OperationWithLowestTemperature = 64959;  // Operation with lowest temperature
+inline constexpr int Kilogram = 64971;                        // kg
+inline constexpr int CubicMetre =
+    64972;                          // m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>
+inline constexpr int Hour = 64973;  // h
+inline constexpr int WizardCaption = 64974;  // Calculation acc. to Z412
+inline constexpr int Page = 64975;           // Page
+
+}  // namespace sedrano::str
