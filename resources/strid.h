@@ -115,4 +115,16 @@ inline constexpr int Hour = 64973;  // h
 inline constexpr int WizardCaption = 64974;  // Calculation acc. to Z412
 inline constexpr int Page = 64975;           // Page
 
+// Worksheet wizard: captions, hints and messages of the pages.
+
+// Worksheet module: parameter dialog.
+
+// Main window, program start, start dialog and About box.
+
+// Module hosting and the file commands.
+
+// Result and message views, hot spots.
+
+// Printing and preview.
+
 }  // namespace sedrano::str

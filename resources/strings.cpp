@@ -12,7 +12,8 @@ struct StrEntry {
     const char* Text;
 };
 
-// Sorted by number.
+// Grouped by the part of the program that shows them; the lookup sorts a copy
+// by number once. Each number appears once (a test checks it).
 constexpr StrEntry kStrings[] = {
     // Hint prefixes of the numeric inputs.
     {64688, "Minimum:"},
@@ -142,13 +143,39 @@ constexpr StrEntry kStrings[] = {
     {64973, "h"},
     {64974, "Calculation acc. to Z412"},
     {64975, "Page"},
+
+    // Worksheet wizard: captions, hints and messages of the pages.
+
+    // Worksheet module: parameter dialog.
+
+    // Main window, program start, start dialog and About box.
+
+    // Module hosting and the file commands.
+
+    // Result and message views, hot spots.
+
+    // Printing and preview.
 };
 
+// The entries ordered by number, built once on first use.
+const std::vector<const StrEntry*>& ByNumber() {
+    static const std::vector<const StrEntry*> index = [] {
+        std::vector<const StrEntry*> v;
+        v.reserve(std::size(kStrings));
+        for (const StrEntry& e : kStrings) v.push_back(&e);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const StrEntry* a, const StrEntry* b) { return a->Id < b->Id; });
+        return v;
+    }();
+    return index;
+}
+
 const StrEntry* Find(int id) {
-    auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
-                               [](const StrEntry& e, int key) { return e.Id < key; });
-    if (it == std::end(kStrings) || it->Id != id) return nullptr;
-    return it;
+    const auto& index = ByNumber();
+    auto it = std::lower_bound(index.begin(), index.end(), id,
+                               [](const StrEntry* e, int key) { return e->Id < key; });
+    if (it == index.end() || (*it)->Id != id) return nullptr;
+    return *it;
 }
 
 // The texts as std::string, built once on first use.
@@ -169,6 +196,13 @@ const std::string& LoadStr(int id) {
     const StrEntry* e = Find(id);
     if (!e) return empty;
     return Texts()[static_cast<std::size_t>(e - kStrings)];
+}
+
+std::vector<int> StrIds() {
+    std::vector<int> ids;
+    ids.reserve(std::size(kStrings));
+    for (const StrEntry& e : kStrings) ids.push_back(e.Id);
+    return ids;
 }
 
 bool HasStr(int id) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sedrano {
 
@@ -12,5 +13,8 @@ const std::string& LoadStr(int id);
 
 // True when the table holds string `id`.
 bool HasStr(int id);
+
+// Every entry of the table: its number, in the order the table lists them.
+std::vector<int> StrIds();
 
 }  // namespace sedrano

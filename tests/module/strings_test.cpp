@@ -1,10 +1,20 @@
 // The string table: texts by number, the empty text for an unknown number.
 #include "resources/strings.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace sedrano {
 namespace {
+
+TEST(Strings, EachNumberOnce) {
+    std::vector<int> ids = StrIds();
+    ASSERT_FALSE(ids.empty());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a number stands twice";
+}
 
 TEST(Strings, TextsByNumber) {
     struct Case {
