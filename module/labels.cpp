@@ -1,7 +1,7 @@
 #include "module/labels.h"
 
 #include "platform/qt/colors.h"
-#include "resources/qstrings.h"
+#include "platform/qt/qstrings.h"
 
 namespace sedrano {
 

@@ -22,7 +22,7 @@
 #include "platform/qt/help.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
-#include "resources/qstrings.h"
+#include "platform/qt/qstrings.h"
 
 namespace sedrano {
 

@@ -4,7 +4,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/htmllabel.h"
-#include "resources/qstrings.h"
+#include "platform/qt/qstrings.h"
 
 namespace sedrano {
 

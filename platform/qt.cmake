@@ -11,4 +11,4 @@ sedrano_qt_library(platform_qt
     qt/htmllabel.cpp
     qt/modal.cpp
     qt/pagecontrol.cpp
-  DEPS Qt6::Widgets)
+  DEPS resources_strings Qt6::Widgets)

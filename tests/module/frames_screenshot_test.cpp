@@ -15,7 +15,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
-#include "resources/qstrings.h"
+#include "platform/qt/qstrings.h"
 
 namespace sedrano {
 namespace {
