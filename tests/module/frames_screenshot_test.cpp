@@ -17,7 +17,7 @@
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(FramesScreenshot, PageWithFramesInTheirColours) {
@@ -101,4 +101,4 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

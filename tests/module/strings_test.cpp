@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(Strings, EachNumberOnce) {
@@ -64,4 +64,4 @@ TEST(Strings, UnknownNumbersGiveTheEmptyText) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -20,11 +20,10 @@
 #include "platform/datetime.h"
 #include "tests/plant/tables_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_tables;
 
 constexpr double kToday = 45352.0;  // 1 March 2024
 
@@ -394,4 +393,4 @@ TEST_F(XmlExportTest, BeforeTheFirstRefreshThePacketHasNoRows) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -14,7 +14,7 @@
 
 #include "plant/defaults.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -219,4 +219,4 @@ TEST(RecordStream, ShortStreamReplacesOnlyItsBytes) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
