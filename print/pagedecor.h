@@ -19,7 +19,6 @@ void DrawPrintHeader(QPainter& canvas, int page, double w);
 
 // The footer: `fileName` (drawn without its folder; nothing when empty)
 // left-aligned at (50, 40), and `product` right-aligned to w - 75 at top 40.
-void DrawPrintFooter(QPainter& canvas, const QString& fileName, const QString& product,
-                     double w);
+void DrawPrintFooter(QPainter& canvas, const QString& fileName, const QString& product, double w);
 
 }  // namespace sedrano

@@ -279,10 +279,7 @@ void TPreviewForm::PreviewPrintExecute() {
     setup.MaxPage = pageCount_;
     setup.FromPage = 1;
     setup.ToPage = pageCount_;
-    TPrintRequest request;
-    request.ToPage = pageCount_;
-    if (!hooks_.AskPrint || !hooks_.AskPrint(setup, request)) return;
-    PrintReport(this, *pages_, request, pageCount_, hooks_);
+    PrintWithDialog(this, *pages_, setup, pageCount_, hooks_);
 }
 
 void TPreviewForm::PreviewCloseExecute() {

@@ -63,6 +63,8 @@ class TPreviewForm : public QDialog {
     // The page (0-based) a page box shows, or -1 when it stays empty.
     int PageOfBox(const TPageBox* box) const;
     const TPageRenderer& Pages() const { return *pages_; }
+    // The print dialog and message hooks (tests script them).
+    TPrintHooks& hooksForTest() { return hooks_; }
 
     int CurPage = 0;
     double Zoom = 1.0;

@@ -26,19 +26,19 @@ struct TPrintDialogSetup {
     int ToPage = 1;
 };
 
-// What the user chose in the print dialog.
+// The page range the user chose in the print dialog.
 struct TPrintRequest {
     bool AllPages = true;
     int FromPage = 1;
     int ToPage = 1;
-    QString PrinterName;  // empty: the default printer
-    QString PdfFile;      // not empty: the pages go to this PDF file, not to a printer
 };
 
-// How printing reaches the user: the print dialog (false when cancelled) and
-// the message box for a failure.
+// How printing reaches the user: the print dialog on `printer` (it chooses
+// the printer or a PDF file; false when cancelled, else the range in
+// `request`), and the message box for a failure.
 struct TPrintHooks {
-    std::function<bool(const TPrintDialogSetup&, TPrintRequest&)> AskPrint;
+    std::function<bool(QPrinter& printer, const TPrintDialogSetup& setup, TPrintRequest& request)>
+        AskPrint;
     std::function<void(const QString&)> ShowError;
 };
 
@@ -60,24 +60,31 @@ enum class TPrintError {
     EmptyReport,     // nothing to print
     PagesOutside,    // the chosen pages lie beyond the report
     NoPrinter,       // no printer of that name, or no printer at all
+    NoPdfName,       // printing to a PDF file without a file name
     CannotWritePdf,  // the PDF file could not be created or written
     PrinterFailed,   // the printer refused a page
 };
 
-// The message a user reads for `error`.
-QString PrintErrorText(TPrintError error, const TPrintRequest& request, TPageRange range,
-                       int pageCount);
+// The message a user reads for `error`; `printer` names the file or printer.
+QString PrintErrorText(TPrintError error, const QPrinter& printer, TPageRange asked, int pageCount);
 
-// Sets `printer` up for `request`: a PDF file, or the named or default
-// printer; the renderer's paper, and painting from the paper's corner.
-// Answers NoPrinter when the printer does not exist.
-TPrintError SetUpPrinter(QPrinter& printer, const TPrintRequest& request,
-                         const TPageRenderer& renderer);
+// Checks the printer the dialog chose: a PDF file needs a name, a printer
+// must exist. Then sets the renderer's paper and painting from the paper's
+// corner.
+TPrintError SetUpPrinter(QPrinter& printer, const TPageRenderer& renderer);
 
-// Prints `renderer`'s pages for `request` under the progress form (a child of
-// `parent`); "all pages" means 1 to `allPagesTo`. Every failure is shown
-// through `hooks.ShowError`; a run the user cancelled is not. Answers the error.
-TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, const TPrintRequest& request,
-                        int allPagesTo, const TPrintHooks& hooks);
+// Prints `renderer`'s pages for `request` onto `printer` under the progress
+// form (a child of `parent`); "all pages" means 1 to `allPagesTo`. Every
+// failure is shown through `hooks.ShowError`; a run the user cancelled is
+// not. Answers the error.
+TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, QPrinter& printer,
+                        const TPrintRequest& request, int allPagesTo, const TPrintHooks& hooks);
+
+// The whole print command: the print dialog (pages `setup`), then
+// PrintReport. An empty report is reported before the dialog opens. Answers
+// the error; None also when the dialog was cancelled.
+TPrintError PrintWithDialog(QWidget* parent, TPageRenderer& renderer,
+                            const TPrintDialogSetup& setup, int allPagesTo,
+                            const TPrintHooks& hooks);
 
 }  // namespace sedrano
