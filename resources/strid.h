@@ -346,5 +346,30 @@ inline constexpr int DirForTemplates = 63099;  // Directory for templates
 // Result and message views, hot spots.
 
 // Printing and preview.
+inline constexpr int PrinterStatus = 63900;        // Printer status
+inline constexpr int PrintCancel = 63901;          // Cancel
+inline constexpr int Formatting = 63902;           // Formatting
+inline constexpr int PrintPreview = 63903;         // Print preview
+inline constexpr int PreviewCloseCaption = 63904;  // &Close
+inline constexpr int PreviewCloseHint = 63905;     // Close print preview
+inline constexpr int PreviewPrintCaption = 63906;  // &Print...
+inline constexpr int PreviewPrintHint = 63907;     // Print document
+inline constexpr int ShowWholePage = 63908;        // Show whole page
+inline constexpr int FitToPage = 63909;            // Fit to page
+inline constexpr int UserDefined = 63910;          // User defined
+inline constexpr int ZoomMode = 63911;             // Zoom-Mode
+inline constexpr int PanMode = 63912;              // Pan-Mode
+inline constexpr int OnePageCaption = 63913;       // &1
+inline constexpr int ShowOnePage = 63914;          // Show one page
+inline constexpr int TwoPagesCaption = 63915;      // &2
+inline constexpr int ShowTwoPages = 63916;         // Show two pages
+inline constexpr int ProductVersionText = 63917;   // Sedrano Version 2.01
+inline constexpr int ReportEmpty =
+    63918;  // The report is empty: there is nothing to print or preview.
+inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a PDF file instead.
+inline constexpr int PdfNotWritten = 63920;  // The PDF file "%1" could not be written.
+inline constexpr int PrintFailed = 63921;    // Printing on "%1" failed.
+inline constexpr int PagesOutsideReport =
+    63922;  // The report has %1 page(s): pages %2 to %3 hold nothing to print.
 
 }  // namespace sedrano::str

@@ -366,6 +366,29 @@ constexpr StrEntry kStrings[] = {
     // Result and message views, hot spots.
 
     // Printing and preview.
+    {63900, "Printer status"},
+    {63901, "Cancel"},
+    {63902, "Formatting"},
+    {63903, "Print preview"},
+    {63904, "&Close"},
+    {63905, "Close print preview"},
+    {63906, "&Print..."},
+    {63907, "Print document"},
+    {63908, "Show whole page"},
+    {63909, "Fit to page"},
+    {63910, "User defined"},
+    {63911, "Zoom-Mode"},
+    {63912, "Pan-Mode"},
+    {63913, "&1"},
+    {63914, "Show one page"},
+    {63915, "&2"},
+    {63916, "Show two pages"},
+    {63917, "Sedrano Version 2.01"},
+    {63918, "The report is empty: there is nothing to print or preview."},
+    {63919, "No printer is available. Print to a PDF file instead."},
+    {63920, "The PDF file \"%1\" could not be written."},
+    {63921, "Printing on \"%1\" failed."},
+    {63922, "The report has %1 page(s): pages %2 to %3 hold nothing to print."},
 };
 
 // The entries ordered by number, built once on first use.
