@@ -122,6 +122,31 @@ inline constexpr int Page = 64975;           // Page
 // Main window, program start, start dialog and About box.
 
 // Module hosting and the file commands.
+inline constexpr int SaveExistingData = 65200;  // Save existing data ?
+inline constexpr int WrongFileFormat = 65201;   // Wrong file format
+inline constexpr int ExportCompleted = 65202;   // Export to %s successfully completed
+inline constexpr int ExportFailed = 65203;      // Export to %s failed: %s
+inline constexpr int NoExportTemplate =
+    65204;  // No export template is chosen, so nothing was exported.
+inline constexpr int OpenFileTitle = 65205;       // Open file
+inline constexpr int SaveDataTitle = 65206;       // Save data to file
+inline constexpr int ImportDataTitle = 65207;     // Import data
+inline constexpr int ExportResultsTitle = 65208;  // Export results
+inline constexpr int SedranoFiles = 65209;        // Sedrano-Files
+inline constexpr int AllFiles = 65210;            // All Files
+inline constexpr int CsvFiles = 65211;            // CSV-Files
+inline constexpr int TextFiles = 65212;           // Textfiles
+inline constexpr int HtmlFiles = 65213;           // HTML-Files
+inline constexpr int CannotOpenFile = 65214;      // Cannot open %s: %s
+inline constexpr int CannotSaveCalculation =
+    65215;  // The calculation could not be saved to %s. It is still open a
+inline constexpr int CannotReadCalculation = 65216;  // The calculation in %s could not be read.
+inline constexpr int ImportStopped = 65217;          // The import from %s stopped at line %d: %s
+inline constexpr int CannotReadImport = 65218;       // Cannot read %s: %s
+inline constexpr int ReplaceFile = 65219;            // %s already exists.
+inline constexpr int HandOverNotSaved =
+    65220;  // The calculation could not be saved to %s before the module w
+inline constexpr int ProgramCaption = 65221;  // Sedrano
 
 // Result and message views, hot spots.
 
