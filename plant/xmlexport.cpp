@@ -1,5 +1,8 @@
 #include "plant/xmlexport.h"
 
+#include <cerrno>
+#include <new>
+
 #include <pugixml.hpp>
 
 #include "platform/ansi.h"
@@ -108,11 +111,13 @@ std::string DataPacketXml(TMemTable& table) {
     return writer.Bytes;
 }
 
-bool ExportDataPacket(TMemTable& table, const fs::path& file) {
+FileResult ExportDataPacket(TMemTable& table, const fs::path& file) {
     try {
         return WriteFileReplacing(file, DataPacketXml(table));
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::bad_alloc&) {
+        return FileResult::FromErrno(ENOMEM);
+    } catch (const std::exception& e) {
+        return FileResult::Failed(FileResult::Fault::Other, e.what());
     }
 }
 

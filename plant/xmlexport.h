@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/fileio.h"
 #include "platform/memtable.h"
 
 namespace sedrano {
@@ -38,7 +39,7 @@ std::string DataPacketXml(TMemTable& table);
 
 // Writes the packet to the file: to a temporary file in the same folder that
 // is then renamed over the target, so an old file stays intact on failure.
-// Returns false when the file cannot be written.
-bool ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
+// Fails with the reason (platform/fileio.h) when the file cannot be written.
+FileResult ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
 
 }  // namespace sedrano

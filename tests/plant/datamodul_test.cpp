@@ -2,6 +2,7 @@
 // the XML export of the load-case table.
 #include "plant/datamodul.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "plant/xmlexport.h"
 #include "platform/datetime.h"
 #include "tests/plant/tables_test_support.h"
+#include "tests/support/faultyfiles.h"
 
 namespace sedrano {
 namespace {
@@ -194,6 +196,51 @@ TEST_F(DataModulTest, AFailedSaveReportsFailureAndKeepsTheOldFile) {
         fs::permissions(dir_, fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(Path("calc.gda")), old);
     }
+}
+
+TEST_F(DataModulTest, AFailedSaveTellsTheCallerWhy) {
+    // Runs as root too: the disk fills and the rename fails through the file
+    // layer's seam. The caller receives the reason for its message, the old
+    // file and the record stay as they were.
+    dm.Rec = BuiltInDefaults();
+    ASSERT_TRUE(dm.SaveToFile(Path("calc.gda")));
+    ASSERT_TRUE(dm.ExportToXml(Path("calc.xml")));
+    const std::string oldCalc = ReadBytes(Path("calc.gda"));
+    const std::string oldXml = ReadBytes(Path("calc.xml"));
+    dm.Rec.QM = 5;
+    const TPlantData edited = dm.Rec;
+
+    test::FaultyFileSystem disk;
+    disk.WriteLimit = 1000;
+    {
+        ScopedFileSystemCalls use(disk);
+        const FileResult save = dm.SaveToFile(Path("calc.gda"));
+        EXPECT_FALSE(save);
+        EXPECT_EQ("Cannot save calc.gda: " + save.reason(),
+                  "Cannot save calc.gda: No space left on device");
+        EXPECT_EQ(dm.ExportToXml(Path("calc.xml")).reason(), "No space left on device");
+        dm.DefaultRec = dm.Rec;
+        EXPECT_EQ(dm.SaveDefaultsToFile(Path("calc.gda")).reason(), "No space left on device");
+    }
+    test::FaultyFileSystem rename;
+    rename.RenameError = EIO;
+    {
+        ScopedFileSystemCalls use(rename);
+        EXPECT_EQ(dm.SaveToFile(Path("calc.gda")).reason(), "Input/output error");
+    }
+    EXPECT_EQ(ReadBytes(Path("calc.gda")), oldCalc);
+    EXPECT_EQ(ReadBytes(Path("calc.xml")), oldXml);
+    EXPECT_TRUE(SameBytes(dm.Rec, edited));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);  // no temporary file
+}
+
+TEST_F(DataModulTest, AFailedLoadTellsTheCallerWhy) {
+    WriteBytes(Path("short.gda"), std::string(100, 'x'));
+    const FileResult shortFile = dm.LoadFromFile(Path("short.gda"));
+    EXPECT_FALSE(shortFile);
+    EXPECT_EQ(shortFile.reason(), "Not a calculation file");
+    EXPECT_EQ(dm.LoadFromFile(Path("missing.gda")).reason(), "No such file or directory");
+    EXPECT_EQ(dm.LoadDefaultsFromFile(Path("short.gda")).reason(), "Not a calculation file");
 }
 
 TEST_F(DataModulTest, StreamsCarryTheRecordAtTheirStart) {
