@@ -4,6 +4,7 @@
 #include "shell/modulehost.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,37 @@ TEST_F(ModuleHostTest, InsertDataSetGoesToTheFront) {
     host_.InsertDataSet(&extra);
     ASSERT_EQ(host_.DataSets().size(), 4u);
     EXPECT_EQ(host_.DataSets()[0], &extra);
+}
+
+TEST_F(ModuleHostTest, RegistersAModuleLibrary) {
+    Register("Rec.MTX", "Built in\n");
+    const QString library = QStringLiteral(SEDRANO_TEST_MODULE_LIBRARY);
+    site_.log.clear();
+    EXPECT_EQ(host_.LoadModule(library), 1);
+    ASSERT_EQ(host_.Modules().size(), 2u);
+    const TModuleDescriptor& d = host_.Modules()[1];
+    EXPECT_EQ(d.Caption, "Library module");
+    EXPECT_EQ(d.BaseName, "LIBSHELL_TEST_LIBMODULE");
+    EXPECT_NE(d.LibHandle, nullptr);
+    ASSERT_NE(d.Module, nullptr);
+    EXPECT_EQ(d.Module->Title, "library module");
+    EXPECT_EQ(d.Module->parent(), &owner_);
+    EXPECT_EQ(d.ModuleDir, QFileInfo(library).absolutePath() + "/");
+    // A library module's templates lie in a folder named after it.
+    EXPECT_EQ(d.Module->TemplPath, site_.folders.TemplatePath + "LIBSHELL_TEST_LIBMODULE/");
+    EXPECT_EQ(d.Module->HomePath, site_.folders.ProgramDir);
+    EXPECT_EQ(d.Module->DataPath, site_.folders.DataPath);
+    EXPECT_EQ(site_.log, QStringList{"site: registered Library module"});
+
+    // Selecting it hands the built-in module's data over and points the
+    // module folder at the library's.
+    host_.SelectModule(0);
+    EXPECT_EQ(host_.SelectModule(1), 1);
+    EXPECT_EQ(site_.modulePath, QFileInfo(library).absolutePath() + "/");
+    const QString handOver = site_.folders.TemplatePath + "tmp.gda";
+    EXPECT_EQ(d.Module->TopicList,
+              (QStringList{"InitData " + site_.folders.ProgramDir + "Sedrano.gdt",
+                           "ReadData " + handOver}));
 }
 
 }  // namespace

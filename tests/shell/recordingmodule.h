@@ -1,6 +1,7 @@
 // A calculation module made for the shell's tests: it honours the module
 // interface like the worksheet module, keeps a plain record of 6,784 bytes
-// that "SaveData" and "ReadData" really write and read, and logs every
+// that "SaveData" and "ReadData" really write and read (saving through the
+// file layer, so its failure seam applies), and logs every
 // operation the shell calls, with its arguments, in the order called.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "module/maindlg.h"
+#include "platform/fileio.h"
 #include "platform/memtable.h"
 
 namespace sedrano::testing_shell {
@@ -70,9 +72,7 @@ class TRecordingModule : public TMainDlg {
         if (up == "SAVEDATA") {
             // A failed save keeps the modified flag and answers false.
             if (SaveHook && !SaveHook(arg.Text())) return false;
-            QFile f(arg.Text());
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-            if (f.write(Record.data(), kRecordSize) != kRecordSize) return false;
+            if (!WriteFileReplacing(arg.Text().toStdString(), Record)) return false;
             DataModified = false;
             return true;
         }
