@@ -46,7 +46,8 @@ function(sedrano_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    SEDRANO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    SEDRANO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    SEDRANO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(own_main FALSE)
   if(ARG_SOURCES MATCHES "main\\.cpp")
     set(own_main TRUE)

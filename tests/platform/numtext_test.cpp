@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -545,4 +545,4 @@ TEST(NumTextRounding, ClampedIntegerConversions) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -13,7 +13,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/htmllabel.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 // A control under test on its own top-level window.
@@ -268,4 +268,4 @@ TEST(HTMLabel, LinkClickReportsTheHrefUnchanged) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
