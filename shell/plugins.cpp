@@ -1,0 +1,11 @@
+// The parts of the shell that plug into the main window, in the order they
+// attach (see shell/mainform.h). Each part adds its plug-in function here.
+#include "shell/mainform.h"
+
+namespace sedrano {
+
+std::vector<TMainFormPlugin> ProgramPlugins() {
+    return {};
+}
+
+}  // namespace sedrano
