@@ -249,7 +249,6 @@ constexpr StrEntry kStrings[] = {
     {65219, "%s already exists.\nDo you want to replace it?"},
     {65220,
      "The calculation could not be saved to %s before the module was switched, so it is not read back."},
-    {65221, "Sedrano"},
 
     // Result and message views, hot spots.
 

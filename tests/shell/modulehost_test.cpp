@@ -248,7 +248,7 @@ TEST_F(ModuleHostTest, EditDialogSendsEditAndRefreshesOnOk) {
 TEST_F(ModuleHostTest, InsertDataSetGoesToTheFront) {
     Register("Rec.MTX", "Test\n");
     host_.SelectModule(0);
-    TMemTable extra("x", {{"A", TFieldType::Float}});
+    TMemTable extra("x", {{"A", TFieldType::Float, 0, "", true}});
     host_.InsertDataSet(&extra);
     ASSERT_EQ(host_.DataSets().size(), 4u);
     EXPECT_EQ(host_.DataSets()[0], &extra);

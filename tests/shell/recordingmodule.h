@@ -26,9 +26,11 @@ class TRecordingModule : public TMainDlg {
     TRecordingModule(QWidget* owner, QStringList* log, const QString& name = QStringLiteral("rec"))
         : TMainDlg(owner), log_(log), name_(name) {
         d_ = std::make_unique<TMemTable>(
-            "d", std::vector<TFieldDef>{{"Projekt", TFieldType::String, 40}});
-        dl_ = std::make_unique<TMemTable>("dl", std::vector<TFieldDef>{{"QD", TFieldType::Float}});
-        dp_ = std::make_unique<TMemTable>("dp", std::vector<TFieldDef>{{"P1", TFieldType::Float}});
+            "d", std::vector<TFieldDef>{{"Projekt", TFieldType::String, 40, "", true}});
+        dl_ = std::make_unique<TMemTable>(
+            "dl", std::vector<TFieldDef>{{"QD", TFieldType::Float, 0, "", true}});
+        dp_ = std::make_unique<TMemTable>(
+            "dp", std::vector<TFieldDef>{{"P1", TFieldType::Float, 0, "", true}});
         DataSetList = {d_.get(), dl_.get(), dp_.get()};
         Record.assign(kRecordSize, '\0');
         Record[0] = 1;
