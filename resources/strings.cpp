@@ -362,6 +362,28 @@ constexpr StrEntry kStrings[] = {
     {63099, "Directory for templates"},
 
     // Module hosting and the file commands.
+    {65200, "Save existing data ?"},
+    {65201, "Wrong file format"},
+    {65202, "Export to %s successfully completed"},
+    {65203, "Export to %s failed: %s"},
+    {65204, "No export template is chosen, so nothing was exported."},
+    {65205, "Open file"},
+    {65206, "Save data to file"},
+    {65207, "Import data"},
+    {65208, "Export results"},
+    {65209, "Sedrano-Files"},
+    {65210, "All Files"},
+    {65211, "CSV-Files"},
+    {65212, "Textfiles"},
+    {65213, "HTML-Files"},
+    {65214, "Cannot open %s: %s"},
+    {65215, "The calculation could not be saved to %s. It is still open and unsaved."},
+    {65216, "The calculation in %s could not be read."},
+    {65217, "The import from %s stopped at line %d: %s\nThe lines before it were imported."},
+    {65218, "Cannot read %s: %s"},
+    {65219, "%s already exists.\nDo you want to replace it?"},
+    {65220,
+     "The calculation could not be saved to %s before the module was switched, so it is not read back."},
 
     // Result and message views, hot spots.
 
