@@ -22,11 +22,10 @@
 #include "tests/plant/tables_test_support.h"
 #include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_tables;
 
 constexpr double kToday = 45352.0;  // 1 March 2024
 
@@ -500,4 +499,4 @@ TEST_F(XmlExportTest, BeforeTheFirstRefreshThePacketHasNoRows) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

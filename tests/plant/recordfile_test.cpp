@@ -17,7 +17,7 @@
 #include "plant/defaults.h"
 #include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -279,4 +279,4 @@ TEST(RecordStream, ShortStreamReplacesOnlyItsBytes) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -579,4 +579,4 @@ TEST(NumTextRounding, ClampedIntegerConversions) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

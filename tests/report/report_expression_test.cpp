@@ -8,7 +8,7 @@
 #include "platform/numtext.h"
 #include "tests/report/reportfixture.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 namespace {
 
 struct ExprCase {
@@ -301,4 +301,4 @@ TEST(ReportConditions, SeeNumericVariables) {
 }
 
 }  // namespace
-}  // namespace sedrano::testing
+}  // namespace sedrano::test

@@ -6,7 +6,7 @@
 #include "platform/numtext.h"
 #include "tests/report/reportfixture.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 namespace {
 
 struct TemplateCase {
@@ -360,4 +360,4 @@ TEST(ReportTemplateIncludes, StopInsideAnIncludeRestoresTheDepth) {
 }
 
 }  // namespace
-}  // namespace sedrano::testing
+}  // namespace sedrano::test
