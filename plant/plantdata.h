@@ -373,18 +373,18 @@ struct TParameters {
     double Yh_C;        // P3  6528  heterotrophic yield, COD basis [-]
     double P4;          // P4  6536  no reader; keeps its default
     double fTa;         // P5  6544  base of the nitrifier temperature factor [-]
-    double Ya;          // P6  6552  in the tables only; not calculated with [-]
-    double Ba;          // P7  6560  in the tables only; not calculated with [1/d]
+    double Ya;          // P6  6552  in the tables only; not calculated with
+    double Ba;          // P7  6560  in the tables only; not calculated with
     double Mueamax;     // P8  6568  max. nitrifier growth rate at 15 °C [1/d]
-    double kN;          // P9  6576  in the tables only; not calculated with [mg/l]
-    double fTd;         // P10 6584  in the tables only; not calculated with [-]
+    double kN;          // P9  6576  in the tables only; not calculated with
+    double fTd;         // P10 6584  in the tables only; not calculated with
     double fOVs;        // P11 6592  oxygen factor, substrate respiration, BOD [-]
     double fOVe;        // P12 6600  oxygen factor, endogenous respiration, BOD [-]
     double P13;         // P13 6608  no reader; keeps its default
     double P14;         // P14 6616  no reader; keeps its default
     double fP;          // P15 6624  influent solids factor of the sludge, BOD [-]
     double fI;          // P16 6632  inert share of the decayed biomass [-]
-    double fdP;         // P17 6640  in the tables only; not calculated with [-]
+    double fdP;         // P17 6640  in the tables only; not calculated with
     double fbP;         // P18 6648  sludge factor of the precipitant, set from FT [-]
     double fKS;         // P19 6656  alkalinity factor of the precipitant, from FT [-]
     double fXNBM;       // P20 6664  nitrogen incorporated per BOD [-]
