@@ -9,3 +9,7 @@ sedrano_test(module_z412_test
     z412rows_test.cpp
   DEPS module_z412
   GUI)
+
+# A manual test: shows the wizard or the parameter dialog (screenshots).
+add_executable(sedrano-wizard-demo z412demo.cpp)
+target_link_libraries(sedrano-wizard-demo PRIVATE module_z412)
