@@ -80,7 +80,7 @@ void TZ412Dlg::FormCreate() {
     // 6. The combo boxes' items; two change handlers run once.
     FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,
-                      str::IntermittendDenitrification});
+                      str::IntermittentDenitrification});
     cbxDV->SetItemIndex(0);
     if (z412::Handler h = z412::Registry::Instance().FindHandler("cbxDVChange")) h(*this, this);
     FillCombo(cbxNT, {str::CircularTank, str::HopperTank, str::RectangularTank});
