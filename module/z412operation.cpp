@@ -75,264 +75,94 @@ const OperationPage& OperationOf(const TZ412Dlg& d) {
 }
 
 // Page 14.
+// clang-format off
 const Row kRowsPage14[] = {
-    {.name = "grpSpec14",
-     .kind = Kind::Group,
-     .caption = str::Specifications,
-     .help = 2610,
-     .x = 8,
-     .y = kTop,
-     .w = 300,
-     .h = 294},
-    {.name = "VarTSBB1",
-     .kind = Kind::Frame3,
-     .parent = "grpSpec14",
-     .caption = str::SuspendedSolidsSSAT,
-     .unitText = "kg/m<SUP>3</SUP>",
-     .x = 10,
-     .y = 18,
-     .w = 280,
-     .scope = Scope::CurCase,
-     .offset = offsetof(TLoadCaseData, TSAB),
-     .noLoad = true},
-    {.name = "pnlDeni1",
-     .kind = Kind::Panel,
-     .parent = "grpSpec14",
-     .x = 10,
-     .y = 74,
-     .w = 280,
+    {.name = "grpSpec14", .kind = Kind::Group, .caption = str::Specifications, .help = 2610, .x = 8,
+     .y = kTop, .w = 300, .h = 294},
+    {.name = "VarTSBB1", .kind = Kind::Frame3, .parent = "grpSpec14",
+     .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .x = 10, .y = 18,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},
+    {.name = "pnlDeni1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 74, .w = 280,
      .h = 140},
-    {.name = "pnlRezMB",
-     .kind = Kind::Panel,
-     .parent = "pnlDeni1",
-     .x = 0,
-     .y = 0,
-     .w = 280,
+    {.name = "pnlRezMB", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 0, .w = 280,
      .h = 30},
-    {.name = "chkRez1",
-     .kind = Kind::Check,
-     .parent = "pnlRezMB",
-     .x = 0,
-     .y = 6,
-     .w = 20,
-     .h = 20,
-     .scope = Scope::Case,
-     .offset = offsetof(TLoadCaseData, DV),
-     .field = Field::Byte,
-     .mask = DVBit::RM,
-     .loadCase = 1,
-     .noLoad = true},
-    {.name = "lblReziMB",
-     .kind = Kind::Label,
-     .parent = "pnlRezMB",
-     .caption = str::RecirculationThroughAnaerobicTank,
-     .x = 22,
-     .y = 0,
-     .w = 250,
-     .h = 30},
-    {.name = "pnlVDV1",
-     .kind = Kind::Panel,
-     .parent = "pnlDeni1",
-     .x = 0,
-     .y = 30,
-     .w = 280,
+    {.name = "chkRez1", .kind = Kind::Check, .parent = "pnlRezMB", .x = 0, .y = 6, .w = 20, .h = 20,
+     .scope = Scope::Case, .offset = offsetof(TLoadCaseData, DV), .field = Field::Byte,
+     .mask = DVBit::RM, .loadCase = 1, .noLoad = true},
+    {.name = "lblReziMB", .kind = Kind::Label, .parent = "pnlRezMB",
+     .caption = str::RecirculationThroughAnaerobicTank, .x = 22, .y = 0, .w = 250, .h = 30},
+    {.name = "pnlVDV1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 30, .w = 280,
      .h = 55},
-    {.name = "VarVDV1",
-     .kind = Kind::Frame3,
-     .parent = "pnlVDV1",
-     .caption = str::DenitrificationShareOperation,
-     .unitText = "%",
-     .help = 2613,
-     .x = 0,
-     .y = 0,
-     .w = 280,
-     .scope = Scope::CurCase,
-     .offset = offsetof(TLoadCaseData, VdV),
-     .factor = 100,
+    {.name = "VarVDV1", .kind = Kind::Frame3, .parent = "pnlVDV1",
+     .caption = str::DenitrificationShareOperation, .unitText = "%", .help = 2613, .x = 0, .y = 0,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV), .factor = 100,
      .noLoad = true},
-    {.name = "pnlRF1",
-     .kind = Kind::Panel,
-     .parent = "pnlDeni1",
-     .x = 0,
-     .y = 85,
-     .w = 280,
+    {.name = "pnlRF1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 85, .w = 280,
      .h = 55},
-    {.name = "VarRF1",
-     .kind = Kind::Frame3,
-     .parent = "pnlRF1",
-     .caption = str::RecirculationOperation,
-     .unitText = "%",
-     .x = 0,
-     .y = 0,
-     .w = 280,
-     .scope = Scope::CurCase,
-     .offset = offsetof(TLoadCaseData, RF),
-     .factor = 100,
-     .noLoad = true},
-    {.name = "pnlFaell1",
-     .kind = Kind::Panel,
-     .parent = "grpSpec14",
-     .x = 10,
-     .y = 220,
-     .w = 280,
+    {.name = "VarRF1", .kind = Kind::Frame3, .parent = "pnlRF1",
+     .caption = str::RecirculationOperation, .unitText = "%", .x = 0, .y = 0, .w = 280,
+     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},
+    {.name = "pnlFaell1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 220, .w = 280,
      .h = 40},
-    {.name = "Var_SPO4an1",
-     .kind = Kind::Frame2,
-     .parent = "pnlFaell1",
-     .caption = str::PhosphorusSetpointOneLine,
-     .unitText = "mg/l",
-     .help = 2615,
-     .x = 0,
-     .y = 0,
-     .w = 280,
-     .scope = Scope::CurCase,
-     .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+    {.name = "Var_SPO4an1", .kind = Kind::Frame2, .parent = "pnlFaell1",
+     .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = 2615, .x = 0, .y = 0,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},
 
     {.name = "pnlResult14", .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},
-    {.name = "lbResult14",
-     .kind = Kind::Label,
-     .parent = "pnlResult14",
-     .caption = str::ResultHeading,
-     .prefix = " ",
-     .x = 6,
-     .y = 4},
-    {.name = "pnlVNVD1",
-     .kind = Kind::Panel,
-     .parent = "pnlResult14",
-     .x = 0,
-     .y = 100,
-     .w = 316,
+    {.name = "lbResult14", .kind = Kind::Label, .parent = "pnlResult14",
+     .caption = str::ResultHeading, .prefix = " ", .x = 6, .y = 4},
+    {.name = "pnlVNVD1", .kind = Kind::Panel, .parent = "pnlResult14", .x = 0, .y = 100, .w = 316,
      .h = 36},
 };
+// clang-format on
 
 // Pages 15 and 16 are alike: their controls end in 2 or 3.
-#define OPERATION_ROWS(N, HTSBB, HVDV, HSNO3, HSPO4)                                              \
-    {.name = "grpSpec1" #N,                                                                       \
-     .kind = Kind::Group,                                                                         \
-     .caption = str::Specifications,                                                              \
-     .x = 8,                                                                                      \
-     .y = kTop,                                                                                   \
-     .w = 300,                                                                                    \
-     .h = 294},                                                                                   \
-        {.name = "VarTSBB" #N,                                                                    \
-         .kind = Kind::Frame3,                                                                    \
-         .parent = "grpSpec1" #N,                                                                 \
-         .caption = str::SuspendedSolidsSSAT,                                                     \
-         .unitText = "kg/m<SUP>3</SUP>",                                                          \
-         .help = HTSBB,                                                                           \
-         .x = 10,                                                                                 \
-         .y = 18,                                                                                 \
-         .w = 280,                                                                                \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, TSAB),                                                 \
-         .noLoad = true},                                                                         \
-        {.name = "pnlDeni" #N,                                                                    \
-         .kind = Kind::Panel,                                                                     \
-         .parent = "grpSpec1" #N,                                                                 \
-         .x = 10,                                                                                 \
-         .y = 74,                                                                                 \
-         .w = 280,                                                                                \
-         .h = 170},                                                                               \
-        {.name = "VarVDV" #N,                                                                     \
-         .kind = Kind::Frame3,                                                                    \
-         .parent = "pnlDeni" #N,                                                                  \
-         .caption = str::DenitrificationShareOperation,                                           \
-         .unitText = "%",                                                                         \
-         .help = HVDV,                                                                            \
-         .x = 0,                                                                                  \
-         .y = 0,                                                                                  \
-         .w = 280,                                                                                \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, VdV),                                                  \
-         .factor = 100,                                                                           \
-         .limits = &kShareMax50,                                                                  \
-         .noLoad = true},                                                                         \
-        {.name = "Var_SNO3an" #N,                                                                 \
-         .kind = Kind::Frame2,                                                                    \
-         .parent = "pnlDeni" #N,                                                                  \
-         .caption = str::NitrateSetpointShort,                                                    \
-         .unitText = "mg/l",                                                                      \
-         .help = HSNO3,                                                                           \
-         .x = 0,                                                                                  \
-         .y = 56,                                                                                 \
-         .w = 280,                                                                                \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, _SNO3an),                                              \
-         .noLoad = true},                                                                         \
-        {.name = "chkExtC" #N,                                                                    \
-         .kind = Kind::Check,                                                                     \
-         .parent = "pnlDeni" #N,                                                                  \
-         .caption = str::ExtCAdditionShort,                                                       \
-         .x = 0,                                                                                  \
-         .y = 94,                                                                                 \
-         .w = 200,                                                                                \
-         .h = 20,                                                                                 \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, DV),                                                   \
-         .field = Field::Byte,                                                                    \
-         .mask = DVBit::EC,                                                                       \
-         .noLoad = true},                                                                         \
-        {.name = "VarRF" #N,                                                                      \
-         .kind = Kind::Frame3,                                                                    \
-         .parent = "pnlDeni" #N,                                                                  \
-         .caption = str::RecirculationOperation,                                                  \
-         .unitText = "%",                                                                         \
-         .help = 2334,                                                                            \
-         .x = 0,                                                                                  \
-         .y = 114,                                                                                \
-         .w = 280,                                                                                \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, RF),                                                   \
-         .factor = 100,                                                                           \
-         .noLoad = true},                                                                         \
-        {.name = "pnlFaell" #N,                                                                   \
-         .kind = Kind::Panel,                                                                     \
-         .parent = "grpSpec1" #N,                                                                 \
-         .x = 10,                                                                                 \
-         .y = 246,                                                                                \
-         .w = 280,                                                                                \
-         .h = 40},                                                                                \
-        {.name = "Var_SPO4an" #N,                                                                 \
-         .kind = Kind::Frame2,                                                                    \
-         .parent = "pnlFaell" #N,                                                                 \
-         .caption = str::PhosphorusSetpointOneLine,                                               \
-         .unitText = "mg/l",                                                                      \
-         .help = HSPO4,                                                                           \
-         .x = 0,                                                                                  \
-         .y = 0,                                                                                  \
-         .w = 280,                                                                                \
-         .scope = Scope::CurCase,                                                                 \
-         .offset = offsetof(TLoadCaseData, _SPO4an),                                              \
-         .noLoad = true},                                                                         \
-        {.name = "pnlResult1" #N, .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},  \
-        {.name = "lbResult1" #N,                                                                  \
-         .kind = Kind::Label,                                                                     \
-         .parent = "pnlResult1" #N,                                                               \
-         .caption = str::ResultHeading,                                                           \
-         .prefix = " ",                                                                           \
-         .x = 6,                                                                                  \
-         .y = 4},                                                                                 \
-        {.name = "pnlVNVD" #N,                                                                    \
-         .kind = Kind::Panel,                                                                     \
-         .parent = "pnlResult1" #N,                                                               \
-         .x = 0,                                                                                  \
-         .y = 100,                                                                                \
-         .w = 316,                                                                                \
-         .h = 36},                                                                                \
-        {.name = "pcDeni" #N,                                                                     \
-         .kind = Kind::PageControl,                                                               \
-         .parent = "pnlResult1" #N,                                                               \
-         .x = 0,                                                                                  \
-         .y = 140,                                                                                \
-         .w = 316,                                                                                \
-         .h = 20},                                                                                \
-        {.name = "tsDeniV" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                       \
-        {.name = "tsDeniK" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                       \
-        {.name = "tsDeniAI" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N}, {                    \
-        .name = "pnlExtCSB" #N, .kind = Kind::Panel, .parent = "pnlResult1" #N, .x = 0, .y = 162, \
-        .w = 316, .h = 20                                                                         \
-    }
+// clang-format off
+#define OPERATION_ROWS(N, HTSBB, HVDV, HSNO3, HSPO4)                                               \
+    {.name = "grpSpec1" #N, .kind = Kind::Group, .caption = str::Specifications, .x = 8,           \
+     .y = kTop, .w = 300, .h = 294},                                                               \
+        {.name = "VarTSBB" #N, .kind = Kind::Frame3, .parent = "grpSpec1" #N,                      \
+         .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .help = HTSBB,       \
+         .x = 10, .y = 18, .w = 280, .scope = Scope::CurCase,                                      \
+         .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},                                 \
+        {.name = "pnlDeni" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 74,     \
+         .w = 280, .h = 170},                                                                      \
+        {.name = "VarVDV" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                        \
+         .caption = str::DenitrificationShareOperation, .unitText = "%", .help = HVDV,             \
+         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50,            \
+         .noLoad = true},                                                                          \
+        {.name = "Var_SNO3an" #N, .kind = Kind::Frame2, .parent = "pnlDeni" #N,                    \
+         .caption = str::NitrateSetpointShort, .unitText = "mg/l", .help = HSNO3, .x = 0,          \
+         .y = 56, .w = 280, .scope = Scope::CurCase,                                               \
+         .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},                              \
+        {.name = "chkExtC" #N, .kind = Kind::Check, .parent = "pnlDeni" #N,                        \
+         .caption = str::ExtCAdditionShort, .x = 0, .y = 94, .w = 200, .h = 20,                    \
+         .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, DV),                           \
+         .field = Field::Byte, .mask = DVBit::EC, .noLoad = true},                                 \
+        {.name = "VarRF" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                         \
+         .caption = str::RecirculationOperation, .unitText = "%", .help = 2334, .x = 0,            \
+         .y = 114, .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF),       \
+         .factor = 100, .noLoad = true},                                                           \
+        {.name = "pnlFaell" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 246,   \
+         .w = 280, .h = 40},                                                                       \
+        {.name = "Var_SPO4an" #N, .kind = Kind::Frame2, .parent = "pnlFaell" #N,                   \
+         .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = HSPO4,             \
+         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},                              \
+        {.name = "pnlResult1" #N, .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},   \
+        {.name = "lbResult1" #N, .kind = Kind::Label, .parent = "pnlResult1" #N,                   \
+         .caption = str::ResultHeading, .prefix = " ", .x = 6, .y = 4},                            \
+        {.name = "pnlVNVD" #N, .kind = Kind::Panel, .parent = "pnlResult1" #N, .x = 0, .y = 100,   \
+         .w = 316, .h = 36},                                                                       \
+        {.name = "pcDeni" #N, .kind = Kind::PageControl, .parent = "pnlResult1" #N, .x = 0,        \
+         .y = 140, .w = 316, .h = 20},                                                             \
+        {.name = "tsDeniV" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                        \
+        {.name = "tsDeniK" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                        \
+        {.name = "tsDeniAI" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                       \
+        {.name = "pnlExtCSB" #N, .kind = Kind::Panel, .parent = "pnlResult1" #N, .x = 0,           \
+         .y = 162, .w = 316, .h = 20}
+// clang-format on
 
 const Row kRowsPage15[] = {OPERATION_ROWS(2, 2711, 2712, 2714, 2716)};
 const Row kRowsPage16[] = {OPERATION_ROWS(3, 2811, 2812, 2814, 2816)};
@@ -473,41 +303,22 @@ void UpdateOperation(TZ412Dlg& d) {
 
 // --- Page 17: oxygen demand --------------------------------------------------------------------
 
+// clang-format off
 const Row kRowsPage17[] = {
-    {.name = "grpSpec17",
-     .kind = Kind::Group,
-     .caption = str::Specifications,
-     .x = 8,
-     .y = kTop,
-     .w = 616,
-     .h = 60},
-    {.name = "VarCX",
-     .kind = Kind::Frame2,
-     .parent = "grpSpec17",
-     .caption = str::OxygenConcentrationCx,
-     .unitText = "mg/l",
-     .help = 2911,
-     .x = 10,
-     .y = 16,
-     .w = 300,
-     .h = 40,
-     .scope = Scope::AllCases,
-     .offset = offsetof(TLoadCaseData, cx),
+    {.name = "grpSpec17", .kind = Kind::Group, .caption = str::Specifications, .x = 8, .y = kTop,
+     .w = 616, .h = 60},
+    {.name = "VarCX", .kind = Kind::Frame2, .parent = "grpSpec17",
+     .caption = str::OxygenConcentrationCx, .unitText = "mg/l", .help = 2911, .x = 10, .y = 16,
+     .w = 300, .h = 40, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx),
      .noLoad = true},
-    {.name = "lbOVResult",
-     .kind = Kind::Label,
-     .caption = str::ResultHeading,
-     .prefix = " ",
-     .x = 8,
-     .y = 72},
+    {.name = "lbOVResult", .kind = Kind::Label, .caption = str::ResultHeading, .prefix = " ",
+     .x = 8, .y = 72},
     {.name = "OVGrid1", .kind = Kind::Existing, .x = 8, .y = 90},
-    {.name = "lbOVVergl",
-     .kind = Kind::Label,
-     .caption = str::ComparativeValuesFromCod,
-     .x = 8,
+    {.name = "lbOVVergl", .kind = Kind::Label, .caption = str::ComparativeValuesFromCod, .x = 8,
      .y = 232},
     {.name = "OVGrid2", .kind = Kind::Existing, .x = 8, .y = 250},
 };
+// clang-format on
 
 void LoadPage17(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
@@ -566,47 +377,21 @@ void UpdatePage17(TZ412Dlg& d) {
 
 // --- Page 18: alkalinity -------------------------------------------------------------------------
 
+// clang-format off
 const Row kRowsPage18[] = {
-    {.name = "grpAeration",
-     .kind = Kind::Group,
-     .caption = str::PropertiesOfTheAerationSystem,
-     .help = 3010,
-     .x = 8,
-     .y = kTop,
-     .w = 616,
-     .h = 62},
-    {.name = "VarSSA",
-     .kind = Kind::Frame2,
-     .parent = "grpAeration",
-     .caption = str::TotalOxygenTransferEfficiency,
-     .unitText = "%",
-     .help = 3011,
-     .x = 10,
-     .y = 18,
-     .w = 290,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, SSA),
-     .noLoad = true},
-    {.name = "VarHE",
-     .kind = Kind::Frame2,
-     .parent = "grpAeration",
-     .caption = str::DiffusorDepth,
-     .unitText = "m",
-     .help = 3012,
-     .x = 316,
-     .y = 18,
-     .w = 290,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, HE),
-     .noLoad = true},
-    {.name = "lbKSresult",
-     .kind = Kind::Label,
-     .caption = str::BalanceHeading,
-     .prefix = " ",
-     .x = 8,
-     .y = 78},
+    {.name = "grpAeration", .kind = Kind::Group, .caption = str::PropertiesOfTheAerationSystem,
+     .help = 3010, .x = 8, .y = kTop, .w = 616, .h = 62},
+    {.name = "VarSSA", .kind = Kind::Frame2, .parent = "grpAeration",
+     .caption = str::TotalOxygenTransferEfficiency, .unitText = "%", .help = 3011, .x = 10, .y = 18,
+     .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA), .noLoad = true},
+    {.name = "VarHE", .kind = Kind::Frame2, .parent = "grpAeration", .caption = str::DiffusorDepth,
+     .unitText = "m", .help = 3012, .x = 316, .y = 18, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, HE), .noLoad = true},
+    {.name = "lbKSresult", .kind = Kind::Label, .caption = str::BalanceHeading, .prefix = " ",
+     .x = 8, .y = 78},
     {.name = "KSGrid", .kind = Kind::Existing, .x = 8, .y = 96},
 };
+// clang-format on
 
 void LoadPage18(TZ412Dlg& d) {
     SetFrameValue(d, "VarSSA", d.WorkRec.SSA);
@@ -643,7 +428,7 @@ void UpdatePage18(TZ412Dlg& d) {
     ShowTopics(d, "PH");
 }
 
-// --- Wiring once the rows are built ----------------------------------------------------------------
+// --- Wiring once the rows are built ---------------------------------------------
 
 void SetupOperationPages(TZ412Dlg& d) {
     const ResultColumns columns{
