@@ -134,12 +134,12 @@ inline constexpr int NitrateSetpointShort = 64801;       // Nitrate nitr. in the
 inline constexpr int RecirculationOperation = 64802;     // Recirculation
 inline constexpr int PhosphorusSetpointOneLine = 64803;  // Phosphorus in the effluent (Setpoint)
 inline constexpr int OxygenConcentrationCx =
-    64804;  // Oxygen concentration in the<br>aerated volume c<sub>x</sub>
+    64804;  // Oxygen concentration in the<br>aerated volume...
 inline constexpr int TotalOxygenTransferEfficiency = 64805;  // Total oxygen transfer efficiency
 inline constexpr int DiffusorDepth = 64806;                  // Diffusor depth h<sub>E</sub>
 inline constexpr int BalanceHeading = 64808;                 // Balance:
 inline constexpr int TimeForRaisingBlade =
-    64816;  // Time for raising and<br>lowering of blade t<sub>SR</sub>
+    64816;  // Time for raising and<br>lowering of blade t<s...
 inline constexpr int HeightOfScraperBars = 64817;       // Height of scraper bars h<sub>SR</sub>
 inline constexpr int OrgNitrogenInTheEffluent = 64818;  // Org. nitrogen in the effluent
 inline constexpr int AmmoniaInTheEffluent = 64819;      // Ammonia nitrogen in the effluent
@@ -153,7 +153,7 @@ inline constexpr int Precipitant = 64826;          // Precipitant
 inline constexpr int VolumeVAT = 64827;            // Volume V<sub>AT</sub>
 inline constexpr int VolumeVAS = 64828;            // Volume V<sub>AS</sub>
 inline constexpr int SuspendedSolidsSSAT = 64829;  // Suspended solids SS<sub>AT</sub>
-inline constexpr int RecirculationThroughAnaerobicTank = 64830;  // Recirculation through the
+inline constexpr int RecirculationThroughAnaerobicTank = 64830;  // Recirculation through the...
 inline constexpr int DenitrificationShareOperation = 64831;      // Denitrification share
 inline constexpr int DiameterOfStillingDrum = 64832;  // Diameter of stilling drum d<sub>SD</sub>
 inline constexpr int DepthOfTankCircular = 64833;  // Depth of tank over 2/3 radius h<sub>ST</sub>
@@ -167,9 +167,9 @@ inline constexpr int WidthOfTankAtInlet =
     64839;                                  // Width of tank at the<br>inlet side W<sub>ST</sub>
 inline constexpr int LengthOfTank = 64840;  // Length of tank l<sub>ST</sub>
 inline constexpr int DepthOfTankRectangular =
-    64841;  // Depth of tank at 2/3 of the flow path h<sub>ST</sub>
-inline constexpr int ScraperVelocity = 64842;           // Scraper velocity v<sub>SR</sub>
-inline constexpr int RemovalFactor = 64843;             // Removal factor f<sub>SR</sub>
+    64841;                                     // Depth of tank at 2/3 of the flow path h<sub>S...
+inline constexpr int ScraperVelocity = 64842;  // Scraper velocity v<sub>SR</sub>
+inline constexpr int RemovalFactor = 64843;    // Removal factor f<sub>SR</sub>
 inline constexpr int NumberOfScraperBlades = 64844;     // Number of scraper blades
 inline constexpr int HeightOfBlade = 64845;             // Height of blade h<sub>SR</sub>
 inline constexpr int ReturnSpeedOfScraper = 64846;      // Return speed of scraper v<sub>Ret</sub>
@@ -288,14 +288,13 @@ inline constexpr int WithPrimarySettlement = 64610;     // with primary settleme
 inline constexpr int CodOfOrganicDryMatter = 64611;     // COD of organic dry matter
 inline constexpr int NitrogenInBiomass = 64612;  // Nitrogen embedded in biomass X<SUB>N,BM</SUB>
 inline constexpr int NormalPhosphorusUptake =
-    64613;  // Normal uptake of phosphorus in biomass X<SUB>P,BM</SUB>
+    64613;  // Normal uptake of phosphorus in biomass X<SUB>...
 inline constexpr int EnhancedPhosphorusUptake =
     64614;  // Enhanced uptake of phosphorus  X<SUB>P,BioP</SUB>
 inline constexpr int WithAnaerobicTank = 64615;  // with anaerobic tank
-inline constexpr int AtLowTemperature =
-    64616;                             // ...at low temperature and S<SUB>NO3,EST</SUB> >= 15 mg/l
-inline constexpr int PerCBod = 64617;  // * C<sub>BOD,IAT</sub>
-inline constexpr int PerCCod = 64618;  // * C<sub>COD,IAT</sub>
+inline constexpr int AtLowTemperature = 64616;   // ...at low temperature and S<SUB>NO3,EST</SUB>...
+inline constexpr int PerCBod = 64617;            // * C<sub>BOD,IAT</sub>
+inline constexpr int PerCCod = 64618;            // * C<sub>COD,IAT</sub>
 inline constexpr int StandardValuesNotSaved =
     64619;  // The standard values could not be saved to "%1".
 

@@ -11,7 +11,7 @@
 
 #include "plant/plantdata.h"
 
-namespace sedrano::testz412 {
+namespace sedrano::test {
 
 // Offsets of the record table: plant fields from the record's start, load
 // case fields from the start of one load case; the load cases start at 0x2E0
@@ -51,48 +51,48 @@ inline QByteArray TextAt(const TPlantData& rec, std::size_t off) {
 }
 
 // Record offsets used by the tests.
-namespace off {
-constexpr std::size_t Projekt = 0x008;
-constexpr std::size_t Bearbeiter = 0x108;
-constexpr std::size_t Datum = 0x208;
-constexpr std::size_t BM = 0x210;
-constexpr std::size_t RZ = 0x212;
-constexpr std::size_t VE = 0x214;
-constexpr std::size_t BDBSB = 0x218;
-constexpr std::size_t nKask = 0x288;
-constexpr std::size_t VBB = 0x278;
-constexpr std::size_t NT = 0x17A0;
-constexpr std::size_t ISV = 0x17F8;
-constexpr std::size_t RT = 0x1908;
-constexpr std::size_t Params = 0x1968;
-// Load case.
-constexpr std::size_t Flags = 0x200;
-constexpr std::size_t QD = 0x208;
-constexpr std::size_t QT = 0x210;
-constexpr std::size_t QWet = 0x218;
-constexpr std::size_t CCSBzb = 0x220;
-constexpr std::size_t SCSBzb = 0x228;
-constexpr std::size_t CBSBzb = 0x258;
-constexpr std::size_t XTSzb = 0x270;
-constexpr std::size_t SNH4zb = 0x280;
-constexpr std::size_t SNO3zb = 0x288;
-constexpr std::size_t CTKNzb = 0x290;
-constexpr std::size_t CPzb = 0x298;
-constexpr std::size_t SKSzb = 0x2A0;
-constexpr std::size_t BDCSBzb = 0x2A8;
-constexpr std::size_t BDSCSBzb = 0x2B0;
-constexpr std::size_t BDBSBzb = 0x2E0;
-constexpr std::size_t BDXTSzb = 0x2F0;
-constexpr std::size_t BDNH4zb = 0x300;
-constexpr std::size_t BDNO3zb = 0x308;
-constexpr std::size_t BDTKNzb = 0x310;
-constexpr std::size_t BDPzb = 0x318;
-constexpr std::size_t VdV = 0x448;
-constexpr std::size_t DV = 0x478;
-}  // namespace off
+struct Off {
+    static constexpr std::size_t Projekt = 0x008;
+    static constexpr std::size_t Bearbeiter = 0x108;
+    static constexpr std::size_t Datum = 0x208;
+    static constexpr std::size_t BM = 0x210;
+    static constexpr std::size_t RZ = 0x212;
+    static constexpr std::size_t VE = 0x214;
+    static constexpr std::size_t BDBSB = 0x218;
+    static constexpr std::size_t nKask = 0x288;
+    static constexpr std::size_t VBB = 0x278;
+    static constexpr std::size_t NT = 0x17A0;
+    static constexpr std::size_t ISV = 0x17F8;
+    static constexpr std::size_t RT = 0x1908;
+    static constexpr std::size_t Params = 0x1968;
+    // Load case.
+    static constexpr std::size_t Flags = 0x200;
+    static constexpr std::size_t QD = 0x208;
+    static constexpr std::size_t QT = 0x210;
+    static constexpr std::size_t QWet = 0x218;
+    static constexpr std::size_t CCSBzb = 0x220;
+    static constexpr std::size_t SCSBzb = 0x228;
+    static constexpr std::size_t CBSBzb = 0x258;
+    static constexpr std::size_t XTSzb = 0x270;
+    static constexpr std::size_t SNH4zb = 0x280;
+    static constexpr std::size_t SNO3zb = 0x288;
+    static constexpr std::size_t CTKNzb = 0x290;
+    static constexpr std::size_t CPzb = 0x298;
+    static constexpr std::size_t SKSzb = 0x2A0;
+    static constexpr std::size_t BDCSBzb = 0x2A8;
+    static constexpr std::size_t BDSCSBzb = 0x2B0;
+    static constexpr std::size_t BDBSBzb = 0x2E0;
+    static constexpr std::size_t BDXTSzb = 0x2F0;
+    static constexpr std::size_t BDNH4zb = 0x300;
+    static constexpr std::size_t BDNO3zb = 0x308;
+    static constexpr std::size_t BDTKNzb = 0x310;
+    static constexpr std::size_t BDPzb = 0x318;
+    static constexpr std::size_t VdV = 0x448;
+    static constexpr std::size_t DV = 0x478;
+};
 
 inline double Param(const TPlantData& rec, int i) {
-    return DoubleAt(rec, off::Params + 8 * static_cast<std::size_t>(i));
+    return DoubleAt(rec, Off::Params + 8 * static_cast<std::size_t>(i));
 }
 
-}  // namespace sedrano::testz412
+}  // namespace sedrano::test

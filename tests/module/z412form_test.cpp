@@ -14,7 +14,7 @@
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(Z412Form, PageSheetsTitlesHelpAndMessageBoxes) {
@@ -174,4 +174,4 @@ TEST(Z412Form, LoadCaseOfPage) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -21,10 +21,9 @@
 #include "resources/strid.h"
 #include "tests/module/z412_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
-using namespace testz412;
 using z412::Field;
 using z412::Kind;
 using z412::Row;
@@ -220,16 +219,16 @@ TEST_F(Z412Rows, BuildCreatesNamedControlsWithCaptionsFromTheStringTable) {
 }
 
 TEST_F(Z412Rows, LoadReadsTheWorkingCopyAtTheOffsetOfTheScopesCase) {
-    SetDoubleAt(dlg.WorkRec, off::ISV, 135.5);
-    SetDoubleAt(dlg.WorkRec, Lc(2, off::VdV), 0.25);
-    SetDoubleAt(dlg.WorkRec, Lc(0, off::VdV), 0.75);
-    SetByteAt(dlg.WorkRec, off::RZ, 0x03);
-    SetWordAt(dlg.WorkRec, Lc(0, off::Flags), 0x0081);
-    SetByteAt(dlg.WorkRec, Lc(0, off::DV), 0x83);  // process 3 and external carbon
-    SetDoubleAt(dlg.WorkRec, off::nKask, 3);
-    SetDoubleAt(dlg.WorkRec, Lc(2, off::QD), 4321);
-    SetDoubleAt(dlg.WorkRec, Lc(3, off::QT), 77);
-    SetDoubleAt(dlg.WorkRec, off::Datum, 45000);  // 2023-03-15
+    SetDoubleAt(dlg.WorkRec, Off::ISV, 135.5);
+    SetDoubleAt(dlg.WorkRec, Lc(2, Off::VdV), 0.25);
+    SetDoubleAt(dlg.WorkRec, Lc(0, Off::VdV), 0.75);
+    SetByteAt(dlg.WorkRec, Off::RZ, 0x03);
+    SetWordAt(dlg.WorkRec, Lc(0, Off::Flags), 0x0081);
+    SetByteAt(dlg.WorkRec, Lc(0, Off::DV), 0x83);  // process 3 and external carbon
+    SetDoubleAt(dlg.WorkRec, Off::nKask, 3);
+    SetDoubleAt(dlg.WorkRec, Lc(2, Off::QD), 4321);
+    SetDoubleAt(dlg.WorkRec, Lc(3, Off::QT), 77);
+    SetDoubleAt(dlg.WorkRec, Off::Datum, 45000);  // 2023-03-15
     dlg.WorkRec.Projekt.Set("Kläranlage Nord");
     dlg.CurCase = 2;
     z412::LoadRows(dlg, kRows);
@@ -254,15 +253,15 @@ TEST_F(Z412Rows, LoadReadsTheWorkingCopyAtTheOffsetOfTheScopesCase) {
 TEST_F(Z412Rows, LoadingWritesBackWhatItLoadsThroughTheFiringControls) {
     // A check box set from code fires its handler, which writes the loaded
     // state back; the bytes stay the same.
-    SetByteAt(dlg.WorkRec, off::RZ, 0x13);
+    SetByteAt(dlg.WorkRec, Off::RZ, 0x13);
     const TPlantData before = dlg.WorkRec;
     z412::LoadRows(dlg, kRows);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, off::RZ), 0x13);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x13);
     // The radio pair wrote bit 7 of all four cases from case 0 (clear).
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, off::Flags)) & 0x80, 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0);
     // The page-enabling step of the check box marked the cases 0 and 2 active.
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(0, off::Flags)) & 1, 1);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, off::ISV), DoubleAt(before, off::ISV));
+    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(0, Off::Flags)) & 1, 1);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::ISV), DoubleAt(before, Off::ISV));
 }
 
 TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
@@ -271,63 +270,63 @@ TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
     const TPlantData before = dlg.WorkRec;
 
     Type(dlg.Ctl<TVarFrame3>("VarVDV1")->Edit, "35");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(2, off::VdV)), 0.35);  // divided by the factor
-    for (int k : {0, 1, 3}) EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(k, off::VdV)), 0.0) << k;
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::VdV)), 0.35);  // divided by the factor
+    for (int k : {0, 1, 3}) EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(k, Off::VdV)), 0.0) << k;
 
     Type(dlg.Ctl<TVarFrame3>("VarISV")->Edit, "140");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, off::ISV), 140);
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Off::ISV), 140);
 
     Type(dlg.Ctl<TEditFloat>("edCase3"), "12,5");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(3, off::QT)), 12.5);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(2, off::QT)), 0.0);
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(3, Off::QT)), 12.5);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::QT)), 0.0);
 
     dlg.Ctl<TRadioButton>("rbFracht")->SetChecked(true);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, off::Flags)) & 0x80, 0x80);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0x80);
     dlg.Ctl<TRadioButton>("rbKonz")->SetChecked(true);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, off::Flags)) & 0x80, 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0);
 
     // The combo's code goes into the low four bits of every case; the high
     // bits stay.
-    SetByteAt(dlg.WorkRec, Lc(1, off::DV), 0xC1);
+    SetByteAt(dlg.WorkRec, Lc(1, Off::DV), 0xC1);
     auto* combo = dlg.Ctl<TComboBox>("cbxProcess");
     combo->addItems({"1", "2", "3", "4", "5"});
     combo->SetItemIndex(3);
     emit combo->OnChange();
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(1, off::DV)), 0xC4);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(0, off::DV)), 0x04);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(1, Off::DV)), 0xC4);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(0, Off::DV)), 0x04);
 
     // Text, cut to 255 characters; the date as a day number; the spin value.
     dlg.Ctl<TEdit>("edBez")->SetText(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(TextAt(dlg.WorkRec, off::Projekt), QByteArray(255, 'x'));
+    EXPECT_EQ(TextAt(dlg.WorkRec, Off::Projekt), QByteArray(255, 'x'));
     dlg.Ctl<TDateEdit>("edDatum")->SetDate(QDate(2024, 2, 29));
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, off::Datum), 45351.0);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::Datum), 45351.0);
     dlg.Ctl<TSpinEdit>("spKask")->SetValue(4);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, off::nKask), 4.0);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::nKask), 4.0);
 
     // The check box sets and clears its bit only.
-    SetByteAt(dlg.WorkRec, off::RZ, 0x51);
+    SetByteAt(dlg.WorkRec, Off::RZ, 0x51);
     dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(true);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, off::RZ), 0x53);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x53);
     dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(false);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, off::RZ), 0x51);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x51);
     // The rest of the record is untouched.
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, off::BDBSB), DoubleAt(before, off::BDBSB));
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::BDBSB), DoubleAt(before, Off::BDBSB));
 }
 
 TEST_F(Z412Rows, ThenStepsAfterTheWrite) {
     dlg.show();
     dlg.CurCase = 1;
-    SetWordAt(dlg.WorkRec, Lc(1, off::Flags), 0x0018);
+    SetWordAt(dlg.WorkRec, Lc(1, Off::Flags), 0x0018);
     Type(dlg.Ctl<TEditFloat>("edQD"), "1000");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(1, off::QD)), 1000);
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, off::Flags)), 0x0010);  // copying the flows ends
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(1, Off::QD)), 1000);
+    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)), 0x0010);  // copying the flows ends
 
     // The nitrification box enables the pages: the lowest-temperature page
     // follows the objectives.
-    SetByteAt(dlg.WorkRec, off::RZ, 0x01);
+    SetByteAt(dlg.WorkRec, Off::RZ, 0x01);
     dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(true);
     EXPECT_TRUE(dlg.PageSheet(5)->Enabled());
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, off::Flags)) & 1, 1);
+    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)) & 1, 1);
     dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(false);
     EXPECT_FALSE(dlg.PageSheet(5)->Enabled());
 }
@@ -352,7 +351,7 @@ TEST(Z412RowsLifetime, HidingOrDestroyingTheFormWritesNothing) {
     isv->setFocus();
     QTest::keyClicks(isv, QStringLiteral("99"));
     dlg->hide();  // focus lost because the window goes: nothing is validated
-    EXPECT_EQ(DoubleAt(dlg->WorkRec, off::ISV), 0.0);
+    EXPECT_EQ(DoubleAt(dlg->WorkRec, Off::ISV), 0.0);
 
     dlg->show();
     QApplication::setActiveWindow(dlg);
@@ -364,4 +363,4 @@ TEST(Z412RowsLifetime, HidingOrDestroyingTheFormWritesNothing) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
