@@ -65,8 +65,8 @@ const Row kRowsPage8[] = {
 
 void LoadPage8(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
-    auto* gg = d.Ctl<TRadioButton>("rbGG");
-    auto* gu = d.Ctl<TRadioButton>("rbGU");
+    auto* gg = Get<TRadioButton>(d, "rbGG");
+    auto* gu = Get<TRadioButton>(d, "rbGU");
     gg->SetChecked((r.GE & 0x01) == 0);
     gu->SetChecked(!gg->Checked());
 
@@ -269,14 +269,14 @@ double InletDepthRule(const TPlantData& r) {
 }
 
 void ShowTank(TZ412Dlg& d, int sheet) {
-    d.MsgBox = d.Ctl<QWidget>(kTankBoxes[sheet]);
-    d.MsgLabel = d.Ctl<THTMLabel>(kTankLabels[sheet]);
-    d.Ctl<TPageControl>("pcNBGeometrie")->SetActivePageIndex(sheet);
+    d.MsgBox = Get<QWidget>(d, kTankBoxes[sheet]);
+    d.MsgLabel = Get<THTMLabel>(d, kTankLabels[sheet]);
+    Get<TPageControl>(d, "pcNBGeometrie")->SetActivePageIndex(sheet);
 }
 
 void SetTankCount(TZ412Dlg& d, const char* spin) {
     // The spin edit keeps the count within 1 to 99; its change writes it back.
-    d.Ctl<TSpinEdit>(spin)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
+    Get<TSpinEdit>(d, spin)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
 }
 
 void LoadPage9(TZ412Dlg& d) {
@@ -461,9 +461,9 @@ void chkNtrClick(TZ412Dlg& d, QObject* sender) {
 }
 
 void LoadPage10(TZ412Dlg& d) {
-    d.MsgLabel = d.Ctl<THTMLabel>("MsgQSR");
+    d.MsgLabel = Get<THTMLabel>(d, "MsgQSR");
     const TPlantData& r = d.WorkRec;
-    auto* pages = d.Ctl<TPageControl>("pcRaeumer");
+    auto* pages = Get<TPageControl>(d, "pcRaeumer");
     if (r.RT == 2 && r.NT < 2) {
         pages->SetActivePageIndex(0);
         SetFrameValue(d, "VarVSR0", d.WorkRec.vSR);
@@ -484,7 +484,7 @@ void LoadPage10(TZ412Dlg& d) {
         SetFrameValue(d, "VarVRET", d.WorkRec.vF);
         SetLimits(d, "VarVRET", Hint(str::Maximum, " 324 m/h"), 0, 0, 0, 0, 324);
         SetFrameValue(d, "VarTHS", d.WorkRec.tS);
-        d.Ctl<TCheckBox>("chkNTrSchild")->SetChecked(d.WorkRec.nTr > 1);
+        Get<TCheckBox>(d, "chkNTrSchild")->SetChecked(d.WorkRec.nTr > 1);
     } else if (r.RT == 3) {
         pages->SetActivePageIndex(2);
         SetFrameValue(d, "VarVSR2", d.WorkRec.vSR);
@@ -493,7 +493,7 @@ void LoadPage10(TZ412Dlg& d) {
         SetLimits(d, "VarFSR2", Hint(str::RuleValue, " =&lt; 1"), 1, 0, 0, 1, 0);
         SetFrameValue(d, "VarHSR2", d.WorkRec.hSR);
         SetLimits(d, "VarHSR2", Hint(str::RuleValue, " 0,15 - 0,30 m"), 2, 0, 0.15, 0.3, 0);
-        d.Ctl<TCheckBox>("chkNTrBand")->SetChecked(d.WorkRec.nTr > 1);
+        Get<TCheckBox>(d, "chkNTrBand")->SetChecked(d.WorkRec.nTr > 1);
     }
     // A blade scraper with a hopper tank, and any other scraper type: no sheet
     // is loaded.
@@ -518,16 +518,16 @@ void SetupClarifierPages(TZ412Dlg& d) {
     Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
-        d.Ctl<THTMLabel>(unit)->SetHTMLText(flowUnit);
+        Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
     // Page 10's box is the scraper's result box: always shown; only its
     // message label follows the advice.
-    if (QWidget* box = d.Ctl<QWidget>("MsgBoxRaeumer")) box->show();
+    if (QWidget* box = Get<QWidget>(d, "MsgBoxRaeumer")) box->show();
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
                                           TTankSketch::Rectangular};
     for (int sheet = 0; sheet < 3; ++sheet) {
-        QWidget* box = d.Ctl<QWidget>(kZonePanels[sheet]);
+        QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
         sketch->setGeometry(ScaleToScreen(6), ScaleToScreen(8), ScaleToScreen(120),

@@ -186,7 +186,7 @@ void LoadOperation(TZ412Dlg& d) {
             SetVisible(d, "pnlRezMB",
                        (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && (r.VE & VEBit::MB) != 0 &&
                            r.VMB > 0);
-            d.Ctl<TCheckBox>("chkRez1")->SetChecked((c.DV & DVBit::RM) != 0);
+            Get<TCheckBox>(d, "chkRez1")->SetChecked((c.DV & DVBit::RM) != 0);
             SetVisible(d, "pnlVDV1", true);
             SetFrameValue(d, "VarVDV1", c.VdV * 100);
             SetFrameValue(d, "VarRF1", c.RF * 100);
@@ -200,7 +200,7 @@ void LoadOperation(TZ412Dlg& d) {
 
     if (deni) {
         LoadRow(d, *FindRow(p.VDV));
-        d.Ctl<TCheckBox>(p.extC)->SetChecked((c.DV & DVBit::EC) != 0);
+        Get<TCheckBox>(d, p.extC)->SetChecked((c.DV & DVBit::EC) != 0);
         SetFrameValue(d, p.SNO3an, c._SNO3an);
     }
     const bool precipitation = (r.RZ & RZBit::FS) != 0;
@@ -211,7 +211,7 @@ void LoadOperation(TZ412Dlg& d) {
     SetVisible(d, p.SF, nitrification);
     SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
 
-    auto* results = d.Ctl<TPageControl>(p.pcDeni);
+    auto* results = Get<TPageControl>(d, p.pcDeni);
     auto* recirculation = Frame(d, p.RF);
     switch (c.DV & DVBit::ProcessMask) {
         case DVBit::PreAnoxic:
@@ -268,7 +268,7 @@ void UpdateOperation(TZ412Dlg& d) {
 
     // 1. External carbon: offered when chosen or when the nitrate set point is
     // missed with half the volume denitrifying.
-    auto* extC = d.Ctl<TCheckBox>(p.extC);
+    auto* extC = Get<TCheckBox>(d, p.extC);
     const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
     extC->setVisible(offer);
     extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -472,7 +472,7 @@ void SetupOperationPages(TZ412Dlg& d) {
             },
             columns);
         // The existing safety factor line is named after its page.
-        if (QWidget* label = d.Ctl<QWidget>(QByteArray("lb" + sf).constData()))
+        if (QWidget* label = Get<QWidget>(d, QByteArray("lb" + sf).constData()))
             label->setObjectName(N == "2" ? QStringLiteral("lb16SF") : QStringLiteral("lb17SF"));
     }
 }

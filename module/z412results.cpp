@@ -1,12 +1,25 @@
 #include "module/z412results.h"
 
+#include <QHash>
+#include <QPointer>
+#include <unordered_map>
+
 #include "platform/qt/dpi.h"
 
 namespace sedrano::z412 {
 
+QWidget* Lookup(const TZ412Dlg& dlg, const char* name) {
+    // One table per form; an entry whose control is gone is searched again,
+    // so a form created at the address of a destroyed one finds its own.
+    static std::unordered_map<const TZ412Dlg*, QHash<QByteArray, QPointer<QWidget>>> cache;
+    QPointer<QWidget>& slot = cache[&dlg][QByteArray(name)];
+    if (!slot || slot->window() != &dlg) slot = dlg.Ctl<QWidget>(name);
+    return slot.data();
+}
+
 void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, ResultColumns c) {
     for (const ResultLine& line : lines) {
-        QWidget* parent = dlg.Ctl<QWidget>(line.parent);
+        QWidget* parent = Get<QWidget>(dlg, line.parent);
         if (!parent) continue;
         const QString value = QString::fromLatin1(line.value);
         auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
@@ -32,7 +45,7 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
 void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top) {
     int y = ScaleToScreen(top);
     for (const char* name : names) {
-        QWidget* w = dlg.Ctl<QWidget>(name);
+        QWidget* w = Get<QWidget>(dlg, name);
         if (!w || w->isHidden()) continue;
         w->move(w->x(), y);
         y += w->height();
