@@ -42,14 +42,13 @@ run_tests() { # run_tests DIR
 
 case "${1:-}" in
   run)
+    # Builds the program and the files it ships beside it (no tests), then
+    # starts it; further arguments go to the program (a calculation file).
     install_packages
-    build build
-    if [ -x build/shell/sedrano ]; then
-      shift
-      exec build/shell/sedrano "$@"
-    else
-      echo "Built the libraries and tests. The program's main window does not exist yet, so there is nothing to start."
-    fi
+    cmake -S . -B build -G Ninja >/dev/null
+    cmake --build build -j "$(jobs)" --target sedrano
+    shift
+    exec build/shell/sedrano "$@"
     ;;
   test)
     install_packages

@@ -299,11 +299,145 @@ inline constexpr int StandardValuesNotSaved =
     64619;  // The standard values could not be saved to "%1".
 
 // Main window, program start, start dialog and About box.
+inline constexpr int ProductName = 63000;    // Sedrano
+inline constexpr int MenuFile = 63001;       // &File
+inline constexpr int MenuEdit = 63002;       // &Edit
+inline constexpr int MenuView = 63003;       // &View
+inline constexpr int MenuSettings = 63004;   // &Settings
+inline constexpr int MenuHelp = 63005;       // &Help
+inline constexpr int MenuTemplates = 63006;  // &Templates
+inline constexpr int MenuFileHint = 63007;   // File commands
+inline constexpr int MenuEditHint = 63008;   // Edit commands
+inline constexpr int MenuViewHint = 63009;   // Select view
+inline constexpr int MenuSettingsHint =
+    63010;                                  // Settings|Show/Set directories for data and templates
+inline constexpr int MenuHelpHint = 63011;  // Help|Show Online-Manual
+inline constexpr int FileToolbarCaption = 63012;         // File-Toolbar
+inline constexpr int ModuleToolbarCaption = 63013;       // Modus
+inline constexpr int ReportToolbarCaption = 63014;       // Templates-Toolbar
+inline constexpr int HelpToolbarCaption = 63015;         // Help-Toolbar
+inline constexpr int ActFileNew = 63020;                 // &New
+inline constexpr int ActFileOpen = 63021;                // &Open...
+inline constexpr int ActFileSave = 63022;                // &Save
+inline constexpr int ActFileSaveAs = 63023;              // Save &as...
+inline constexpr int ActFileImport = 63024;              // &Import...
+inline constexpr int ActFileExport = 63025;              // E&xport...
+inline constexpr int ActFileSetScreenTemplate = 63026;   // Screen output...
+inline constexpr int ActFileSetPrinterTemplate = 63027;  // &Printer output...
+inline constexpr int ActFileSetExportTemplate = 63028;   // Export...
+inline constexpr int ActFilePrintPreview = 63029;        // Print preview...
+inline constexpr int ActFilePrint = 63030;               // Print...
+inline constexpr int ActFileExit = 63031;                // &Exit
+inline constexpr int ActEditCopy = 63032;                // &Copy
+inline constexpr int ActEditMain = 63033;                // Input &dialogue...
+inline constexpr int ActEditParam = 63034;               // &Parameters...
+inline constexpr int ActViewSpeedBar = 63035;            // Speedbar
+inline constexpr int ActViewResult = 63036;              // &Results
+inline constexpr int ActViewMessages = 63037;            // &Messages
+inline constexpr int ActSetStartDlg = 63038;             // Start dialogue
+inline constexpr int ActSetPaths = 63039;                // &Directories...
+inline constexpr int ActHelpContents = 63040;            // &Online-Manual
+inline constexpr int ActHelpAbout = 63041;               // I&nfo...
+inline constexpr int HintFileNew = 63050;                // New|Create new calculation
+inline constexpr int HintFileOpen = 63051;               // Open|Open existing calculation
+inline constexpr int HintFileSave = 63052;               // Save|Save actual calculation to file
+inline constexpr int HintFileSaveAs =
+    63053;  // Save as|Save actual calculation under a different filename
+inline constexpr int HintFileImport = 63054;  // Import|Import data
+inline constexpr int HintFileExport = 63055;  // Export|Export data
+inline constexpr int HintFileSetScreenTemplate =
+    63056;  // Screen template|Select template for output of results on screen
+inline constexpr int HintFileSetPrinterTemplate =
+    63057;  // Print template|Select template for output to printer
+inline constexpr int HintFileSetExportTemplate =
+    63058;  // Export template|Select template for export of results
+inline constexpr int HintFilePrintPreview =
+    63059;  // Print preview|Show results of current calculation as print preview
+inline constexpr int HintFilePrint = 63060;     // Print|Print results of current calculation
+inline constexpr int HintFileExit = 63061;      // Exit|Terminate program
+inline constexpr int HintEditCopy = 63062;      // Copy|Copy selection to clipboard
+inline constexpr int HintEditMain = 63063;      // Input dialogue|Show Main-input-dialogue
+inline constexpr int HintEditParam = 63064;     // Parameter-dialogue|Show parameter-dialogue
+inline constexpr int HintViewSpeedBar = 63065;  // Speedbar|Show/Hide speedbar
+inline constexpr int HintViewResult =
+    63066;  // Show results|Show results of current calculation on screen
+inline constexpr int HintViewMessages =
+    63067;  // Show messages|Show messages associated to current calculation
+inline constexpr int HintSetStartDlg = 63068;   // Start dialogue
+inline constexpr int HintSetPaths = 63069;      // &Directories...
+inline constexpr int HintHelpContents = 63070;  // Online-Manual|Show Online-Manual
+inline constexpr int HintHelpAbout = 63071;     // Info|Show information about the program
+inline constexpr int NoModuleToOpen =
+    63075;  // No calculation module is available, so the file cannot be opened:
+inline constexpr int NoModuleLoaded = 63076;       // No calculation module is available.
+inline constexpr int IntroNew = 63080;             // Create a new calculation
+inline constexpr int IntroOpen = 63081;            // Open an existing calculation
+inline constexpr int IntroRecent = 63082;          // Open a recently edited file:
+inline constexpr int IntroOk = 63083;              // OK
+inline constexpr int IntroCancel = 63084;          // Cancel
+inline constexpr int IntroGreetings = 63085;       // How do you want to start ?
+inline constexpr int AboutCaption = 63090;         // Info
+inline constexpr int AboutVersion = 63091;         // Version 2.01
+inline constexpr int AboutComments = 63092;        // Design and recalculation of
+inline constexpr int DirSettingsCaption = 63095;   // Directory settings
+inline constexpr int DirCalculationFiles = 63096;  // Calculation files
+inline constexpr int DirTemplates = 63097;         // Screen- and print-templates
+inline constexpr int DirForCalculations = 63098;   // Directory for calculations
+inline constexpr int DirForTemplates = 63099;      // Directory for templates
 
 // Module hosting and the file commands.
+inline constexpr int SaveExistingData = 65200;  // Save existing data ?
+inline constexpr int WrongFileFormat = 65201;   // Wrong file format
+inline constexpr int ExportCompleted = 65202;   // Export to %s successfully completed
+inline constexpr int ExportFailed = 65203;      // Export to %s failed: %s
+inline constexpr int NoExportTemplate =
+    65204;  // No export template is chosen, so nothing was exported.
+inline constexpr int OpenFileTitle = 65205;       // Open file
+inline constexpr int SaveDataTitle = 65206;       // Save data to file
+inline constexpr int ImportDataTitle = 65207;     // Import data
+inline constexpr int ExportResultsTitle = 65208;  // Export results
+inline constexpr int SedranoFiles = 65209;        // Sedrano-Files
+inline constexpr int AllFiles = 65210;            // All Files
+inline constexpr int CsvFiles = 65211;            // CSV-Files
+inline constexpr int TextFiles = 65212;           // Textfiles
+inline constexpr int HtmlFiles = 65213;           // HTML-Files
+inline constexpr int CannotOpenFile = 65214;      // Cannot open %s: %s
+inline constexpr int CannotSaveCalculation =
+    65215;  // The calculation could not be saved to %s. It is st...
+inline constexpr int CannotReadCalculation = 65216;  // The calculation in %s could not be read.
+inline constexpr int ImportStopped = 65217;          // The import from %s stopped at line %d: %s...
+inline constexpr int CannotReadImport = 65218;       // Cannot read %s: %s
+inline constexpr int ReplaceFile = 65219;            // %s already exists....
+inline constexpr int HandOverNotSaved =
+    65220;  // The calculation could not be saved to %s before th...
 
 // Result and message views, hot spots.
 
 // Printing and preview.
+inline constexpr int PrinterStatus = 63900;        // Printer status
+inline constexpr int PrintCancel = 63901;          // Cancel
+inline constexpr int Formatting = 63902;           // Formatting
+inline constexpr int PrintPreview = 63903;         // Print preview
+inline constexpr int PreviewCloseCaption = 63904;  // &Close
+inline constexpr int PreviewCloseHint = 63905;     // Close print preview
+inline constexpr int PreviewPrintCaption = 63906;  // &Print...
+inline constexpr int PreviewPrintHint = 63907;     // Print document
+inline constexpr int ShowWholePage = 63908;        // Show whole page
+inline constexpr int FitToPage = 63909;            // Fit to page
+inline constexpr int UserDefined = 63910;          // User defined
+inline constexpr int ZoomMode = 63911;             // Zoom-Mode
+inline constexpr int PanMode = 63912;              // Pan-Mode
+inline constexpr int OnePageCaption = 63913;       // &1
+inline constexpr int ShowOnePage = 63914;          // Show one page
+inline constexpr int TwoPagesCaption = 63915;      // &2
+inline constexpr int ShowTwoPages = 63916;         // Show two pages
+inline constexpr int ProductVersionText = 63917;   // Sedrano Version 2.01
+inline constexpr int ReportEmpty =
+    63918;  // The report is empty: there is nothing to print or preview.
+inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a PDF file instead.
+inline constexpr int PdfNotWritten = 63920;  // The PDF file "%1" could not be written.
+inline constexpr int PrintFailed = 63921;    // Printing on "%1" failed.
+inline constexpr int PagesOutsideReport =
+    63922;  // The report has %1 page(s): pages %2 to %3 hold nothing to print.
 
 }  // namespace sedrano::str

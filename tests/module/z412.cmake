@@ -5,6 +5,7 @@ sedrano_test(module_z412_test
     z412commands_test.cpp
     z412edit_test.cpp
     z412form_test.cpp
+    z412messages_test.cpp
     z412par_test.cpp
     z412rows_test.cpp
   DEPS module_z412

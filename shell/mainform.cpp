@@ -1,0 +1,681 @@
+// The main window's creation: actions, menus, toolbars, pages and settings.
+#include "shell/mainform.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "platform/qt/colors.h"
+#include "platform/qt/help.h"
+#include "platform/qt/hint.h"
+#include "platform/qt/htmllabel.h"
+#include "platform/qt/pagecontrol.h"
+#include "platform/qt/qstrings.h"
+#include "report/report.h"
+#include "resources/strid.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+
+namespace sedrano {
+namespace {
+
+// When an action is enabled.
+enum class Rule {
+    Always,  // always (hook permitting)
+    Module,  // while a module is selected
+    Open,    // once a calculation is open (never disabled again)
+    Help,    // while the application's help file exists
+};
+
+using Hook = std::function<void()> TMainFormHooks::*;
+
+struct ActionRow {
+    QAction* TMainForm::*Member;
+    const char* Name;
+    int Caption;
+    int Hint;
+    QKeySequence Shortcut;
+    int HelpContext;
+    Rule When;
+    Hook ViaHook;                  // the other part's command, or nullptr
+    void (TMainForm::*Handler)();  // the window's own command, or nullptr
+    QStyle::StandardPixmap Icon;   // QStyle::SP_CustomBase: no image
+    bool Checkable;
+};
+
+constexpr auto kNoIcon = QStyle::SP_CustomBase;
+
+const std::vector<ActionRow>& ActionTable() {
+    using M = TMainForm;
+    using H = TMainFormHooks;
+    static const std::vector<ActionRow> rows = {
+        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew,
+         QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, nullptr,
+         QStyle::SP_FileIcon, false},
+        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen,
+         QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, nullptr,
+         QStyle::SP_DialogOpenButton, false},
+        {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave,
+         QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, &H::FileSave, nullptr,
+         QStyle::SP_DialogSaveButton, false},
+        {&M::FileSaveAs,
+         "FileSaveAs",
+         str::ActFileSaveAs,
+         str::HintFileSaveAs,
+         {},
+         514,
+         Rule::Open,
+         &H::FileSaveAs,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::FileImport,
+         "FileImport",
+         str::ActFileImport,
+         str::HintFileImport,
+         {},
+         515,
+         Rule::Open,
+         &H::FileImport,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::FileExport,
+         "FileExport",
+         str::ActFileExport,
+         str::HintFileExport,
+         {},
+         0,
+         Rule::Open,
+         &H::FileExport,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::FileSetScreenTemplate, "FileSetScreenTemplate", str::ActFileSetScreenTemplate,
+         str::HintFileSetScreenTemplate, QKeySequence(Qt::CTRL | Qt::Key_B), 516, Rule::Module,
+         &H::FileSetScreenTemplate, nullptr, QStyle::SP_FileDialogContentsView, false},
+        {&M::FileSetPrinterTemplate,
+         "FileSetPrinterTemplate",
+         str::ActFileSetPrinterTemplate,
+         str::HintFileSetPrinterTemplate,
+         {},
+         517,
+         Rule::Module,
+         &H::FileSetPrinterTemplate,
+         nullptr,
+         QStyle::SP_FileDialogDetailedView,
+         false},
+        {&M::FileSetExportTemplate,
+         "FileSetExportTemplate",
+         str::ActFileSetExportTemplate,
+         str::HintFileSetExportTemplate,
+         {},
+         0,
+         Rule::Module,
+         &H::FileSetExportTemplate,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::FilePrintPreview,
+         "FilePrintPreview",
+         str::ActFilePrintPreview,
+         str::HintFilePrintPreview,
+         {},
+         519,
+         Rule::Open,
+         &H::FilePrintPreview,
+         nullptr,
+         QStyle::SP_FileDialogInfoView,
+         false},
+        {&M::FilePrint,
+         "FilePrint",
+         str::ActFilePrint,
+         str::HintFilePrint,
+         {},
+         518,
+         Rule::Open,
+         &H::FilePrint,
+         nullptr,
+         QStyle::SP_DriveFDIcon,
+         false},
+        {&M::FileExit,
+         "FileExit",
+         str::ActFileExit,
+         str::HintFileExit,
+         {},
+         0,
+         Rule::Always,
+         nullptr,
+         &M::FileExitExecute,
+         kNoIcon,
+         false},
+        {&M::EditCopy, "EditCopy", str::ActEditCopy, str::HintEditCopy,
+         QKeySequence(Qt::CTRL | Qt::Key_C), 0, Rule::Open, nullptr, &M::EditCopyExecute, kNoIcon,
+         false},
+        {&M::EditMain,
+         "EditMain",
+         str::ActEditMain,
+         str::HintEditMain,
+         {},
+         0,
+         Rule::Open,
+         nullptr,
+         &M::EditMainExecute,
+         kNoIcon,
+         false},
+        {&M::EditParam,
+         "EditParam",
+         str::ActEditParam,
+         str::HintEditParam,
+         {},
+         0,
+         Rule::Open,
+         nullptr,
+         &M::EditParamExecute,
+         kNoIcon,
+         false},
+        {&M::ViewSpeedBar,
+         "ViewSpeedBar",
+         str::ActViewSpeedBar,
+         str::HintViewSpeedBar,
+         {},
+         0,
+         Rule::Always,
+         nullptr,
+         &M::ViewSpeedBarExecute,
+         kNoIcon,
+         true},
+        {&M::ViewResult,
+         "ViewResult",
+         str::ActViewResult,
+         str::HintViewResult,
+         {},
+         0,
+         Rule::Open,
+         &H::ViewResult,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::ViewMessages,
+         "ViewMessages",
+         str::ActViewMessages,
+         str::HintViewMessages,
+         {},
+         0,
+         Rule::Open,
+         &H::ViewMessages,
+         nullptr,
+         kNoIcon,
+         false},
+        {&M::SetStartDlg,
+         "SetStartDlg",
+         str::ActSetStartDlg,
+         str::HintSetStartDlg,
+         {},
+         0,
+         Rule::Always,
+         nullptr,
+         &M::SetStartDlgExecute,
+         kNoIcon,
+         true},
+        {&M::SetPaths,
+         "SetPaths",
+         str::ActSetPaths,
+         str::HintSetPaths,
+         {},
+         0,
+         Rule::Always,
+         nullptr,
+         &M::SetPathsExecute,
+         kNoIcon,
+         false},
+        {&M::HelpContents1,
+         "HelpContents1",
+         str::ActHelpContents,
+         str::HintHelpContents,
+         {},
+         0,
+         Rule::Help,
+         nullptr,
+         &M::HelpContents1Execute,
+         QStyle::SP_DialogHelpButton,
+         false},
+        {&M::HelpAbout1,
+         "HelpAbout1",
+         str::ActHelpAbout,
+         str::HintHelpAbout,
+         {},
+         0,
+         Rule::Always,
+         nullptr,
+         &M::HelpAbout1Execute,
+         kNoIcon,
+         false},
+    };
+    return rows;
+}
+
+const ActionRow* RowOf(const TMainForm& form, const QAction* action) {
+    for (const ActionRow& row : ActionTable()) {
+        if (form.*row.Member == action) return &row;
+    }
+    return nullptr;
+}
+
+constexpr const char* kHelpContextProperty = "sedranoHelpContext";
+
+bool OpenHelpFileExists() {
+    const QString help = ApplicationHelpFile();
+    return !help.isEmpty() && QFileInfo(help).isFile();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPlugin>& plugins,
+                     QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    SetHelpContext(this, 700);
+    SetBackgroundColor(this, clBtnFace);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolbars();
+    CreatePages();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    SetHelpContext(statusBar(), 800);
+    statusBar()->setSizeGripEnabled(true);
+
+    // 2: no file, no calculation; dropped files are accepted.
+    CalcOpen = false;
+    SetFileId(QString());
+    setAcceptDrops(true);
+    OutputMode = 0;
+
+    // 3-5: window bounds, switches, recent files.
+    ReadSettings();
+
+    // 6: the command-line file in the status bar.
+    const QString commandLineFile = arguments.isEmpty() ? QString() : arguments.constFirst();
+    if (!commandLineFile.isEmpty()) statusBar()->showMessage(commandLineFile);
+
+    // 8: the calculation actions wait for an open calculation.
+    for (QAction* a : OpenActions()) a->setEnabled(false);
+
+    // 9: the shell's objects.
+    Report = std::make_unique<TReport>();
+    LanguageFolder = QStringLiteral("EN");
+    ModuleIndex = -1;
+
+    // The other parts attach.
+    for (const TMainFormPlugin& plugin : plugins) {
+        if (plugin) plugin(*this);
+    }
+
+    // 10: the built-in module; an error here is swallowed and creation goes on.
+    try {
+        if (Hooks.LoadModules) Hooks.LoadModules();
+    } catch (const std::exception&) {
+    } catch (...) {}
+    cbxModules->setEditable(true);
+
+    // 11: links and images of the start page resolve from the program folder.
+    IntroViewer->setSearchPaths({Paths().ProgramDirNoSlash});
+
+    // 12: the hot-spot commands.
+    if (Hooks.BuildCommands) Hooks.BuildCommands();
+
+    // 14: the command-line file.
+    if (!commandLineFile.isEmpty()) {
+        FirstIdle = false;
+        OpenGivenFile(commandLineFile);
+    } else {
+        FirstIdle = true;
+    }
+
+    UpdateActions();
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TMainForm::OnAboutToBlock);
+}
+
+void TMainForm::CreateActions() {
+    for (const ActionRow& row : ActionTable()) {
+        auto* action = new QAction(LoadQStr(row.Caption), this);
+        action->setObjectName(QLatin1String(row.Name));
+        ApplyHint(action, LoadQStr(row.Hint));
+        if (!row.Shortcut.isEmpty()) action->setShortcut(row.Shortcut);
+        if (row.HelpContext) action->setProperty(kHelpContextProperty, row.HelpContext);
+        if (row.Icon != kNoIcon) action->setIcon(style()->standardIcon(row.Icon));
+        action->setCheckable(row.Checkable);
+        if (row.ViaHook) {
+            const Hook hook = row.ViaHook;
+            connect(action, &QAction::triggered, this, [this, hook] {
+                if (Hooks.*hook) (Hooks.*hook)();
+            });
+        } else if (row.Handler) {
+            const auto handler = row.Handler;
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        }
+        this->*row.Member = action;
+    }
+    // New and Open also serve the start dialog and the input dialogue, so
+    // they go through the window's operations.
+    disconnect(FileNew, &QAction::triggered, this, nullptr);
+    disconnect(FileOpen, &QAction::triggered, this, nullptr);
+    connect(FileNew, &QAction::triggered, this, &TMainForm::FileNewExecute);
+    connect(FileOpen, &QAction::triggered, this, &TMainForm::FileOpenExecute);
+}
+
+void TMainForm::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuToolbar"));
+    SetHelpContext(bar, 500);
+    auto addMenu = [&](const char* name, int caption, int hint) {
+        QMenu* menu = bar->addMenu(LoadQStr(caption));
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Item"));
+        ApplyHint(menu->menuAction(), LoadQStr(hint));
+        menu->setToolTipsVisible(false);
+        return menu;
+    };
+    FileMenu = addMenu("FileMenu", str::MenuFile, str::MenuFileHint);
+    FileMenu->addAction(FileNew);
+    FileMenu->addAction(FileOpen);
+    FileMenu->addAction(FileSave);
+    FileMenu->addAction(FileSaveAs);
+    FileMenu->addSeparator();
+    TemplatesMenu = FileMenu->addMenu(LoadQStr(str::MenuTemplates));
+    TemplatesMenu->setObjectName(QStringLiteral("TemplatesMenu"));
+    TemplatesMenu->addAction(FileSetScreenTemplate);
+    TemplatesMenu->addAction(FileSetPrinterTemplate);
+    TemplatesMenu->addAction(FileSetExportTemplate);
+    FileMenu->addSeparator();
+    FileMenu->addAction(FilePrintPreview);
+    FileMenu->addAction(FilePrint);
+    FileMenu->addSeparator();
+    FileMenu->addAction(FileExport);
+    FileMenu->addAction(FileImport);
+    FileMenu->addSeparator();
+    FileMenu->addAction(FileExit);
+    // The recent files follow a separator of their own (UpdateRecentMenus).
+
+    EditMenu = addMenu("EditMenu", str::MenuEdit, str::MenuEditHint);
+    EditMenu->addAction(EditCopy);
+    EditMenu->addSeparator();
+    EditMenu->addAction(EditMain);
+    EditMenu->addAction(EditParam);
+
+    ViewMenu = addMenu("ViewMenu", str::MenuView, str::MenuViewHint);
+    ViewMenu->addAction(ViewSpeedBar);
+    ViewMenu->addSeparator();
+    ViewMenu->addAction(ViewResult);
+    ViewMenu->addAction(ViewMessages);
+
+    SettingsMenu = addMenu("SettingsMenu", str::MenuSettings, str::MenuSettingsHint);
+    SettingsMenu->addAction(SetStartDlg);
+    SettingsMenu->addSeparator();
+    SettingsMenu->addAction(SetPaths);
+
+    HelpMenu = addMenu("HelpMenu", str::MenuHelp, str::MenuHelpHint);
+    HelpMenu->addAction(HelpContents1);
+    HelpMenu->addSeparator();
+    HelpMenu->addAction(HelpAbout1);
+
+    RecentMenu = new QMenu(this);
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+}
+
+void TMainForm::CreateToolbars() {
+    auto addBar = [&](const char* name, int caption) {
+        QToolBar* bar = addToolBar(LoadQStr(caption));
+        bar->setObjectName(QLatin1String(name));
+        bar->setFocusPolicy(Qt::NoFocus);
+        SetHelpContext(bar, 600);
+        return bar;
+    };
+    FileToolbar = addBar("FileToolbar", str::FileToolbarCaption);
+    FileToolbar->addAction(FileNew);
+    FileToolbar->addAction(FileOpen);
+    FileToolbar->addAction(FileSave);
+    FileToolbar->addAction(FilePrintPreview);
+    FileToolbar->addAction(FilePrint);
+    if (auto* open = qobject_cast<QToolButton*>(FileToolbar->widgetForAction(FileOpen))) {
+        open->setMenu(RecentMenu);
+        open->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+
+    ModuleToolBar = addBar("ModuleToolBar", str::ModuleToolbarCaption);
+    btnEditMain = new QToolButton(ModuleToolBar);
+    btnEditMain->setObjectName(QStringLiteral("btnEditMain"));
+    btnEditMain->setFocusPolicy(Qt::NoFocus);
+    btnEditMain->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    ApplyHint(btnEditMain, LoadQStr(str::HintEditMain));
+    connect(btnEditMain, &QToolButton::clicked, this, &TMainForm::EditMainExecute);
+    ModuleToolBar->addWidget(btnEditMain);
+    cbxModules = new QComboBox(ModuleToolBar);
+    cbxModules->setObjectName(QStringLiteral("cbxModules"));
+    cbxModules->setFixedWidth(200);
+    cbxModules->setFocusPolicy(Qt::ClickFocus);
+    ModuleToolBar->addWidget(cbxModules);
+
+    ReportToolbar = addBar("ReportToolbar", str::ReportToolbarCaption);
+    ReportToolbar->addAction(FileSetScreenTemplate);
+    cbxScreenTpl = new QComboBox(ReportToolbar);
+    cbxScreenTpl->setObjectName(QStringLiteral("cbxScreenTpl"));
+    cbxScreenTpl->setEditable(true);
+    cbxScreenTpl->setFixedWidth(145);
+    ReportToolbar->addWidget(cbxScreenTpl);
+    ReportToolbar->addAction(FileSetPrinterTemplate);
+    cbxPrintTpl = new QComboBox(ReportToolbar);
+    cbxPrintTpl->setObjectName(QStringLiteral("cbxPrintTpl"));
+    cbxPrintTpl->setEditable(true);
+    cbxPrintTpl->setFixedWidth(143);
+    ReportToolbar->addWidget(cbxPrintTpl);
+
+    HelpToolBar = addBar("HelpToolBar", str::HelpToolbarCaption);
+    HelpToolBar->addAction(HelpContents1);
+}
+
+void TMainForm::CreatePages() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));  // application workspace
+    client->setPalette(pal);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(client);
+
+    pcResult = new TPageControl(QStringLiteral("pcResult"), client);
+    SetHelpContext(pcResult, 700);
+    layout->addWidget(pcResult);
+    auto addPage = [&](const char* name) {
+        TTabSheet* page = pcResult->AddPage(QLatin1String(name));
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        return page;
+    };
+    tsResultHTM = addPage("tsResultHTM");
+    tsPrint = addPage("tsPrint");
+    tsMessage = addPage("tsMessage");
+    tsIntro = addPage("tsIntro");
+
+    ReportViewer = new QTextBrowser(tsPrint);
+    ReportViewer->setObjectName(QStringLiteral("ReportViewer"));
+    ReportViewer->setOpenLinks(false);
+    ReportViewer->setFrameShape(QFrame::NoFrame);
+    tsPrint->layout()->addWidget(ReportViewer);
+
+    MsgBoxAll = new QScrollArea(tsMessage);
+    MsgBoxAll->setObjectName(QStringLiteral("MsgBoxAll"));
+    MsgBoxAll->setFrameShape(QFrame::NoFrame);
+    MsgBoxAll->setWidgetResizable(false);
+    SetBackgroundColor(MsgBoxAll->viewport(), RGBColor(241, 241, 241));
+    MsgAll = new THTMLabel(QStringLiteral("MsgAll"), MsgBoxAll);
+    MsgAll->move(8, 8);
+    MsgBoxAll->setWidget(MsgAll);
+    tsMessage->layout()->addWidget(MsgBoxAll);
+
+    IntroViewer = new QTextBrowser(tsIntro);
+    IntroViewer->setObjectName(QStringLiteral("IntroViewer"));
+    IntroViewer->setOpenLinks(false);
+    IntroViewer->setFrameShape(QFrame::NoFrame);
+    tsIntro->layout()->addWidget(IntroViewer);
+
+    // Hidden until a view is shown; its first page selected, out of the Tab
+    // order.
+    pcResult->SetActivePage(tsResultHTM);
+    pcResult->setFocusPolicy(Qt::NoFocus);
+    pcResult->hide();
+}
+
+void TMainForm::ReadSettings() {
+    const TSettings settings;
+    // 3: the window bounds, else 780 x 480 centred on the screen.
+    const QRect stored = settings.Rect(TSettingKey::MainFormRect);
+    if (stored.isValid()) {
+        setGeometry(OnScreen(stored));
+    } else {
+        resize(780, 480 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
+                        FileToolbar->sizeHint().height());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), size());
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    StartDialogOn = settings.Flag(TSettingKey::StartDialog);
+    SpeedBarOn = settings.Flag(TSettingKey::SpeedBar);
+    // 4: the check marks and the toolbars.
+    SetStartDlg->setChecked(StartDialogOn);
+    ViewSpeedBar->setChecked(SpeedBarOn);
+    ShowSpeedBar(SpeedBarOn);
+    // 5: the recent files.
+    MRUList.Load(settings);
+    UpdateRecentMenus();
+}
+
+void TMainForm::WriteSettings() {
+    TSettings settings;
+    settings.SetRect(TSettingKey::MainFormRect, geometry());
+    settings.SetFlag(TSettingKey::StartDialog, StartDialogOn);
+    settings.SetFlag(TSettingKey::SpeedBar, SpeedBarOn);
+    settings.Sync();
+}
+
+QRect TMainForm::OnScreen(const QRect& stored) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* s : screens) {
+        if (s->availableGeometry().intersects(stored)) return stored;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return stored;
+    const QRect area = primary->availableGeometry();
+    QRect r = stored;
+    r.setWidth(std::min(r.width(), area.width()));
+    r.setHeight(std::min(r.height(), area.height()));
+    // As near to the stored place as the screen allows.
+    r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
+    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
+    return r;
+}
+
+void TMainForm::UpdateRecentMenus() {
+    // The File menu ends with a separator and the recent files.
+    const QList<QAction*> actions = FileMenu->actions();
+    const qsizetype exitAt = actions.indexOf(FileExit);
+    for (qsizetype i = exitAt + 1; i < actions.size(); ++i) {
+        FileMenu->removeAction(actions[i]);
+        if (actions[i]->parent() == FileMenu) delete actions[i];
+    }
+    RecentMenu->clear();
+    if (MRUList.Count() > 0) FileMenu->addSeparator();
+    int n = 0;
+    for (const QString& file : MRUList.Items()) {
+        ++n;
+        QString label = file;
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = QStringLiteral("&%1 %2").arg(n).arg(label);
+        for (QMenu* menu : {FileMenu, RecentMenu}) {
+            QAction* a = menu->addAction(text);
+            a->setObjectName(QStringLiteral("MRU%1").arg(n));
+            a->setStatusTip(file);
+            connect(a, &QAction::triggered, this, [this, file] { MRUListClick(file); });
+        }
+    }
+}
+
+void TMainForm::SetFileId(const QString& fileName) {
+    fileId_ = fileName;
+    UpdateCaption();
+}
+
+void TMainForm::UpdateCaption() {
+    const QString product = LoadQStr(str::ProductName);
+    setWindowTitle(fileId_.isEmpty() ? product : product + QStringLiteral(" - ") + fileId_);
+}
+
+void TMainForm::ShowSpeedBar(bool show) {
+    for (QToolBar* bar : {FileToolbar, ModuleToolBar, ReportToolbar, HelpToolBar}) {
+        bar->setVisible(show);
+    }
+}
+
+std::vector<QAction*> TMainForm::OpenActions() const {
+    std::vector<QAction*> result;
+    for (const ActionRow& row : ActionTable()) {
+        if (row.When == Rule::Open) result.push_back(this->*row.Member);
+    }
+    return result;
+}
+
+bool TMainForm::ActionAvailable(const QAction* action) const {
+    const ActionRow* row = RowOf(*this, action);
+    if (!row) return true;
+    if (row->ViaHook && !(Hooks.*(row->ViaHook))) return false;
+    if (row->When == Rule::Module || row->When == Rule::Open) {
+        if (!CurModule) return false;
+    }
+    if (action == EditMain && !Hooks.EditDialog) return false;
+    return true;
+}
+
+void TMainForm::UpdateActions() {
+    if (CalcOpen) openActionsEnabled_ = true;
+    for (const ActionRow& row : ActionTable()) {
+        QAction* action = this->*row.Member;
+        bool enabled = ActionAvailable(action);
+        switch (row.When) {
+            case Rule::Always:
+            case Rule::Module:
+                break;
+            case Rule::Open:
+                enabled = enabled && openActionsEnabled_;
+                break;
+            case Rule::Help:
+                enabled = OpenHelpFileExists();
+                break;
+        }
+        if (action->isEnabled() != enabled) action->setEnabled(enabled);
+    }
+    const bool editButton = CurModule && Hooks.EditDialog;
+    if (btnEditMain->isEnabled() != editButton) btnEditMain->setEnabled(editButton);
+}
+
+}  // namespace sedrano

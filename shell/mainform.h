@@ -1,0 +1,272 @@
+// The program's main window and the holder of the shell's state.
+//
+// TMainForm builds the window (menus, the four toolbars, the status bar and
+// the hidden result pages), keeps the window settings and the recent-file
+// list, runs the idle processing that enables the actions and shows the start
+// page or the start dialog once, and handles the commands of its own: Exit,
+// Copy, the input and parameter dialogues, the speed-bar and start-dialog
+// switches, the directories, help and the About box.
+//
+// Where the other parts of the shell plug in
+// ------------------------------------------
+// The commands of the other parts are reached through Hooks (TMainFormHooks).
+// Each part provides a plug-in function (TMainFormPlugin) that the window
+// calls during creation, after its widgets and actions exist and before the
+// module is loaded; the function creates the part's objects (QObjects parented
+// to the window, so they live as long as it) and fills its hooks:
+//   module hosting  (shell/modulehost.*)   LoadModules, EditDialog; sets
+//                                          CurModule, ModuleIndex, DataSets;
+//                                          fills and connects cbxModules
+//   file commands   (shell/filecommands.*, shell/importfile.*)
+//                                          QuerySave, OpenFile, FileNew ...
+//                                          FileExport; calls SetFileId and
+//                                          sets CalcOpen
+//   views           (shell/views.*, shell/frameview.*)
+//                                          the template and view commands,
+//                                          MainFrameViewer; puts ScreenViewer
+//                                          into tsResultHTM, connects
+//                                          cbxScreenTpl/cbxPrintTpl and the
+//                                          screen viewer's right click to
+//                                          EditCopyExecute
+//   hot spots       (shell/hotspots.*)     BuildCommands (fills Commands)
+//   printing        (print/, shell)        FilePrintPreview, FilePrint; uses
+//                                          ReportViewer on tsPrint and the
+//                                          print dialog of Prompts()
+// The program's list of plug-ins is ProgramPlugins() (shell/plugins.cpp).
+//
+// An action whose hook is not connected, or that needs a module while none is
+// selected, stays disabled: without a module the window offers only Exit,
+// the switches, the directories, help and the About box.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/memtable.h"
+#include "shell/recentfiles.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTextBrowser;
+class QToolBar;
+class QToolButton;
+
+namespace sedrano {
+
+class TDlgPath;
+class THTMLabel;
+class TMainDlg;
+class TMainForm;
+class TPageControl;
+class TReport;
+class TTabSheet;
+
+// The entry points of the other parts of the shell (see the file comment).
+// An empty hook means the part is not there; its actions stay disabled.
+struct TMainFormHooks {
+    // Module hosting: register "Z412.MTX" in ModulePath and select module 0.
+    // Runs once during creation; an exception it throws is swallowed.
+    std::function<void()> LoadModules;
+    // Sends "EDIT" to the current module; True when the user left with OK.
+    std::function<bool(std::uint8_t mode, int page, const QString& name)> EditDialog;
+
+    // File commands.
+    std::function<bool()> QuerySave;  // False only when the user cancelled
+    std::function<void(const QString& fileName)> OpenFile;
+    std::function<void()> FileNew;
+    std::function<void()> FileOpen;
+    std::function<void()> FileSave;
+    std::function<void()> FileSaveAs;
+    std::function<void()> FileImport;
+    std::function<void()> FileExport;
+
+    // Views and templates.
+    std::function<void()> FileSetScreenTemplate;
+    std::function<void()> FileSetPrinterTemplate;
+    std::function<void()> FileSetExportTemplate;
+    std::function<void()> ViewResult;
+    std::function<void()> ViewMessages;
+    // The viewer of the screen viewer's frame "Main", or nullptr.
+    std::function<QTextBrowser*()> MainFrameViewer;
+    // Module selection: the templates of the module's folder, and the
+    // templates named in the template lists loaded again.
+    std::function<void(const QString& folder)> LoadTemplates;
+    std::function<void()> ReloadTemplates;
+    // Regenerates the visible view.
+    std::function<void()> RefreshView;
+
+    // Hot spots: builds the command list (Commands).
+    std::function<void()> BuildCommands;
+
+    // Printing.
+    std::function<void()> FilePrintPreview;
+    std::function<void()> FilePrint;
+};
+
+using TMainFormPlugin = std::function<void(TMainForm&)>;
+
+// The plug-ins of the program, in the order they attach.
+std::vector<TMainFormPlugin> ProgramPlugins();
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Creates the window (FormCreate). `arguments` are the command-line
+    // parameters without the program name; only the first one is used.
+    explicit TMainForm(const QStringList& arguments = {},
+                       const std::vector<TMainFormPlugin>& plugins = ProgramPlugins(),
+                       QWidget* parent = nullptr);
+    // Adds the open file to the recent-file list and stores the list
+    // (FormDestroy).
+    ~TMainForm() override;
+
+    TMainFormHooks Hooks;
+
+    // --- State (see the file comment for who writes what) -------------------
+    bool SpeedBarOn = true;
+    bool StartDialogOn = true;
+    TMainDlg* CurModule = nullptr;  // the selected module; nullptr: none
+    QString TemplateDir, TemplateDirNoSlash;
+    std::string Output;  // output of the last template generation
+    QString ScreenTemplateFile, PrintTemplateFile, ExportTemplateFile;
+    std::string ScreenTemplate, PrintTemplate, ExportTemplate;
+    QStringList Commands;  // hot-spot command names
+    QStringList Topics;    // topic list exchanged with the module
+    TDataSetList DataSets;
+    std::unique_ptr<TReport> Report;
+    bool FirstIdle = true;
+    bool CalcOpen = false;
+    std::int32_t ModuleIndex = -1;
+    std::int8_t OutputMode = 0;
+    QString LanguageFolder = QStringLiteral("EN");
+    TMRUList MRUList;
+
+    // The current calculation file; setting it rebuilds the caption.
+    const QString& FileId() const { return fileId_; }
+    void SetFileId(const QString& fileName);
+    void UpdateCaption();
+
+    // --- Layout ----------------------------------------------------------------
+    QMenu* FileMenu = nullptr;
+    QMenu* TemplatesMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* SettingsMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QMenu* RecentMenu = nullptr;  // drop-down of the Open button
+    QToolBar* FileToolbar = nullptr;
+    QToolBar* ModuleToolBar = nullptr;
+    QToolBar* ReportToolbar = nullptr;
+    QToolBar* HelpToolBar = nullptr;
+    QToolButton* btnEditMain = nullptr;  // module toolbar button
+    QComboBox* cbxModules = nullptr;
+    QComboBox* cbxScreenTpl = nullptr;
+    QComboBox* cbxPrintTpl = nullptr;
+    TPageControl* pcResult = nullptr;
+    TTabSheet* tsResultHTM = nullptr;
+    TTabSheet* tsPrint = nullptr;
+    TTabSheet* tsMessage = nullptr;
+    TTabSheet* tsIntro = nullptr;
+    QWidget* ScreenViewer = nullptr;  // set by the views
+    QTextBrowser* ReportViewer = nullptr;
+    QScrollArea* MsgBoxAll = nullptr;
+    THTMLabel* MsgAll = nullptr;
+    QTextBrowser* IntroViewer = nullptr;
+
+    QAction* FileNew = nullptr;
+    QAction* FileOpen = nullptr;
+    QAction* FileSave = nullptr;
+    QAction* FileSaveAs = nullptr;
+    QAction* FileImport = nullptr;
+    QAction* FileExport = nullptr;
+    QAction* FileSetScreenTemplate = nullptr;
+    QAction* FileSetPrinterTemplate = nullptr;
+    QAction* FileSetExportTemplate = nullptr;
+    QAction* FilePrintPreview = nullptr;
+    QAction* FilePrint = nullptr;
+    QAction* FileExit = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditMain = nullptr;
+    QAction* EditParam = nullptr;
+    QAction* ViewSpeedBar = nullptr;
+    QAction* ViewResult = nullptr;
+    QAction* ViewMessages = nullptr;
+    QAction* SetStartDlg = nullptr;
+    QAction* SetPaths = nullptr;
+    QAction* HelpContents1 = nullptr;
+    QAction* HelpAbout1 = nullptr;
+
+    // --- Operations --------------------------------------------------------------
+    // One idle cycle: the first-idle start page or start dialog (when due),
+    // then the enabling of the actions (UpdateActions). The window runs it
+    // whenever the event loop goes idle and no modal dialog is shown.
+    void Idle();
+    void UpdateActions();
+    void ShowSpeedBar(bool show);
+
+    // Opens a file named from outside the Open dialog (the command line, a
+    // dropped file, the recent-file list, the start dialog): the save
+    // question, then OpenFile, the same path as the Open command.
+    void OpenGivenFile(const QString& fileName);
+    // The recent-file list's click.
+    void MRUListClick(const QString& fileName);
+
+    // Commands of the other parts, through their hooks (nothing when a hook
+    // is missing). QuerySave answers True without a hook.
+    bool QuerySave();
+    void FileNewExecute();
+    void FileOpenExecute();
+    bool EditDialog(std::uint8_t mode, int page, const QString& name);
+
+    // Command handlers of the window.
+    void FileExitExecute();
+    void EditCopyExecute();
+    void EditMainExecute();
+    void cmdEditDlgExecute();
+    void EditParamExecute();
+    void ViewSpeedBarExecute();
+    void SetStartDlgExecute();
+    void SetPathsExecute();
+    void HelpContents1Execute();
+    void HelpAbout1Execute();
+
+    // The window bounds to use for a stored rectangle: unchanged when it
+    // overlaps a screen, else moved onto the primary screen.
+    static QRect OnScreen(const QRect& stored);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbars();
+    void CreatePages();
+    void ReadSettings();
+    void WriteSettings();
+    void UpdateRecentMenus();
+    void FirstIdleStep();
+    void OnAboutToBlock();
+    // The actions that stay disabled until a calculation is open.
+    std::vector<QAction*> OpenActions() const;
+    bool ActionAvailable(const QAction* action) const;
+
+    QString fileId_;
+    bool openActionsEnabled_ = false;
+    bool idleScheduled_ = false;
+    bool inIdle_ = false;
+    QPointer<TDlgPath> dlgPath_;
+};
+
+}  // namespace sedrano

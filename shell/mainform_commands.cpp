@@ -1,0 +1,224 @@
+// The main window's commands, idle processing, closing and dropped files.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include "module/maindlg.h"
+#include "platform/qt/help.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/pagecontrol.h"
+#include "platform/qt/qstrings.h"
+#include "report/report.h"
+#include "resources/strid.h"
+#include "shell/aboutbox.h"
+#include "shell/dlgpath.h"
+#include "shell/mainform.h"
+#include "shell/paths.h"
+#include "shell/prompts.h"
+#include "shell/settings.h"
+#include "shell/startdlg.h"
+
+namespace sedrano {
+namespace {
+
+// The first local file of a drag, or "".
+QString FirstLocalFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().isEmpty()) return {};
+    const QUrl url = mime->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+TMainForm::~TMainForm() {
+    // Only the file open at the end is added to the recent-file list.
+    if (!fileId_.isEmpty()) MRUList.Add(fileId_);
+    TSettings settings;
+    MRUList.Save(settings);
+    settings.Sync();
+}
+
+// --- Idle processing -----------------------------------------------------------
+
+void TMainForm::OnAboutToBlock() {
+    // A modal dialog disables the window: no idle processing meanwhile.
+    if (inIdle_ || !isVisible() || QApplication::activeModalWidget()) return;
+    UpdateActions();
+    if (StartDialogOn && FirstIdle && !idleScheduled_) {
+        // The start dialog runs its own loop, so it starts from the event
+        // loop, not from inside the dispatcher's notification.
+        idleScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            idleScheduled_ = false;
+            if (!QApplication::activeModalWidget()) Idle();
+        });
+    }
+}
+
+void TMainForm::Idle() {
+    FirstIdleStep();
+    UpdateActions();
+}
+
+void TMainForm::FirstIdleStep() {
+    if (!StartDialogOn || !FirstIdle || inIdle_) return;
+    inIdle_ = true;
+    FirstIdle = false;
+    const QString intro = Paths().ProgramDir + QStringLiteral("intro.htm");
+    if (QFileInfo(intro).isFile()) {
+        IntroViewer->setSource(QUrl::fromLocalFile(intro));
+        pcResult->SetActivePage(tsIntro);
+        pcResult->show();
+    } else {
+        TDlgIntro dialog(this);
+        dialog.SetRecentFiles(MRUList.Items());
+        if (RunModal(dialog) == QDialog::Accepted) {
+            switch (dialog.Choice()) {
+                case 0:
+                    FileNewExecute();
+                    break;
+                case 1:
+                    FileOpenExecute();
+                    break;
+                case 2:
+                    OpenGivenFile(dialog.SelectedFile());
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    inIdle_ = false;
+}
+
+// --- Closing ---------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!QuerySave()) {
+        event->ignore();
+        return;
+    }
+    WriteSettings();
+    event->accept();
+}
+
+// --- Dropped files -----------------------------------------------------------------
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString file = FirstLocalFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // Further dropped files are ignored.
+    OpenGivenFile(file);
+}
+
+// --- Files from outside the Open dialog --------------------------------------------
+
+void TMainForm::OpenGivenFile(const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    if (!CurModule || !Hooks.OpenFile) {
+        Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
+                          LoadQStr(str::NoModuleToOpen).replace(QStringLiteral("%s"), fileName));
+        return;
+    }
+    if (!QuerySave()) return;
+    Hooks.OpenFile(fileName);
+}
+
+void TMainForm::MRUListClick(const QString& fileName) {
+    OpenGivenFile(fileName);
+}
+
+// --- Commands of the other parts ----------------------------------------------------
+
+bool TMainForm::QuerySave() {
+    return Hooks.QuerySave ? Hooks.QuerySave() : true;
+}
+
+void TMainForm::FileNewExecute() {
+    if (!CurModule || !Hooks.FileNew) {
+        Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
+                          LoadQStr(str::NoModuleLoaded));
+        return;
+    }
+    Hooks.FileNew();
+}
+
+void TMainForm::FileOpenExecute() {
+    if (!CurModule || !Hooks.FileOpen) {
+        Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
+                          LoadQStr(str::NoModuleLoaded));
+        return;
+    }
+    Hooks.FileOpen();
+}
+
+bool TMainForm::EditDialog(std::uint8_t mode, int page, const QString& name) {
+    if (!CurModule || !Hooks.EditDialog) return false;
+    return Hooks.EditDialog(mode, page, name);
+}
+
+// --- The window's own commands -------------------------------------------------------
+
+void TMainForm::FileExitExecute() {
+    close();
+}
+
+void TMainForm::EditCopyExecute() {
+    QTextBrowser* main = Hooks.MainFrameViewer ? Hooks.MainFrameViewer() : nullptr;
+    if (main) main->copy();
+}
+
+void TMainForm::EditMainExecute() {
+    if (!CurModule || !Hooks.EditDialog) return;
+    if (!CalcOpen) FileNewExecute();
+    // The input dialogue opens even when the new-calculation wizard was
+    // cancelled.
+    cmdEditDlgExecute();
+}
+
+void TMainForm::cmdEditDlgExecute() {
+    EditDialog(1, 1, QString());
+}
+
+void TMainForm::EditParamExecute() {
+    if (CurModule) CurModule->Exec(QStringLiteral("EditParams"), TExecArg(), 0, 0);
+}
+
+void TMainForm::ViewSpeedBarExecute() {
+    SpeedBarOn = ViewSpeedBar->isChecked();
+    ShowSpeedBar(SpeedBarOn);
+}
+
+void TMainForm::SetStartDlgExecute() {
+    StartDialogOn = SetStartDlg->isChecked();
+}
+
+void TMainForm::SetPathsExecute() {
+    if (!dlgPath_) dlgPath_ = new TDlgPath(this);
+    dlgPath_->Execute();
+}
+
+void TMainForm::HelpContents1Execute() {
+    const QString help = ApplicationHelpFile();
+    if (!help.isEmpty() && QFileInfo(help).isFile()) Prompts().OpenDocument(help);
+}
+
+void TMainForm::HelpAbout1Execute() {
+    TAboutBox box(this);
+    RunModal(box);
+}
+
+}  // namespace sedrano

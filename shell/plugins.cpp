@@ -1,0 +1,12 @@
+// The parts of the shell that plug into the main window, in the order they
+// attach (see shell/mainform.h). Each part adds its plug-in function here.
+#include "shell/hostingplugin.h"
+#include "shell/mainform.h"
+
+namespace sedrano {
+
+std::vector<TMainFormPlugin> ProgramPlugins() {
+    return {AttachModuleHosting};
+}
+
+}  // namespace sedrano

@@ -1,0 +1,16 @@
+# The application shell: directories, settings, the prompts interface, the
+# main window with its start dialog, About box and directory dialog.
+sedrano_qt_library(shell
+  SOURCES
+    aboutbox.cpp
+    dlgpath.cpp
+    mainform.cpp
+    mainform_commands.cpp
+    paths.cpp
+    plugins.cpp
+    prompts.cpp
+    recentfiles.cpp
+    settings.cpp
+    startdlg.cpp
+  DEPS module_base report platform_qt platform_memtable resources_strings
+       Qt6::Widgets Qt6::PrintSupport)
