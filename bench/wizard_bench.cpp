@@ -15,7 +15,7 @@
 #include "module/z412dlg.h"
 #include "plant/datamodul.h"
 #include "platform/qt/pagecontrol.h"
-#include "tests/module/z412late_cases.h"
+#include "tests/support/wizardplants.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "module/z412dlg.h"
 #include "plant/datamodul.h"
-#include "tests/module/z412late_cases.h"
+#include "tests/support/wizardplants.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
