@@ -21,7 +21,7 @@
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
 namespace sedrano::test {
 namespace {

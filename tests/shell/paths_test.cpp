@@ -12,7 +12,7 @@
 
 #include "shell/settings.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
@@ -225,4 +225,4 @@ TEST(IniReader, ReadsValuesAsWritten) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
