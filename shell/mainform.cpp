@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "platform/qt/colors.h"
 #include "platform/qt/help.h"
@@ -279,6 +280,14 @@ const ActionRow* RowOf(const TMainForm& form, const QAction* action) {
 
 constexpr const char* kHelpContextProperty = "sedranoHelpContext";
 
+// The style's icons, loaded once for every window.
+QIcon StandardIcon(QStyle::StandardPixmap which) {
+    static std::map<int, QIcon> icons;
+    auto it = icons.find(int(which));
+    if (it == icons.end()) it = icons.emplace(int(which), qApp->style()->standardIcon(which)).first;
+    return it->second;
+}
+
 bool OpenHelpFileExists() {
     const QString help = ApplicationHelpFile();
     return !help.isEmpty() && QFileInfo(help).isFile();
@@ -360,7 +369,7 @@ void TMainForm::CreateActions() {
         ApplyHint(action, LoadQStr(row.Hint));
         if (!row.Shortcut.isEmpty()) action->setShortcut(row.Shortcut);
         if (row.HelpContext) action->setProperty(kHelpContextProperty, row.HelpContext);
-        if (row.Icon != kNoIcon) action->setIcon(style()->standardIcon(row.Icon));
+        if (row.Icon != kNoIcon) action->setIcon(StandardIcon(row.Icon));
         action->setCheckable(row.Checkable);
         if (row.ViaHook) {
             const Hook hook = row.ViaHook;
@@ -463,7 +472,7 @@ void TMainForm::CreateToolbars() {
     btnEditMain = new QToolButton(ModuleToolBar);
     btnEditMain->setObjectName(QStringLiteral("btnEditMain"));
     btnEditMain->setFocusPolicy(Qt::NoFocus);
-    btnEditMain->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    btnEditMain->setIcon(StandardIcon(QStyle::SP_FileDialogListView));
     ApplyHint(btnEditMain, LoadQStr(str::HintEditMain));
     connect(btnEditMain, &QToolButton::clicked, this, &TMainForm::EditMainExecute);
     ModuleToolBar->addWidget(btnEditMain);
