@@ -176,6 +176,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     SetHelpContext(statusBar(), 800);
     statusBar()->setSizeGripEnabled(true);
 
+    // 1: the file dialogs start in the data folder of this moment.
+    DataFolderAtStart = Paths().DataPathNoSlash;
     // 2: no file, no calculation; dropped files are accepted.
     CalcOpen = false;
     SetFileId(QString());
