@@ -149,6 +149,10 @@ class TMainForm : public QMainWindow {
     std::int8_t OutputMode = 0;
     QString LanguageFolder = QStringLiteral("EN");
     TMRUList MRUList;
+    // The data folder (without trailing "/") when the window was created:
+    // the start folder of the open, save, import and export dialogs, which
+    // follow a changed data folder only at the next start.
+    QString DataFolderAtStart;
 
     // The current calculation file; setting it rebuilds the caption.
     const QString& FileId() const { return fileId_; }
