@@ -110,6 +110,11 @@ struct TMainFormHooks {
     // Printing.
     std::function<void()> FilePrintPreview;
     std::function<void()> FilePrint;
+    // The report of the current calculation into Output (the views'
+    // PreparePrint); printing uses Output as it stands without it.
+    std::function<void()> PreparePrint;
+    // "FILEPRINT": the report printed directly, pages 1 to 99999.
+    std::function<void()> PrintDirect;
 };
 
 using TMainFormPlugin = std::function<void(TMainForm&)>;
