@@ -368,7 +368,7 @@ inline constexpr int HintSetPaths = 63069;      // &Directories...
 inline constexpr int HintHelpContents = 63070;  // Online-Manual|Show Online-Manual
 inline constexpr int HintHelpAbout = 63071;     // Info|Show information about the program
 inline constexpr int NoModuleToOpen =
-    63075;  // No calculation module is available, so the file cannot be opened:
+    63075;  // No calculation module is available, so the file cannot be opened:...
 inline constexpr int NoModuleLoaded = 63076;       // No calculation module is available.
 inline constexpr int IntroNew = 63080;             // Create a new calculation
 inline constexpr int IntroOpen = 63081;            // Open an existing calculation
@@ -378,7 +378,7 @@ inline constexpr int IntroCancel = 63084;          // Cancel
 inline constexpr int IntroGreetings = 63085;       // How do you want to start ?
 inline constexpr int AboutCaption = 63090;         // Info
 inline constexpr int AboutVersion = 63091;         // Version 2.01
-inline constexpr int AboutComments = 63092;        // Design and recalculation of
+inline constexpr int AboutComments = 63092;        // Design and recalculation of...
 inline constexpr int DirSettingsCaption = 63095;   // Directory settings
 inline constexpr int DirCalculationFiles = 63096;  // Calculation files
 inline constexpr int DirTemplates = 63097;         // Screen- and print-templates

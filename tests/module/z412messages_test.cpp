@@ -158,6 +158,12 @@ TEST_F(Z412Pages, AnEmptyPageShowsItsMessagesFromTheWorkingCopy) {
     Open(6);
     EXPECT_EQ(Lines(dlg.WorkRec, 2, {"ZB", "T2"}).isEmpty(), dlg.Ctl("MsgBoxL2")->isHidden());
 
+    // The scraper page: its result box stays, the label shows the advice.
+    Open(10);
+    EXPECT_FALSE(dlg.Ctl("MsgBoxRaeumer")->isHidden());
+    EXPECT_FALSE(dlg.Ctl("MsgQSR")->isHidden());
+    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgQSR")->Lines(), Lines(dlg.WorkRec, 0, {"QSR"}));
+
     // Without advice the box hides and the label keeps its earlier text.
     const QStringList earlier = dlg.Ctl<THTMLabel>("MsgRZ")->Lines();
     dlg.WorkRec.RZ = 0x03;
