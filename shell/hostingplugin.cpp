@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "module/maindlg.h"
+#include "module/z412dlg.h"
 #include "report/report.h"
 #include "resources/strid.h"
 #include "shell/mainform.h"
@@ -14,7 +15,10 @@
 namespace sedrano {
 
 TBuiltInModules& BuiltInModules() {
-    static TBuiltInModules modules;
+    static TBuiltInModules modules = {
+        {Z412ModuleName().toUpper(),
+         [](QWidget* owner) { return CreateBuiltInModule(Z412ModuleName(), owner); }},
+    };
     return modules;
 }
 

@@ -4,5 +4,5 @@
 # which the linker resolves by repeating them).
 sedrano_qt_library(shell_hosting
   SOURCES filecommands.cpp hostingplugin.cpp
-  DEPS shell_modulehost shell shell_files platform_fileio Qt6::Widgets)
+  DEPS shell_modulehost shell shell_files module_z412 platform_fileio Qt6::Widgets)
 target_link_libraries(shell PUBLIC shell_hosting)

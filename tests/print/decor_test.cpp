@@ -8,7 +8,7 @@
 #include "print/pagerenderer.h"
 #include "tests/print/printfixture.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::HasInk;
@@ -97,4 +97,4 @@ TEST(PrintFooter, FileNameWithoutItsFolderAtTheLeft) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -22,7 +22,7 @@
 #include "tests/print/printfixture.h"
 #include "tests/print/printtestsupport.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::HasInk;
@@ -350,4 +350,4 @@ TEST(ShowPrintPreview, ShownWithItsPagesAndEmptyReportReported) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -13,7 +13,7 @@
 #include "tests/print/printfixture.h"
 #include "tests/print/printtestsupport.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::PagedReport;
@@ -198,4 +198,4 @@ TEST_F(PrintJob, DialogGetsTheSetupAndItsChoiceIsPrinted) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

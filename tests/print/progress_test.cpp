@@ -18,7 +18,7 @@
 #include "tests/print/printfixture.h"
 #include "tests/print/printtestsupport.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::PagedReport;
@@ -183,4 +183,4 @@ TEST_F(ProgressForm, PrintRunOfARangeEndsAccepted) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

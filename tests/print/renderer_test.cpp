@@ -14,7 +14,7 @@
 #include "print/pagerenderer.h"
 #include "tests/print/printfixture.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::HasInk;
@@ -212,4 +212,4 @@ TEST(RendererEmpty, EmptyReports) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
