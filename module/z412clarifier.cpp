@@ -367,11 +367,11 @@ void UpdatePage9(TZ412Dlg& d) {
 
 // clang-format off
 const Row kRowsPage10[] = {
-    {.name = "pcRaeumer", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 200},
+    {.name = "pcRaeumer", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 232},
 
     {.name = "tsSchildR", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpSchildR", .kind = Kind::Group, .parent = "tsSchildR",
-     .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 198},
+     .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR0", .kind = Kind::Frame3, .parent = "grpSchildR",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
      .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
@@ -387,7 +387,7 @@ const Row kRowsPage10[] = {
 
     {.name = "tsSchild", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpSchild", .kind = Kind::Group, .parent = "tsSchild",
-     .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 198},
+     .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR1", .kind = Kind::Frame3, .parent = "grpSchild",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
      .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
@@ -411,7 +411,7 @@ const Row kRowsPage10[] = {
 
     {.name = "tsBand", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpBand", .kind = Kind::Group, .parent = "tsBand", .caption = str::FlightScraperGroup,
-     .help = 2130, .x = 0, .y = 0, .w = 624, .h = 198},
+     .help = 2130, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::ScraperVelocity,
      .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, vSR), .noLoad = true},
@@ -427,31 +427,30 @@ const Row kRowsPage10[] = {
     {.name = "hlNTR2", .kind = Kind::Label, .parent = "grpBand",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 89, .w = 250, .h = 18},
 
-    // The results of the scraper; the advice goes into the message box below.
-    {.name = "pnlRaeumerResults", .kind = Kind::Panel, .x = 8, .y = kTop + 206, .w = 624, .h = 88},
-    {.name = "lbTR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalInterval, .x = 10, .y = 6, .w = 380, .h = 17},
-    {.name = "stTR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 6, .w = 70,
+    // The results of the scraper in the upper part of its result box.
+    {.name = "lbTR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalInterval, .x = 10, .y = 2, .w = 380, .h = 17},
+    {.name = "stTR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 2, .w = 70,
      .h = 17},
-    {.name = "lbTRUnit", .kind = Kind::Label, .parent = "pnlRaeumerResults", .caption = str::Hour,
-     .x = 476, .y = 6},
-    {.name = "lbQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::ReturnSludgeFlow, .x = 10, .y = 24, .w = 380, .h = 17},
-    {.name = "stQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 24,
-     .w = 70, .h = 17},
-    {.name = "lbQRSUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 22,
+    {.name = "lbTRUnit", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .caption = str::Hour,
+     .x = 476, .y = 2},
+    {.name = "lbQRS", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::ReturnSludgeFlow, .x = 10, .y = 16, .w = 380, .h = 17},
+    {.name = "stQRS", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 16, .w = 70,
+     .h = 17},
+    {.name = "lbQRSUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 16,
      .w = 60, .h = 18},
-    {.name = "lb_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalFlowRequired, .x = 10, .y = 42, .w = 380, .h = 17},
-    {.name = "st_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 42,
-     .w = 70, .h = 17},
-    {.name = "lb_QSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476,
-     .y = 40, .w = 60, .h = 18},
-    {.name = "lbQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalFlowAvailable, .x = 10, .y = 60, .w = 380, .h = 17},
-    {.name = "stQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 60,
-     .w = 70, .h = 17},
-    {.name = "lbQSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 58,
+    {.name = "lb_QSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalFlowRequired, .x = 10, .y = 30, .w = 380, .h = 17},
+    {.name = "st_QSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 30, .w = 70,
+     .h = 17},
+    {.name = "lb_QSRUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 30,
+     .w = 60, .h = 18},
+    {.name = "lbQSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalFlowAvailable, .x = 10, .y = 44, .w = 380, .h = 17},
+    {.name = "stQSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 44, .w = 70,
+     .h = 17},
+    {.name = "lbQSRUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 44,
      .w = 60, .h = 18},
 };
 // clang-format on
@@ -525,9 +524,6 @@ void SetupClarifierPages(TZ412Dlg& d) {
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
         Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
-    // Page 10's box is the scraper's result box: always shown; only its
-    // message label follows the advice.
-    if (QWidget* box = Get<QWidget>(d, "MsgBoxRaeumer")) box->show();
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
