@@ -101,6 +101,12 @@ struct TMainFormHooks {
     std::function<void()> ViewMessages;
     // The viewer of the screen viewer's frame "Main", or nullptr.
     std::function<QTextBrowser*()> MainFrameViewer;
+    // Module selection: the templates of the module's folder, and the
+    // templates named in the template lists loaded again.
+    std::function<void(const QString& folder)> LoadTemplates;
+    std::function<void()> ReloadTemplates;
+    // Regenerates the visible view.
+    std::function<void()> RefreshView;
 
     // Hot spots: builds the command list (Commands).
     std::function<void()> BuildCommands;
@@ -108,6 +114,11 @@ struct TMainFormHooks {
     // Printing.
     std::function<void()> FilePrintPreview;
     std::function<void()> FilePrint;
+    // The report of the current calculation into Output (the views'
+    // PreparePrint); printing uses Output as it stands without it.
+    std::function<void()> PreparePrint;
+    // "FILEPRINT": the report printed directly, pages 1 to 99999.
+    std::function<void()> PrintDirect;
 };
 
 using TMainFormPlugin = std::function<void(TMainForm&)>;

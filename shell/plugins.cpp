@@ -1,11 +1,16 @@
 // The parts of the shell that plug into the main window, in the order they
 // attach (see shell/mainform.h). Each part adds its plug-in function here.
+#include "shell/hostingplugin.h"
 #include "shell/mainform.h"
+#include "shell/printing.h"
 
 namespace sedrano {
 
 std::vector<TMainFormPlugin> ProgramPlugins() {
-    return {};
+    return {
+        AttachModuleHosting,
+        PrintingPlugin,
+    };
 }
 
 }  // namespace sedrano

@@ -1,0 +1,378 @@
+// "EDIT": the page it opens on, the OK caption and button, the wizard
+// caption, OK and Cancel; page enabling; the field lookup; the copies from
+// the design load case.
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "module/editfloat.h"
+#include "module/varframe.h"
+#include "module/z412dlg.h"
+#include "module/z412rows.h"
+#include "plant/calc.h"
+#include "plant/datamodul.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/pagecontrol.h"
+#include "tests/module/z412_support.h"
+
+namespace sedrano::test {
+namespace {
+
+using z412::Field;
+using z412::Kind;
+using z412::Row;
+using z412::Scope;
+
+const Row kProjectRow[] = {
+    {.name = "tstBez2",
+     .kind = Kind::Edit,
+     .x = 8,
+     .y = 8,
+     .w = 300,
+     .h = 21,
+     .scope = Scope::Plant,
+     .offset = 0x008,
+     .field = Field::Text},
+};
+
+// What the wizard showed while it ran.
+struct Seen {
+    int page = -2;
+    QString caption;
+    QString okText;
+    bool okVisible = false;
+    bool previousEnabled = false;
+    bool nextEnabled = false;
+};
+
+class Z412Edit : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+        // Carbon removal with stabilisation: the lowest-temperature pages are
+        // disabled; no special load case; a circular tank with suction scraper.
+        dlg.DataModul->Rec.RZ = 0x07;
+        dlg.DataModul->Rec.RT = 1;
+        SetWordAt(dlg.DataModul->Rec, Lc(3, Off::Flags), 0);
+    }
+    // Runs "EDIT" and records the wizard's state on opening; `then` acts.
+    bool Edit(const QString& key, int pageNo, int mode, const std::function<int()>& then) {
+        ScopedModalRunner runner([&](QDialog&) {
+            seen.page = dlg.PageControl1->ActivePageIndex();
+            seen.caption = dlg.windowTitle();
+            seen.okText = dlg.DlgOK->text();
+            seen.okVisible = dlg.DlgOK->isVisible();
+            seen.previousEnabled = dlg.DlgPrevious->isEnabled();
+            seen.nextEnabled = dlg.DlgNext->isEnabled();
+            return then();
+        });
+        return dlg.Exec("EDIT", TExecArg(key), mode, pageNo);
+    }
+    static int Cancel() { return TMainDlg::mrCancel; }
+
+    TZ412Dlg dlg;
+    Seen seen;
+};
+
+TEST_F(Z412Edit, ThePageItOpensOn) {
+    // A frame for the link key "VBB" on page 13, as its page group builds it.
+    new TVarFrame3(QStringLiteral("VarVBB"), dlg.PageSheet(13));
+    struct Case {
+        const char* key;
+        int pageNo, mode;
+        int page;  // -1: none
+        const char* caption;
+        bool previous, next;
+    } const cases[] = {
+        {"", 1, 0, 0, "Calculation acc. to Z412 - Page 1", false, true},
+        {"", 6, 1, 5, "Calculation acc. to Z412 - Page 6", true, true},  // disabled page
+        {"", 19, 1, 18, "Calculation acc. to Z412 - Page 19", true, false},
+        {"", 0, 1, -1, "Calculation acc. to Z412 - Page 0", false, true},
+        {"", -3, 1, -1, "Calculation acc. to Z412 - Page 0", false, true},
+        {"", 9, 1, 8, "Calculation acc. to Z412 - Page 9", true, true},
+        {"", 25, 1, 8, "Calculation acc. to Z412 - Page 9", true, true},  // the last edit's
+        {"", 20, 1, 8, "Calculation acc. to Z412 - Page 9", true, true},
+        {"VBB", 2, 1, 13, "Calculation acc. to Z412 - Page 14", true, true},
+        {"VBB", 25, 0, 13, "Calculation acc. to Z412 - Page 14", true, true},
+        {"vbb", 3, 1, 2, "Calculation acc. to Z412 - Page 3", true, true},   // keys keep case
+        {"XYZ", 4, 1, 3, "Calculation acc. to Z412 - Page 4", true, true},   // no such input
+        {"TSZN", 5, 1, 4, "Calculation acc. to Z412 - Page 5", true, true},  // page not built
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.pageNo));
+        EXPECT_FALSE(Edit(QString::fromLatin1(c.key), c.pageNo, c.mode, Cancel));
+        EXPECT_EQ(seen.page, c.page);
+        EXPECT_EQ(seen.caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(seen.previousEnabled, c.previous);
+        EXPECT_EQ(seen.nextEnabled, c.next);
+        EXPECT_TRUE(dlg.FocusName.isEmpty());
+    }
+}
+
+TEST_F(Z412Edit, BeforeTheFirstEditPage25OpensTheLayoutsPage) {
+    EXPECT_FALSE(Edit("", 25, 1, Cancel));
+    EXPECT_EQ(seen.page, 4);
+}
+
+TEST_F(Z412Edit, NextFromNoPageOrADisabledPageGoesToTheNextEnabledPage) {
+    std::vector<int> pages;
+    auto walk = [&] {
+        for (int i = 0; i < 3; ++i) {
+            dlg.DlgNext->trigger();
+            pages.push_back(dlg.PageControl1->ActivePageIndex());
+        }
+        return TMainDlg::mrCancel;
+    };
+    Edit("", 0, 1, walk);
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2}));
+    pages.clear();
+    // From the disabled page 5 on: 6, then the disabled special-load page 7
+    // is skipped.
+    Edit("", 6, 1, walk);
+    EXPECT_EQ(pages, (std::vector<int>{6, 8, 9}));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Calculation acc. to Z412 - Page 10"));
+}
+
+TEST_F(Z412Edit, OkCaptionAndButtonByMode) {
+    std::vector<bool> okOnPages;
+    auto walk = [&] {
+        okOnPages.push_back(dlg.DlgOK->isVisible());
+        while (dlg.DlgNext->isEnabled()) {
+            dlg.DlgNext->trigger();
+            okOnPages.push_back(dlg.DlgOK->isVisible());
+        }
+        return TMainDlg::mrCancel;
+    };
+    Edit("", 1, 0, walk);
+    EXPECT_EQ(seen.okText, QStringLiteral("&Finish"));
+    ASSERT_FALSE(okOnPages.empty());
+    EXPECT_TRUE(okOnPages.back());  // the last enabled page
+    EXPECT_EQ(std::count(okOnPages.begin(), okOnPages.end(), true), 1);
+    EXPECT_EQ(dlg.PageControl1->ActivePageIndex(), dlg.LastPage);
+    EXPECT_EQ(dlg.BtnOK->text(), QStringLiteral("&Finish"));
+
+    okOnPages.clear();
+    Edit("", 1, 1, walk);
+    EXPECT_EQ(seen.okText, QStringLiteral("&OK"));
+    EXPECT_EQ(std::count(okOnPages.begin(), okOnPages.end(), false), 0);
+}
+
+TEST_F(Z412Edit, CancelAndTheCloseBoxChangeNothing) {
+    z412::BuildRows(dlg, dlg.PageSheet(0), kProjectRow);
+    const TPlantData stored = dlg.DataModul->Rec;
+    const QString shown = dlg.GetInfo("Projekt");
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        dlg.DataModified = closeBox;
+        EXPECT_FALSE(Edit("", 1, 1, [&] {
+            dlg.Ctl<TEdit>("tstBez2")->SetText(QStringLiteral("Abandoned %1").arg(closeBox));
+            if (closeBox) {
+                dlg.reject();
+            } else {
+                dlg.DlgCancel->trigger();
+            }
+            return TMainDlg::mrOk;  // not used: the form is closed already
+        }));
+        EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, stored));
+        EXPECT_EQ(dlg.GetInfo("Projekt"), shown);
+        EXPECT_EQ(dlg.DataModified, closeBox);
+        // The working copy keeps the abandoned edit until the next "EDIT".
+        EXPECT_EQ(TextAt(dlg.WorkRec, Off::Projekt),
+                  QByteArray(closeBox ? "Abandoned 1" : "Abandoned 0"));
+    }
+}
+
+TEST_F(Z412Edit, OkWithAChangeStoresTheRecalculatedCopyOkWithoutOneClearsTheFlag) {
+    z412::BuildRows(dlg, dlg.PageSheet(0), kProjectRow);
+    EXPECT_TRUE(Edit("", 1, 1, [&] {
+        dlg.Ctl<TEdit>("tstBez2")->SetText(QStringLiteral("Changed plant"));
+        dlg.DlgOK->trigger();
+        return TMainDlg::mrCancel;
+    }));
+    EXPECT_TRUE(dlg.DataModified);
+    EXPECT_EQ(TextAt(dlg.DataModul->Rec, Off::Projekt), QByteArray("Changed plant"));
+    TPlantData expected = dlg.WorkRec;
+    CalcAll(expected);
+    EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, expected)) << "stored after a full calculation";
+    EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, dlg.WorkRec));
+    EXPECT_EQ(dlg.GetInfo("Projekt"), QStringLiteral("Changed plant"));  // tables refreshed
+
+    // The same record again: OK without a change clears the flag.
+    EXPECT_TRUE(Edit("", 1, 1, [&] {
+        dlg.DlgOK->trigger();
+        return TMainDlg::mrCancel;
+    }));
+    EXPECT_FALSE(dlg.DataModified);
+    EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, expected));
+}
+
+TEST_F(Z412Edit, ATypedUnconfirmedNumberIsTakenOnOk) {
+    static const Row rows[] = {
+        {.name = "tstBDBSB",
+         .kind = Kind::Float,
+         .x = 8,
+         .y = 40,
+         .scope = Scope::Plant,
+         .offset = 0x218},
+    };
+    z412::BuildRows(dlg, dlg.PageSheet(1), rows);
+    EXPECT_TRUE(Edit("", 2, 1, [&] {
+        auto* edit = dlg.Ctl<TEditFloat>("tstBDBSB");
+        QApplication::setActiveWindow(&dlg);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("4321"));
+        dlg.DlgOK->trigger();  // no Enter, no Tab
+        return TMainDlg::mrCancel;
+    }));
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.DataModul->Rec, Off::BDBSB), 4321);
+}
+
+TEST_F(Z412Edit, UpdatePagesFromTheWorkingCopy) {
+    struct Case {
+        std::uint8_t rz, rt;
+        bool special;
+        bool lowTemp, scraper, specialPages;
+        int first, last;
+    } const cases[] = {
+        {0x07, 0, false, false, false, false, 0, 18},  // stabilisation, hopper tank
+        {0x03, 1, false, true, false, false, 0, 18},   // nitrification, suction scraper
+        {0x13, 2, true, true, true, true, 0, 18},      // with denitrification, blade scraper
+        {0x0B, 3, false, false, true, false, 0, 18},   // bit 3 set: no rule
+        {0x01, 3, true, false, true, true, 0, 18},
+        {0x43, 0, false, true, false, false, 0, 18},  // with precipitation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rz) * 100 + c.rt);
+        TPlantData& w = dlg.WorkRec;
+        SetByteAt(w, Off::RZ, c.rz);
+        SetByteAt(w, Off::RT, c.rt);
+        for (int k = 0; k < 4; ++k) SetWordAt(w, Lc(k, Off::Flags), c.special && k == 3 ? 1 : 0);
+        SetWordAt(w, Lc(1, Off::Flags), 0x0021);
+        dlg.UpdatePages();
+        EXPECT_EQ(dlg.PageSheet(5)->Enabled(), c.lowTemp);
+        EXPECT_EQ(dlg.PageSheet(14)->Enabled(), c.lowTemp);
+        EXPECT_EQ(dlg.PageSheet(10)->Enabled(), c.scraper);
+        EXPECT_EQ(dlg.PageSheet(7)->Enabled(), c.specialPages);
+        EXPECT_EQ(dlg.PageSheet(16)->Enabled(), c.specialPages);
+        for (int p : {0, 1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 15, 17, 18}) {
+            EXPECT_TRUE(dlg.PageSheet(p)->Enabled()) << p;
+        }
+        EXPECT_EQ(WordAt(w, Lc(0, Off::Flags)), 0x0001);
+        EXPECT_EQ(WordAt(w, Lc(2, Off::Flags)), 0x0001);
+        EXPECT_EQ(WordAt(w, Lc(1, Off::Flags)), c.lowTemp ? 0x0021 : 0x0020);
+        EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), c.special ? 1 : 0);
+        EXPECT_EQ(dlg.FirstPage, c.first);
+        EXPECT_EQ(dlg.LastPage, c.last);
+    }
+    // Only the stored record's objectives are read by "EDIT" through the copy.
+    EXPECT_EQ(dlg.DataModul->Rec.RZ, 0x07);
+}
+
+TEST_F(Z412Edit, GetInfoByNameAndRow) {
+    dlg.DataModul->Rec.Projekt.Set("Kläranlage Süd");
+    dlg.DataModul->Rec.Bearbeiter.Set("H. Muster");
+    for (int k = 0; k < 4; ++k) SetDoubleAt(dlg.DataModul->Rec, Lc(k, Off::QD), 1000.0 + k);
+    for (int k = 0; k < 4; ++k) SetWordAt(dlg.DataModul->Rec, Lc(k, Off::Flags), 1);
+    dlg.UpdateTables();
+    TMemTable& dl = dlg.DataModul->dl;
+    const std::string qd0 = (dl.First(), dl.FieldByName("QD").AsString());
+    dl.MoveBy(2);
+    const std::string qd2 = dl.FieldByName("QD").AsString();
+    dl.Last();
+    const std::string qd3 = dl.FieldByName("QD").AsString();
+    ASSERT_NE(qd0, qd2);
+
+    struct Case {
+        const char* key;
+        int startRow;  // where the cursor of dl stands first
+        std::string text;
+        int endRow;
+    } const cases[] = {
+        {"Projekt", 0, "Kläranlage Süd", 0},
+        {"projekt", 0, "Kläranlage Süd", 0},
+        {"BEARBEITER", 0, "H. Muster", 0},
+        {"NoSuchField", 0, "", 0},
+        {"", 0, "", 0},
+        {"QD#2", 0, qd2, 2},  // two rows on from the first: load case 2
+        {"QD#2", 1, qd3, 3},  // from where the cursor stood
+        {"QD#2", 3, qd3, 3},  // not beyond the last row
+        {"QD#0", 2, qd2, 2},
+        {"QD#", 1, "", 1},  // no digit: row 0, the cursor stays
+        {"QD#x", 0, qd0, 0},
+        {"QD", 2, qd2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " from row " + std::to_string(c.startRow));
+        dl.First();
+        dl.MoveBy(c.startRow);
+        std::string expected = c.text;
+        if (std::string(c.key) == "QD#") {
+            dl.First();
+            dl.MoveBy(c.startRow);
+            expected = dl.FieldByName("QD").AsString();
+        }
+        EXPECT_EQ(dlg.GetInfo(QString::fromUtf8(c.key)).toStdString(), expected);
+        EXPECT_EQ(dl.RecNo(), c.endRow);
+    }
+}
+
+TEST_F(Z412Edit, CopiesFromTheDesignLoadCase) {
+    TPlantData& w = dlg.WorkRec;
+    const std::size_t conc[] = {Off::CCSBzb, Off::SCSBzb, Off::CBSBzb, Off::XTSzb,
+                                Off::SNH4zb, Off::CTKNzb, Off::SNO3zb, Off::CPzb};
+    const std::size_t loads[] = {Off::BDCSBzb, Off::BDSCSBzb, Off::BDBSBzb, Off::BDXTSzb,
+                                 Off::BDNH4zb, Off::BDTKNzb,  Off::BDNO3zb, Off::BDPzb};
+    auto fill = [&] {
+        std::size_t i = 0;
+        for (std::size_t o : {Off::QD, Off::QT, Off::QWet, Off::SKSzb}) {
+            SetDoubleAt(w, Lc(0, o), 10.0 + static_cast<double>(i++));
+            for (int k = 1; k < 4; ++k) SetDoubleAt(w, Lc(k, o), -1);
+        }
+        for (std::size_t n = 0; n < 8; ++n) {
+            SetDoubleAt(w, Lc(0, conc[n]), 100.0 + static_cast<double>(n));
+            SetDoubleAt(w, Lc(0, loads[n]), 200.0 + static_cast<double>(n));
+            for (int k = 1; k < 4; ++k) {
+                SetDoubleAt(w, Lc(k, conc[n]), -1);
+                SetDoubleAt(w, Lc(k, loads[n]), -1);
+            }
+        }
+    };
+    fill();
+    dlg.CopyFlowsFromDesign(2);
+    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QD)), 10.0);
+    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QT)), 11.0);
+    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QWet)), -1.0);  // the wet-weather flow stays
+    EXPECT_EQ(DoubleAt(w, Lc(1, Off::QD)), -1.0);
+
+    // Case 1 by concentrations, case 3 by loads.
+    SetWordAt(w, Lc(1, Off::Flags), 0x0010);
+    SetWordAt(w, Lc(3, Off::Flags), 0x0090);
+    dlg.CopyQualityFromDesign(1);
+    dlg.CopyQualityFromDesign(3);
+    for (std::size_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(DoubleAt(w, Lc(1, conc[n])), 100.0 + static_cast<double>(n)) << n;
+        EXPECT_EQ(DoubleAt(w, Lc(1, loads[n])), -1.0) << n;
+        EXPECT_EQ(DoubleAt(w, Lc(3, loads[n])), 200.0 + static_cast<double>(n)) << n;
+        EXPECT_EQ(DoubleAt(w, Lc(3, conc[n])), -1.0) << n;
+        EXPECT_EQ(DoubleAt(w, Lc(2, conc[n])), -1.0) << n;
+    }
+    EXPECT_EQ(DoubleAt(w, Lc(1, Off::SKSzb)), 13.0);
+    EXPECT_EQ(DoubleAt(w, Lc(3, Off::SKSzb)), 13.0);
+    EXPECT_EQ(DoubleAt(w, Lc(2, Off::SKSzb)), -1.0);
+
+    // Typing a value ends copying for the page's case.
+    dlg.CurCase = 3;
+    SetWordAt(w, Lc(3, Off::Flags), 0x0099);
+    dlg.ClearCopyFlows();
+    EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), 0x0091);
+    dlg.ClearCopyQuality();
+    EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), 0x0081);
+    EXPECT_EQ(WordAt(w, Lc(1, Off::Flags)), 0x0010);
+}
+
+}  // namespace
+}  // namespace sedrano::test

@@ -1,0 +1,160 @@
+// Module hosting and the file commands inside the real main window, with a
+// recording module registered as the built-in module: registration at
+// creation, the command-line file, the save question before a dropped file,
+// and the exit question after a save that failed.
+#include <QComboBox>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "platform/fileio.h"
+#include "report/report.h"
+#include "shell/hostingplugin.h"
+#include "shell/mainform.h"
+#include "tests/shell/recordingmodule.h"
+#include "tests/shell/shellfixture.h"
+#include "tests/support/faultyfiles.h"
+
+namespace sedrano {
+namespace {
+
+using testing_shell::TRecordingModule;
+using Kind = TScriptedPrompts::Kind;
+
+class HostingWindowTest : public test::ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        savedModules_ = BuiltInModules();
+        BuiltInModules()["Z412"] = [this](QWidget* owner) {
+            module_ = new TRecordingModule(owner, &commands_, "m");
+            return module_;
+        };
+        Write(Paths().ProgramDir + "Z412.MTX", "Worksheet for tests\nrecording module\n");
+        QDir().mkpath(Paths().DataPath);
+    }
+    void TearDown() override {
+        BuiltInModules() = savedModules_;
+        ShellFixture::TearDown();
+    }
+    static void Write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray Read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString WriteCalculation(const QString& name, const QByteArray& mark) {
+        QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+        bytes[0] = 1;
+        bytes.replace(8, mark.size(), mark);
+        const QString file = Paths().DataPath + name;
+        Write(file, bytes);
+        return file;
+    }
+    std::unique_ptr<TMainForm> Window(const QStringList& args = {}) {
+        auto form =
+            std::make_unique<TMainForm>(args, std::vector<TMainFormPlugin>{AttachModuleHosting});
+        form->FirstIdle = false;  // no start dialog
+        return form;
+    }
+
+    TBuiltInModules savedModules_;
+    TRecordingModule* module_ = nullptr;
+    QStringList commands_;
+};
+
+TEST_F(HostingWindowTest, CreationRegistersAndSelectsTheBuiltInModule) {
+    auto form = Window();
+    ASSERT_NE(module_, nullptr);
+    EXPECT_EQ(form->CurModule, module_);
+    EXPECT_EQ(form->ModuleIndex, 0);
+    EXPECT_EQ(form->cbxModules->count(), 1);
+    EXPECT_EQ(form->cbxModules->itemText(0), "Worksheet for tests");
+    EXPECT_EQ(form->cbxModules->currentIndex(), 0);
+    EXPECT_EQ(module_->TemplPath, Paths().TemplatePath + "EN/");
+    ASSERT_EQ(form->DataSets.size(), 3u);
+    EXPECT_EQ(form->DataSets[0]->Name(), "dp");
+    EXPECT_EQ(form->Report->DataSets()->size(), 3u);
+    EXPECT_EQ(commands_.filter("InitData"),
+              QStringList{"m: InitData [" + Paths().ProgramDir + "Sedrano.gdt]"});
+    EXPECT_FALSE(form->CalcOpen);
+    EXPECT_EQ(form->FileId(), "");
+    ASSERT_NE(HostingPartOf(*form), nullptr);
+}
+
+TEST_F(HostingWindowTest, CommandLineFileOpens) {
+    const QString file = WriteCalculation("plant.gda", "from the command line");
+    auto form = Window({file});
+    EXPECT_EQ(form->FileId(), file);
+    EXPECT_EQ(form->windowTitle(), "Sedrano - " + file);
+    EXPECT_TRUE(form->CalcOpen);
+    EXPECT_EQ(module_->Mark(), "from the command line");
+}
+
+TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
+    QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+    bytes[0] = 3;
+    Write(Paths().DataPath + "three.gda", bytes);
+    auto form = Window({Paths().DataPath + "three.gda"});
+    EXPECT_EQ(form->FileId(), "");
+    EXPECT_EQ(form->windowTitle(), "Sedrano");
+    EXPECT_FALSE(form->CalcOpen);
+    const auto shown = scripted.AskedOf(Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, "Wrong file format");
+}
+
+TEST_F(HostingWindowTest, DroppedFileAsksBeforeReplacingModifiedData) {
+    const QString first = WriteCalculation("first.gda", "first");
+    const QString second = WriteCalculation("second.gda", "second");
+    auto form = Window({first});
+    module_->DataModified = true;
+    scripted.QueueAnswer(TPrompts::Answer::Cancel);
+    form->OpenGivenFile(second);
+    ASSERT_EQ(scripted.AskedOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(scripted.AskedOf(Kind::Question)[0].Text, "Save existing data ?");
+    EXPECT_EQ(form->FileId(), first);
+    EXPECT_EQ(module_->Mark(), "first");
+    scripted.QueueAnswer(TPrompts::Answer::No);
+    form->OpenGivenFile(second);
+    EXPECT_EQ(form->FileId(), second);
+    EXPECT_EQ(module_->Mark(), "second");
+}
+
+TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
+    const QString file = WriteCalculation("plant.gda", "on disk");
+    auto form = Window({file});
+    form->show();
+    const QByteArray before = Read(file);
+    module_->SetMark("typed by the user");
+    module_->DataModified = true;
+    test::FaultyFileSystem faults;
+    faults.WriteLimit = 1000;
+    {
+        ScopedFileSystemCalls use(faults);
+        form->FileSave->trigger();
+    }
+    EXPECT_EQ(Read(file), before);
+    EXPECT_TRUE(module_->DataModified);
+    const auto shown = scripted.AskedOf(Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Symbol, TPrompts::Icon::Error);
+    EXPECT_TRUE(shown[0].Text.contains(file));
+
+    // Closing asks; Cancel keeps the window open.
+    scripted.QueueAnswer(TPrompts::Answer::Cancel);
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(scripted.AskedOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(scripted.AskedOf(Kind::Question)[0].Text, "Save existing data ?");
+    EXPECT_TRUE(form->isVisible());
+    // Yes, and this time the save works: the window closes.
+    scripted.QueueAnswer(TPrompts::Answer::Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Read(file).mid(8, 17), "typed by the user");
+}
+
+}  // namespace
+}  // namespace sedrano
