@@ -3,7 +3,7 @@
 
 #include "plant/calc.h"
 #include "plant/defaults.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ void BM_CalcAllDefaults(benchmark::State& state) {
 
 // Every option on, all four load cases active.
 void BM_CalcAllFullPlant(benchmark::State& state) {
-    Run(state, sedrano::calctest::FullPlant());
+    Run(state, sedrano::test::FullPlant());
 }
 
 // A plant whose design case faults (Mueamax 0): the cost of the fault path.
 void BM_CalcAllFaultingPlant(benchmark::State& state) {
-    TPlantData p = sedrano::calctest::FullPlant();
+    TPlantData p = sedrano::test::FullPlant();
     p.P.Mueamax = 0;
     Run(state, p);
 }

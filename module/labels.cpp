@@ -2,11 +2,12 @@
 
 #include "platform/qt/colors.h"
 #include "platform/qt/qstrings.h"
+#include "resources/strid.h"
 
 namespace sedrano {
 
 TLabelChoice::TLabelChoice(const QString& name, QWidget* parent) : TLabel(name, parent) {
-    SetCaption(LoadQStr(64691));
+    SetCaption(LoadQStr(str::Chosen));
     SetFontColor(this, clMaroon);
     QFont f = font();
     f.setBold(true);

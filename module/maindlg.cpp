@@ -23,6 +23,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
+#include "resources/strid.h"
 
 namespace sedrano {
 
@@ -143,10 +144,10 @@ void TMainDlg::CreateNavigation() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    DlgOK = makeAction("DlgOK", LoadQStr(64694));
-    DlgCancel = makeAction("DlgCancel", LoadQStr(64693));
-    DlgNext = makeAction("DlgNext", LoadQStr(64697));
-    DlgPrevious = makeAction("DlgPrevious", LoadQStr(64696));
+    DlgOK = makeAction("DlgOK", LoadQStr(str::Ok));
+    DlgCancel = makeAction("DlgCancel", LoadQStr(str::Cancel));
+    DlgNext = makeAction("DlgNext", LoadQStr(str::Next));
+    DlgPrevious = makeAction("DlgPrevious", LoadQStr(str::Previous));
     DlgRefresh = makeAction("DlgRefresh", QStringLiteral("Refresh"));
     DlgRefresh->setVisible(false);
     connect(DlgOK, &QAction::triggered, this, &TMainDlg::DlgOKExecute);

@@ -5,6 +5,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/qstrings.h"
+#include "resources/strid.h"
 
 namespace sedrano {
 
@@ -38,7 +39,7 @@ TVarFrameBase::TVarFrameBase(const QString& name, QWidget* parent, int height, i
     FPrompt = new TLabel(QStringLiteral("FPrompt"), this);
     SetFontColor(FPrompt, clMaroon);
     FPrompt->move(0, editTop);
-    SetPrompt(LoadQStr(64691));
+    SetPrompt(LoadQStr(str::Chosen));
 
     FEinheit = new THTMLabel(QStringLiteral("FEinheit"), this);
     FEinheit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

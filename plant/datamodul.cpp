@@ -44,29 +44,31 @@ bool TDataModul::NewData(const std::string& fileName) {
     return defaultsRead && refreshed;
 }
 
-bool TDataModul::LoadFromFile(const std::filesystem::path& file) {
-    if (!ReadRecordFile(file, Rec)) return false;
-    return RecordToTables();
+FileResult TDataModul::LoadFromFile(const std::filesystem::path& file) {
+    if (FileResult r = ReadRecordFile(file, Rec); !r) return r;
+    if (!RecordToTables())
+        return FileResult::Failed(FileResult::Fault::Other, "The tables cannot show the record");
+    return {};
 }
 
-bool TDataModul::SaveToFile(const std::filesystem::path& file) {
+FileResult TDataModul::SaveToFile(const std::filesystem::path& file) {
     return WriteRecordFile(file, Rec);
 }
 
-bool TDataModul::LoadDefaultsFromFile(const std::filesystem::path& file) {
-    if (file.empty()) return true;
+FileResult TDataModul::LoadDefaultsFromFile(const std::filesystem::path& file) {
+    if (file.empty()) return {};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return true;  // no defaults file: the built-ins stay
+        return {};  // no defaults file: the built-ins stay
     return ReadRecordFile(file, DefaultRec);
 }
 
-bool TDataModul::SaveDefaultsToFile(const std::filesystem::path& file) {
-    if (file.empty()) return true;
+FileResult TDataModul::SaveDefaultsToFile(const std::filesystem::path& file) {
+    if (file.empty()) return {};
     return WriteRecordFile(file, DefaultRec);
 }
 
-bool TDataModul::SaveDefaults() {
+FileResult TDataModul::SaveDefaults() {
     return SaveDefaultsToFile(DefaultsFile);
 }
 
@@ -78,7 +80,7 @@ bool TDataModul::LoadFromStream(std::istream& stream) {
     return ReadRecordFromStream(stream, Rec) > 0;
 }
 
-bool TDataModul::ExportToXml(const std::filesystem::path& file) {
+FileResult TDataModul::ExportToXml(const std::filesystem::path& file) {
     return ExportDataPacket(dl, file);
 }
 

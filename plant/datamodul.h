@@ -2,11 +2,14 @@
 // defaults record and the three tables that show the current record to
 // templates, the import and the data export.
 //
-// Every transfer tells its caller whether it worked:
+// Every file transfer tells its caller whether it worked and, if not, why: it
+// answers a FileResult (platform/fileio.h), true on success, whose reason()
+// is the text after "Cannot save FILE: " ("No space left on device",
+// "Permission denied", "Not a calculation file").
 //   - reading a record is all or nothing: a missing, unreadable or short file
-//     leaves the record (and the tables) as they were and gives false;
+//     leaves the record (and the tables) as they were and fails;
 //   - saving writes a temporary file beside the target and renames it over
-//     the target, so a failed save gives false and leaves the old file intact.
+//     the target, so a failed save leaves the old file intact.
 // Nothing here shows a message; the callers decide what the user sees.
 #pragma once
 
@@ -16,6 +19,7 @@
 
 #include "plant/plantdata.h"
 #include "plant/tables.h"
+#include "platform/fileio.h"
 #include "platform/memtable.h"
 
 namespace sedrano {
@@ -58,19 +62,19 @@ class TDataModul {
 
     // Reads the file's first record into Rec and refreshes the tables. On
     // failure Rec and the tables stay as they were.
-    bool LoadFromFile(const std::filesystem::path& file);
+    FileResult LoadFromFile(const std::filesystem::path& file);
     // Writes Rec as the file's only record.
-    bool SaveToFile(const std::filesystem::path& file);
+    FileResult SaveToFile(const std::filesystem::path& file);
     // Reads the file's first record into DefaultRec. An empty name, or a name
     // that is no existing file (a folder does not count), does nothing and
     // gives true; a file that cannot be read as a record gives false and
     // leaves DefaultRec as it was.
-    bool LoadDefaultsFromFile(const std::filesystem::path& file);
+    FileResult LoadDefaultsFromFile(const std::filesystem::path& file);
     // Writes DefaultRec as the file's only record; an empty name writes
     // nothing and gives true.
-    bool SaveDefaultsToFile(const std::filesystem::path& file);
+    FileResult SaveDefaultsToFile(const std::filesystem::path& file);
     // SaveDefaultsToFile(DefaultsFile).
-    bool SaveDefaults();
+    FileResult SaveDefaults();
 
     // Writes the 6,784 bytes of Rec at the start of the stream; false when the
     // stream reports an error. The tables are not refreshed.
@@ -81,8 +85,8 @@ class TDataModul {
     bool LoadFromStream(std::istream& stream);
 
     // Exports the load-case table as an XML data packet (plant/xmlexport.h);
-    // false when the file cannot be written.
-    bool ExportToXml(const std::filesystem::path& file);
+    // fails with the reason when the file cannot be written.
+    FileResult ExportToXml(const std::filesystem::path& file);
 
     // Sets the short and long names of the four load cases of Rec to the
     // built-in names.

@@ -10,11 +10,14 @@ namespace sedrano {
 
 namespace fs = std::filesystem;
 
-bool ReadRecordFile(const fs::path& file, TPlantData& rec) {
-    return ReadFilePrefix(file, std::as_writable_bytes(std::span(&rec, 1)));
+FileResult ReadRecordFile(const fs::path& file, TPlantData& rec) {
+    FileResult r = ReadFilePrefix(file, std::as_writable_bytes(std::span(&rec, 1)));
+    if (r.fault() == FileResult::Fault::TooShort)
+        return FileResult::Failed(FileResult::Fault::WrongFormat, kNotACalculationFile);
+    return r;
 }
 
-bool WriteRecordFile(const fs::path& file, const TPlantData& rec) {
+FileResult WriteRecordFile(const fs::path& file, const TPlantData& rec) {
     return WriteFileReplacing(file,
                               std::string_view(reinterpret_cast<const char*>(&rec), sizeof rec));
 }

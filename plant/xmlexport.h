@@ -23,12 +23,15 @@
 // fixed, whatever the regional settings: decimal separator ",", floats in the
 // general format (15 significant digits, zero written as "0"), dates as
 // "yyyy.mm.dd". Texts are converted to Windows-1252 ("?" for characters it
-// lacks); "&", "<", ">" and '"' are escaped.
+// lacks, for control characters other than tab, line feed and carriage
+// return, which XML 1.0 cannot carry, and for the bytes Windows-1252 leaves
+// undefined); "&", "<", ">" and '"' are escaped.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "platform/fileio.h"
 #include "platform/memtable.h"
 
 namespace sedrano {
@@ -38,7 +41,7 @@ std::string DataPacketXml(TMemTable& table);
 
 // Writes the packet to the file: to a temporary file in the same folder that
 // is then renamed over the target, so an old file stays intact on failure.
-// Returns false when the file cannot be written.
-bool ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
+// Fails with the reason (platform/fileio.h) when the file cannot be written.
+FileResult ExportDataPacket(TMemTable& table, const std::filesystem::path& file);
 
 }  // namespace sedrano

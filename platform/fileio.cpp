@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,37 @@ namespace sedrano {
 namespace fs = std::filesystem;
 
 namespace {
+
+FileSystemCalls& RealCalls() {
+    static FileSystemCalls real;
+    return real;
+}
+
+FileSystemCalls* g_calls = nullptr;  // null: the real calls
+
+FileSystemCalls& Calls() {
+    return g_calls ? *g_calls : RealCalls();
+}
+
+const char* FaultText(FileResult::Fault fault) {
+    switch (fault) {
+        case FileResult::Fault::None:
+            return "";
+        case FileResult::Fault::System:
+            return "Input/output error";
+        case FileResult::Fault::TooShort:
+            return "File is too short";
+        case FileResult::Fault::NotRegularFile:
+            return "Not a regular file";
+        case FileResult::Fault::NoFileName:
+            return "No file name";
+        case FileResult::Fault::WrongFormat:
+            return "Wrong file format";
+        case FileResult::Fault::Other:
+            return "Unknown error";
+    }
+    return "Unknown error";
+}
 
 class Fd {
   public:
@@ -27,7 +60,7 @@ class Fd {
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded.
+    // Closes now and reports whether the close succeeded (errno set if not).
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
@@ -38,36 +71,38 @@ class Fd {
     int fd_;
 };
 
-bool ReadAll(int fd, std::byte* buf, size_t size, size_t& got) {
+// Reads up to `size` bytes; 0 on success, else the errno.
+int ReadAll(int fd, std::byte* buf, size_t size, size_t& got) {
     got = 0;
     while (got < size) {
-        const ssize_t n = ::read(fd, buf + got, size - got);
+        const ssize_t n = Calls().Read(fd, buf + got, size - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno ? errno : EIO;
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
-bool WriteAll(int fd, const char* buf, size_t size) {
+// Writes all bytes; 0 on success, else the errno.
+int WriteAll(int fd, const char* buf, size_t size) {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, buf + done, size - done);
+        const ssize_t n = Calls().Write(fd, buf + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno ? errno : EIO;
         }
-        if (n == 0) return false;
+        if (n == 0) return ENOSPC;  // a device that takes nothing more is full
         done += static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // Creates a new file beside the target, named after it, and opens it for
-// writing. Returns -1 when no file can be created there.
+// writing. Returns -1, errno set, when no file can be created there.
 int CreateTempBeside(const fs::path& target, fs::path& temp) {
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
@@ -83,6 +118,7 @@ int CreateTempBeside(const fs::path& target, fs::path& temp) {
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -92,54 +128,114 @@ void SyncFolder(const fs::path& file) {
     if (fd.get() >= 0) ::fsync(fd.get());  // best effort: the rename itself has succeeded
 }
 
-}  // namespace
-
-bool ReadFilePrefix(const fs::path& file, std::span<std::byte> buf) {
-    // O_NONBLOCK keeps a FIFO from blocking the open; it is rejected below.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return false;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::vector<std::byte> data(buf.size());
-    size_t got = 0;
-    if (!ReadAll(fd.get(), data.data(), data.size(), got) || got != data.size()) return false;
-    std::memcpy(buf.data(), data.data(), data.size());
-    return true;
+FileResult NotAFileResult(mode_t mode) {
+    if (S_ISDIR(mode)) return FileResult::FromErrno(EISDIR);
+    return FileResult::Failed(FileResult::Fault::NotRegularFile);
 }
 
-bool WriteFileReplacing(const fs::path& file, std::string_view bytes) {
-    if (file.empty() || !file.has_filename()) return false;
+}  // namespace
+
+FileResult FileResult::FromErrno(int error) {
+    FileResult r;
+    r.fault_ = Fault::System;
+    r.error_ = error != 0 ? error : EIO;
+    r.reason_ = SystemErrorText(r.error_);
+    return r;
+}
+
+FileResult FileResult::Failed(Fault fault, std::string reason) {
+    if (fault == Fault::None) return FileResult();
+    FileResult r;
+    r.fault_ = fault;
+    if (fault == Fault::System) r.error_ = EIO;
+    r.reason_ = reason.empty() ? std::string(FaultText(fault)) : std::move(reason);
+    return r;
+}
+
+std::string SystemErrorText(int error) {
+    // The "C" locale's texts, not those of the locale Qt switched to.
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const char* text = c ? ::strerror_l(error, c) : nullptr;
+    if (text && *text) return text;
+    return "Error " + std::to_string(error);
+}
+
+ssize_t FileSystemCalls::Read(int fd, void* buf, size_t size) {
+    return ::read(fd, buf, size);
+}
+
+ssize_t FileSystemCalls::Write(int fd, const void* buf, size_t size) {
+    return ::write(fd, buf, size);
+}
+
+int FileSystemCalls::Fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int FileSystemCalls::Rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls& calls) : previous_(g_calls) {
+    g_calls = &calls;
+}
+
+ScopedFileSystemCalls::~ScopedFileSystemCalls() {
+    g_calls = previous_;
+}
+
+FileResult ReadFilePrefix(const fs::path& file, std::span<std::byte> buf) {
+    if (file.empty()) return FileResult::Failed(FileResult::Fault::NoFileName);
+    // O_NONBLOCK keeps a FIFO from blocking the open; it is rejected below.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return FileResult::FromErrno(errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return FileResult::FromErrno(errno);
+    if (!S_ISREG(st.st_mode)) return NotAFileResult(st.st_mode);
+    std::vector<std::byte> data(buf.size());
+    size_t got = 0;
+    if (const int err = ReadAll(fd.get(), data.data(), data.size(), got))
+        return FileResult::FromErrno(err);
+    if (got != data.size()) return FileResult::Failed(FileResult::Fault::TooShort);
+    std::memcpy(buf.data(), data.data(), data.size());
+    return {};
+}
+
+FileResult WriteFileReplacing(const fs::path& file, std::string_view bytes) {
+    if (file.empty() || !file.has_filename())
+        return FileResult::Failed(FileResult::Fault::NoFileName);
     fs::path target = file;
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         target = fs::weakly_canonical(target, ec);
-        if (ec) return false;
+        if (ec) return FileResult::FromErrno(ec.value());
     }
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return FileResult::FromErrno(errno);
     if (exists) {
-        if (!S_ISREG(st.st_mode)) return false;  // never replace a folder or a device
+        if (!S_ISREG(st.st_mode)) return NotAFileResult(st.st_mode);  // never replace a folder
         // A file the user may not write stays as it is, although the rename
         // could replace it.
-        if (::access(target.c_str(), W_OK) != 0) return false;
+        if (::access(target.c_str(), W_OK) != 0) return FileResult::FromErrno(errno);
     }
 
     fs::path temp;
     Fd fd(CreateTempBeside(target, temp));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return FileResult::FromErrno(errno);
 
     if (exists) ::fchmod(fd.get(), st.st_mode & 07777);  // keep the old permissions; best effort
-    bool ok = WriteAll(fd.get(), bytes.data(), bytes.size());
-    ok = ok && ::fsync(fd.get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    int err = WriteAll(fd.get(), bytes.data(), bytes.size());
+    if (!err && Calls().Fsync(fd.get()) != 0) err = errno ? errno : EIO;
+    if (!fd.Close() && !err) err = errno ? errno : EIO;
+    if (!err && Calls().Rename(temp.c_str(), target.c_str()) != 0) err = errno ? errno : EIO;
+    if (err) {
         ::unlink(temp.c_str());
-        return false;
+        return FileResult::FromErrno(err);
     }
     SyncFolder(target);
-    return true;
+    return {};
 }
 
 }  // namespace sedrano

@@ -3,8 +3,9 @@
 //
 // Errors never surface: text that cannot be parsed gives no tree, a failed
 // computation gives 1e30, and the callers turn these into rows of "*" or "#"
-// or into a false condition. The evaluation runs in long double, so that
-// powers and roots of whole numbers come out whole (INT(2^3) is 8).
+// or into a false condition. Each node of a tree yields a Double; powers,
+// logarithms and roots work in long double inside their node and round once,
+// so that powers and roots of whole numbers come out whole (INT(10^3) is 1000).
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -19,7 +20,7 @@ namespace sedrano {
 namespace {
 
 constexpr double kFailed = 1e30;
-constexpr long double kTiny = 1e-30L;
+constexpr double kTiny = 1e-30;
 constexpr std::size_t kMaxExprChars = 255;
 
 // The position of the rightmost operator of `set` at parenthesis depth 0 that
@@ -88,7 +89,11 @@ bool IsNumber(std::string_view text, long double& value) {
 struct Evaluator {
     bool ok = true;
 
-    long double Eval(const ExprNode* n) {
+    // Each node yields a Double: sums, differences, products and quotients
+    // are Double operations, and the work inside a power, logarithm or root
+    // runs in long double and is rounded to Double once, so that 10^3 is
+    // 1000 and SQRT3(27) is 3.
+    double Eval(const ExprNode* n) {
         if (!n) {
             ok = false;
             return 0;
@@ -97,8 +102,8 @@ struct Evaluator {
             case ExprNode::Negation:
                 return -Eval(n->Left.get());
             case ExprNode::Binary: {
-                const long double a = Eval(n->Left.get());
-                const long double b = Eval(n->Right.get());
+                const double a = Eval(n->Left.get());
+                const double b = Eval(n->Right.get());
                 switch (n->Operator) {
                     case '+':
                         return a + b;
@@ -117,19 +122,21 @@ struct Evaluator {
                             ok = false;
                             return 0;
                         }
-                        return std::exp(std::log(a) * b);
+                        return static_cast<double>(std::exp(std::log(static_cast<long double>(a)) *
+                                                            static_cast<long double>(b)));
                     case '_':
-                        return static_cast<long double>(ToInt64(a) & ToInt64(b));
+                        return static_cast<double>(ToInt64(a) & ToInt64(b));
                 }
                 ok = false;
                 return 0;
             }
             case ExprNode::Function: {
-                const long double x = Eval(n->Right.get());
+                const double x = Eval(n->Right.get());
+                const long double wide = x;
                 const std::string& f = n->FunctionName;
                 if (f.empty()) return x;
                 if (f == "ABS") return std::fabs(x);
-                if (f == "EXP") return std::exp(x);
+                if (f == "EXP") return static_cast<double>(std::exp(wide));
                 if (f == "INT") return std::trunc(x);
                 if (f == "SQR") return x * x;
                 if (f == "LN" || f == "SQRT") {
@@ -137,21 +144,21 @@ struct Evaluator {
                         ok = false;
                         return 0;
                     }
-                    return f == "LN" ? std::log(x) : std::sqrt(x);
+                    return static_cast<double>(f == "LN" ? std::log(wide) : std::sqrt(wide));
                 }
                 if (f == "SQRT3") {
                     if (x <= kTiny) {
                         ok = false;
                         return 0;
                     }
-                    return std::exp(std::log(x) / 3);
+                    return static_cast<double>(std::exp(std::log(wide) / 3));
                 }
                 ok = false;
                 return 0;
             }
             case ExprNode::Number:
             case ExprNode::Name:
-                return n->Value;
+                return static_cast<double>(n->Value);
         }
         ok = false;
         return 0;
@@ -159,11 +166,11 @@ struct Evaluator {
 
     // Cut toward zero to a 64-bit integer; NaN gives 0 and values beyond the
     // range give its ends.
-    static std::int64_t ToInt64(long double v) {
+    static std::int64_t ToInt64(double v) {
         if (std::isnan(v)) return 0;
         v = std::trunc(v);
-        if (v >= 9223372036854775807.0L) return INT64_MAX;
-        if (v <= -9223372036854775808.0L) return INT64_MIN;
+        if (v >= 9223372036854775807.0) return INT64_MAX;
+        if (v <= -9223372036854775808.0) return INT64_MIN;
         return static_cast<std::int64_t>(v);
     }
 };
@@ -257,9 +264,9 @@ bool TReport::GetValue(std::string_view name, double& value) {
 double TReport::Evaluate(const ExprNode* tree) const {
     if (!tree) return kFailed;
     Evaluator ev;
-    const long double v = ev.Eval(tree);
+    const double v = ev.Eval(tree);
     if (!ev.ok) return kFailed;
-    return static_cast<double>(v);
+    return v;
 }
 
 std::string TReport::FormatNumber(int width, int decimals, double value) const {
@@ -305,10 +312,11 @@ bool TReport::EvalCondition(std::string_view text) {
             reporttext::CutChars(reporttext::Trim(text.substr(0, at)), kMaxExprChars);
         const std::string_view right = reporttext::CutChars(
             reporttext::Trim(text.substr(at + sign.text.size())), kMaxExprChars);
+        // Both sides are parsed before a failed one decides: the right side's
+        // field lookups move the tables' rows as well.
         ExprTree a = Parse(left);
-        if (!a) return false;
         ExprTree b = Parse(right);
-        if (!b) return false;
+        if (!a || !b) return false;
         const double x = Evaluate(a.get());
         const double y = Evaluate(b.get());
         switch (sign.cmp) {

@@ -2,6 +2,7 @@
 // blocks, includes, comments, block ends), placeholders, variable
 // assignments and the printing of names.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "report/report.h"
@@ -83,6 +84,10 @@ void TReport::Generate(TTemplateStream* Template, std::string* Output,
         for (TMemTable* table : *dataSets_)
             if (table && !table->Active()) table->Open();
     if (!Template || !Output) return;
+    if (includeDepth_ == 0) {  // a new generation, not an include of one
+        outputStart_ = Output->size();
+        includesOpened_ = 0;
+    }
     currentOutput_ = Output;
     RunState run;
     run.folder = templateFolder;
@@ -94,10 +99,18 @@ void TReport::Generate(TTemplateStream* Template, std::string* Output,
         ls.directive = false;
         ExpandLine(line, run, ls);
         if (run.on && !(ls.text.empty() && ls.directive)) {
+            CheckOutputSize(ls.text.size() + 2);
             Output->append(ls.text);
             Output->append("\r\n");
         }
     }
+}
+
+void TReport::CheckOutputSize(std::size_t pending) const {
+    const std::size_t written = currentOutput_->size() - outputStart_;
+    if (written + pending > kMaxOutputBytes)
+        throw ETemplateConvertError("The template output exceeds " +
+                                    std::to_string(kMaxOutputBytes >> 20) + " MB");
 }
 
 void TReport::ReadLine(TTemplateStream& in, std::string& line) {
@@ -137,6 +150,7 @@ void TReport::ExpandLine(std::string_view line, RunState& run, LineState& ls) {
                 i = n;
             }
             ExpandPlaceholder(text, ls);
+            CheckOutputSize(ls.text.size());  // a long line of wide placeholders
         } else {
             // Ordinary text up to the next character that can start something.
             const std::size_t next = line.find_first_of(run.on ? "$|" : "$", i + 1);
@@ -173,6 +187,10 @@ std::size_t TReport::DoDirective(std::string_view rest, RunState& run, LineState
 
 void TReport::Include(std::string_view name, const RunState& run) {
     if (includeDepth_ >= kMaxIncludeDepth) return;
+    if (includesOpened_ >= kMaxIncludes)
+        throw ETemplateConvertError("The template includes more than " +
+                                    std::to_string(kMaxIncludes) + " files");
+    ++includesOpened_;
     const std::string path = ResolveInclude(name, run.folder);
     std::optional<std::string> content = readFile_(path);
     if (!content) return;

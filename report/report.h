@@ -16,9 +16,12 @@
 //
 // Nothing is reported to the user: a value that cannot be computed prints as
 // a row of "#", an expression that cannot be parsed as a row of "*", and an
-// unknown name as itself. The one error that leaves Generate is a "#" without
-// a digit behind it in a placeholder name (ETemplateConvertError); what was
-// written to the output until then stays there.
+// unknown name as itself. The errors that leave Generate (ETemplateConvertError)
+// are a "#" without a digit behind it in a placeholder name, and a generation
+// that grows past its bounds: more than kMaxOutputBytes of output or more
+// than kMaxIncludes include files (a template that includes itself many
+// times per line would otherwise write gigabytes). What was written to the
+// output until then stays there.
 #pragma once
 
 #include <cstdint>
@@ -142,6 +145,10 @@ class TReport {
     static constexpr int kMaxDecimals = 20;
     // Include levels below the template being generated.
     static constexpr int kMaxIncludeDepth = 3;
+    // Bounds of one generation (a call of Generate with its includes): the
+    // bytes it appends to the output, and the includes it opens.
+    static constexpr std::size_t kMaxOutputBytes = std::size_t{64} << 20;
+    static constexpr int kMaxIncludes = 1024;
 
   private:
     struct LineState;
@@ -151,6 +158,8 @@ class TReport {
     void RebuildIndex();
     static void ReadLine(TTemplateStream& in, std::string& line);
     void ExpandLine(std::string_view line, RunState& run, LineState& ls);
+    // Throws when the output with `pending` more bytes would pass its cap.
+    void CheckOutputSize(std::size_t pending) const;
     std::size_t DoDirective(std::string_view rest, RunState& run, LineState& ls);
     void Include(std::string_view name, const RunState& run);
     void ExpandPlaceholder(std::string_view text, LineState& ls);
@@ -162,6 +171,8 @@ class TReport {
     std::vector<TStrEntry> strVars_;
     std::uint8_t includeDepth_ = 0;
     std::string* currentOutput_ = nullptr;
+    std::size_t outputStart_ = 0;  // size of the output when the generation began
+    int includesOpened_ = 0;       // includes the generation has opened
     std::vector<TNameEntry> nameList_;
     std::unordered_map<std::string, std::size_t> nameIndex_;  // upper-case name -> first entry
     std::uint8_t currentRow_ = 0;

@@ -97,6 +97,12 @@ struct TMainFormHooks {
     std::function<void()> ViewMessages;
     // The viewer of the screen viewer's frame "Main", or nullptr.
     std::function<QTextBrowser*()> MainFrameViewer;
+    // Module selection: the templates of the module's folder, and the
+    // templates named in the template lists loaded again.
+    std::function<void(const QString& folder)> LoadTemplates;
+    std::function<void()> ReloadTemplates;
+    // Regenerates the visible view.
+    std::function<void()> RefreshView;
 
     // Hot spots: builds the command list (Commands).
     std::function<void()> BuildCommands;

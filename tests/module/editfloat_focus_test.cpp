@@ -3,7 +3,7 @@
 // window. Leaving an edit untouched never rewrites its value.
 #include "tests/module/editfloat_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 class EditFloatFocus : public ::testing::TestWithParam<char> {};
@@ -133,4 +133,4 @@ TEST_P(EditFloatFocus, EnterEventOnlyForFocusFromAnotherControl) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -13,7 +13,7 @@
 #include "module/editfloat.h"
 #include "platform/numtext.h"
 
-namespace sedrano {
+namespace sedrano::test {
 
 class EditFloatRig {
   public:
@@ -62,4 +62,4 @@ class EditFloatRig {
     double lastValidated = 0;
 };
 
-}  // namespace sedrano
+}  // namespace sedrano::test

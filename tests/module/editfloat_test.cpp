@@ -7,7 +7,7 @@
 
 #include "tests/module/editfloat_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(EditFloat, CreationDefaults) {
@@ -366,4 +366,4 @@ TEST_P(EditFloatLocale, EmptiedAfterRedGivesMissingAndStaysRed) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

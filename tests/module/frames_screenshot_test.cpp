@@ -16,8 +16,9 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
+#include "resources/strid.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(FramesScreenshot, PageWithFramesInTheirColours) {
@@ -26,7 +27,7 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
     SetBackgroundColor(&dlg, 12615680);  // the worksheet form's colour
     TTabSheet* page = dlg.PageControl1->AddPage(QStringLiteral("Page9"));
     auto* title = new TPageTitle(QStringLiteral("lbPTitle9"), page);
-    title->SetCaption(QStringLiteral(" ") + LoadQStr(64953));
+    title->SetCaption(QStringLiteral(" ") + LoadQStr(str::ReturnSludgeAndSolids));
     title->setGeometry(8, 4, 600, 28);
 
     auto* isv = new TVarFrame3(QStringLiteral("VarISV"), page);
@@ -53,10 +54,10 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
     auto* qzn = new TVarFrame3(QStringLiteral("VarQZN"), page);
     qzn->move(240, 48);
     qzn->SetBezeichnung(QStringLiteral("(Proportional) flow rate"));
-    qzn->SetEinheit(LoadQStr(64972) + QStringLiteral("/") + LoadQStr(64973));
-    qzn->SetLimits(
-        LoadQStr(64692) + QStringLiteral(" 1250 ") + LoadQStr(64972) + QStringLiteral("/h"), 0, 0,
-        0, 0, 0);
+    qzn->SetEinheit(LoadQStr(str::CubicMetre) + QStringLiteral("/") + LoadQStr(str::Hour));
+    qzn->SetLimits(LoadQStr(str::Available) + QStringLiteral(" 1250 ") + LoadQStr(str::CubicMetre) +
+                       QStringLiteral("/h"),
+                   0, 0, 0, 0, 0);
     qzn->SetValue(980.5);
 
     auto* r2b = new TVarFrame2(QStringLiteral("VarR2B"), page);
@@ -101,4 +102,4 @@ TEST(FramesScreenshot, PageWithFramesInTheirColours) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -10,7 +10,7 @@
 #include "platform/qt/modal.h"
 #include "tests/module/maindlg_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(MainDlgNav, UpdatePagesFindsFirstAndLastEnabledPage) {
@@ -196,4 +196,4 @@ TEST(MainDlgNav, UntouchedNumberIsNotRewrittenOnOk) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -9,7 +9,7 @@
 #include "module/maindlg.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::test {
 
 class RecordingDlg : public TMainDlg {
   public:
@@ -36,4 +36,4 @@ class RecordingDlg : public TMainDlg {
     std::vector<std::string> calls;
 };
 
-}  // namespace sedrano
+}  // namespace sedrano::test

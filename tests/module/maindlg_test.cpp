@@ -19,7 +19,7 @@
 #include "platform/qt/modal.h"
 #include "tests/module/maindlg_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(MainDlg, SizeFollowsTheScreenResolutionTruncated) {
@@ -332,4 +332,4 @@ TEST(MainDlg, RefreshRunsUpdatePage) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -2,11 +2,16 @@
 #include "resources/strings.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(Strings, EachNumberOnce) {
@@ -63,5 +68,39 @@ TEST(Strings, UnknownNumbersGiveTheEmptyText) {
     }
 }
 
+// Every name in resources/strid.h stands for a number the table holds, no
+// number has two names, and the text in the name's comment is the table's text
+// (or its beginning, when the comment ends in "..."). Catches a name bound to
+// a mistyped number.
+TEST(Strings, NamedIdsMatchTheTable) {
+    std::ifstream in(SEDRANO_SOURCE_DIR "/resources/strid.h");
+    ASSERT_TRUE(in) << "resources/strid.h not found";
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string header = buffer.str();
+
+    const std::regex entry(R"(inline constexpr int (\w+)\s*=\s*(\d+);[ \t]*//[ \t]*([^\n]*))");
+    std::map<int, std::string> names;
+    int count = 0;
+    for (std::sregex_iterator it(header.begin(), header.end(), entry), end; it != end; ++it) {
+        const std::string name = (*it)[1];
+        const int id = std::stoi((*it)[2]);
+        std::string comment = std::regex_replace(std::string((*it)[3]), std::regex(R"(\\")"), "\"");
+        SCOPED_TRACE(name + " = " + std::to_string(id));
+        ++count;
+        EXPECT_TRUE(names.emplace(id, name).second) << "also named " << names[id];
+        ASSERT_TRUE(HasStr(id));
+        const std::string& text = LoadStr(id);
+        const std::string dots = "...";
+        if (comment.size() > dots.size() && comment.ends_with(dots)) {
+            comment.resize(comment.size() - dots.size());
+            EXPECT_TRUE(text.starts_with(comment)) << "comment: " << comment << "\ntext: " << text;
+        } else {
+            EXPECT_EQ(comment, text);
+        }
+    }
+    EXPECT_GE(count, 100) << "the header's entries were not found";
+}
+
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

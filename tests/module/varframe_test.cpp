@@ -9,7 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/qt/htmllabel.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(VarFrame, NeverLoadedFrameShowsItsDesignValue) {
@@ -124,4 +124,4 @@ TEST(GParamDlg, BaseExecuteAcceptsAtOnceWithoutShowing) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -3,7 +3,7 @@
 // under "." and ",".
 #include "tests/plant/advice_test_support.h"
 
-namespace sedrano::advicetest {
+namespace sedrano::test {
 namespace {
 
 const std::string kThickening =
@@ -327,4 +327,4 @@ TEST(AdviceQSR, ScraperSolidsBalance) {
 }
 
 }  // namespace
-}  // namespace sedrano::advicetest
+}  // namespace sedrano::test

@@ -2,7 +2,7 @@
 // "RZ", "VE", "ZB", "T1", "T2", "NV", "PV".
 #include "tests/plant/advice_test_support.h"
 
-namespace sedrano::advicetest {
+namespace sedrano::test {
 namespace {
 
 const std::string kSizeClass =
@@ -392,4 +392,4 @@ TEST(AdvicePV, Phosphorus) {
 }
 
 }  // namespace
-}  // namespace sedrano::advicetest
+}  // namespace sedrano::test

@@ -13,7 +13,7 @@
 #include "plant/plantdata.h"
 #include "platform/numtext.h"
 
-namespace sedrano::advicetest {
+namespace sedrano::test {
 
 using Lines = std::vector<std::string>;
 
@@ -95,4 +95,4 @@ inline Lines Check(std::string_view key, const TPlantData& rec, uint8_t loadCase
     return out;
 }
 
-}  // namespace sedrano::advicetest
+}  // namespace sedrano::test

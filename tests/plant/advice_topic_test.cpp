@@ -8,7 +8,7 @@
 
 #include "tests/plant/advice_test_support.h"
 
-namespace sedrano::advicetest {
+namespace sedrano::test {
 namespace {
 
 const char* const kKeys[] = {"RZ", "VE", "ZB", "T1",  "T2",  "NV",  "PV", "TTS",
@@ -336,4 +336,4 @@ TEST(AdviceTopics, NonFiniteAndHugeValuesDoNotCrash) {
 }
 
 }  // namespace
-}  // namespace sedrano::advicetest
+}  // namespace sedrano::test

@@ -2,7 +2,7 @@
 // "TTS", "SF", "PH", "OV".
 #include "tests/plant/advice_test_support.h"
 
-namespace sedrano::advicetest {
+namespace sedrano::test {
 namespace {
 
 // Objective, required sludge age 10 d, required safety factor 1.5 and a
@@ -354,4 +354,4 @@ TEST(AdviceOV, OxygenDemandBodAgainstCod) {
 }
 
 }  // namespace
-}  // namespace sedrano::advicetest
+}  // namespace sedrano::test

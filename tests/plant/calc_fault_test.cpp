@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "plant/calc.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using calctest::FullPlant;
-using calctest::TypicalPlant;
 
 constexpr double kSentinel = 777.25;
 
@@ -233,4 +230,4 @@ TEST(CalcFault, PreparationStopsAtAnOverflow) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

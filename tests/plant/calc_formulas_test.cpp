@@ -7,7 +7,7 @@
 #include "plant/arith.h"
 #include "plant/formulas.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -216,4 +216,4 @@ TEST(CalcArith, MaxAndMin) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

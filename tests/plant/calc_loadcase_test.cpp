@@ -7,13 +7,10 @@
 
 #include "plant/calc.h"
 #include "plant/formulas.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using calctest::FullPlant;
-using calctest::TypicalPlant;
 
 void PrepareAndCalc(TPlantData& p, uint8_t index) {
     PrepareLoadCase(p, index);
@@ -668,4 +665,4 @@ TEST(CalcAll, IndexOutsideTheCasesDoesNothing) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

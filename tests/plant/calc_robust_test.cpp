@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "plant/calc.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 const double kOddValues[] = {0.0,    -0.0,  1.0,    -1.0,    0.1,      0.5,          1e-310,
@@ -30,7 +30,7 @@ void CalcTwiceAndCompare(const TPlantData& input) {
 
 TEST(CalcRobustness, OddValuesInEveryField) {
     // Every double of the record in turn takes every odd value.
-    const TPlantData base = calctest::FullPlant();
+    const TPlantData base = FullPlant();
     for (size_t off = 520; off + 8 <= sizeof(TPlantData); off += 8) {
         for (double v : kOddValues) {
             TPlantData p = base;
@@ -48,7 +48,7 @@ TEST(CalcRobustness, RandomDegenerateRecords) {
     std::uniform_int_distribution<int> pick(0, sizeof(kOddValues) / sizeof(kOddValues[0]) - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<double> unit(0, 1);
-    const TPlantData full = calctest::FullPlant();
+    const TPlantData full = FullPlant();
     for (int round = 0; round < 4000; ++round) {
         TPlantData p = full;
         char* bytes = reinterpret_cast<char*>(&p);
@@ -100,4 +100,4 @@ TEST(CalcRobustness, RandomDegenerateRecords) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

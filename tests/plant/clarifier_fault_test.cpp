@@ -11,7 +11,7 @@
 
 #include "tests/plant/clarifier_test_support.h"
 
-namespace sedrano::clarifier_test {
+namespace sedrano::test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -323,4 +323,4 @@ TEST(CalcClarifierFaults, DegenerateRecordsNeverCrash) {
 }
 
 }  // namespace
-}  // namespace sedrano::clarifier_test
+}  // namespace sedrano::test

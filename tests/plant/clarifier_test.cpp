@@ -6,7 +6,7 @@
 
 #include "tests/plant/clarifier_test_support.h"
 
-namespace sedrano::clarifier_test {
+namespace sedrano::test {
 namespace {
 
 const char* const kScraperOthers[] = {"bSR", "lW", "lSR", "lB"};
@@ -424,4 +424,4 @@ TEST(CalcClarifier, ChangingTheTankTypeKeepsTheOtherTypesResults) {
 }
 
 }  // namespace
-}  // namespace sedrano::clarifier_test
+}  // namespace sedrano::test

@@ -18,7 +18,7 @@
 #include "plant/clarifier.h"
 #include "plant/plantdata.h"
 
-namespace sedrano::clarifier_test {
+namespace sedrano::test {
 
 struct Field {
     const char* name;
@@ -248,4 +248,4 @@ inline const Expects kSolidsOut = {
 inline const Expects kFlowClass0 = {{"VertShare", 0}, {"_qA", 1.6}, {"_qSV", 500}, {"_RV", 0.75}};
 inline const Expects kFlowClass6 = {{"VertShare", 1}, {"_qA", 2.0}, {"_qSV", 650}, {"_RV", 1.0}};
 
-}  // namespace sedrano::clarifier_test
+}  // namespace sedrano::test

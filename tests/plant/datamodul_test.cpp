@@ -2,6 +2,7 @@
 // the XML export of the load-case table.
 #include "plant/datamodul.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +20,12 @@
 #include "plant/xmlexport.h"
 #include "platform/datetime.h"
 #include "tests/plant/tables_test_support.h"
+#include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_tables;
 
 constexpr double kToday = 45352.0;  // 1 March 2024
 
@@ -194,6 +195,51 @@ TEST_F(DataModulTest, AFailedSaveReportsFailureAndKeepsTheOldFile) {
         fs::permissions(dir_, fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(Path("calc.gda")), old);
     }
+}
+
+TEST_F(DataModulTest, AFailedSaveTellsTheCallerWhy) {
+    // Runs as root too: the disk fills and the rename fails through the file
+    // layer's seam. The caller receives the reason for its message, the old
+    // file and the record stay as they were.
+    dm.Rec = BuiltInDefaults();
+    ASSERT_TRUE(dm.SaveToFile(Path("calc.gda")));
+    ASSERT_TRUE(dm.ExportToXml(Path("calc.xml")));
+    const std::string oldCalc = ReadBytes(Path("calc.gda"));
+    const std::string oldXml = ReadBytes(Path("calc.xml"));
+    dm.Rec.QM = 5;
+    const TPlantData edited = dm.Rec;
+
+    test::FaultyFileSystem disk;
+    disk.WriteLimit = 1000;
+    {
+        ScopedFileSystemCalls use(disk);
+        const FileResult save = dm.SaveToFile(Path("calc.gda"));
+        EXPECT_FALSE(save);
+        EXPECT_EQ("Cannot save calc.gda: " + save.reason(),
+                  "Cannot save calc.gda: No space left on device");
+        EXPECT_EQ(dm.ExportToXml(Path("calc.xml")).reason(), "No space left on device");
+        dm.DefaultRec = dm.Rec;
+        EXPECT_EQ(dm.SaveDefaultsToFile(Path("calc.gda")).reason(), "No space left on device");
+    }
+    test::FaultyFileSystem rename;
+    rename.RenameError = EIO;
+    {
+        ScopedFileSystemCalls use(rename);
+        EXPECT_EQ(dm.SaveToFile(Path("calc.gda")).reason(), "Input/output error");
+    }
+    EXPECT_EQ(ReadBytes(Path("calc.gda")), oldCalc);
+    EXPECT_EQ(ReadBytes(Path("calc.xml")), oldXml);
+    EXPECT_TRUE(SameBytes(dm.Rec, edited));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);  // no temporary file
+}
+
+TEST_F(DataModulTest, AFailedLoadTellsTheCallerWhy) {
+    WriteBytes(Path("short.gda"), std::string(100, 'x'));
+    const FileResult shortFile = dm.LoadFromFile(Path("short.gda"));
+    EXPECT_FALSE(shortFile);
+    EXPECT_EQ(shortFile.reason(), "Not a calculation file");
+    EXPECT_EQ(dm.LoadFromFile(Path("missing.gda")).reason(), "No such file or directory");
+    EXPECT_EQ(dm.LoadDefaultsFromFile(Path("short.gda")).reason(), "Not a calculation file");
 }
 
 TEST_F(DataModulTest, StreamsCarryTheRecordAtTheirStart) {
@@ -368,6 +414,65 @@ TEST_F(XmlExportTest, EscapesMarkupAndWritesWindows1252Bytes) {
     EXPECT_STREQ(rows[2].attribute("Bezeichn").value(), "?");
 }
 
+// Every character reference in the raw packet names a character XML 1.0
+// allows, and so does every byte: tab, line feed, carriage return, and 0x20
+// upwards, without the five bytes Windows-1252 leaves undefined.
+void ExpectOnlyXmlCharacters(const std::string& raw) {
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        SCOPED_TRACE("byte " + std::to_string(i));
+        EXPECT_TRUE(b >= 0x20 || b == '\t' || b == '\n' || b == '\r') << int(b);
+        EXPECT_TRUE(b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) << int(b);
+    }
+    for (std::size_t at = raw.find("&#"); at != std::string::npos; at = raw.find("&#", at + 2)) {
+        const bool hex = raw[at + 2] == 'x';
+        const unsigned long code =
+            std::stoul(raw.substr(at + (hex ? 3 : 2)), nullptr, hex ? 16 : 10);
+        EXPECT_TRUE(code >= 0x20 || code == 9 || code == 10 || code == 13) << raw.substr(at, 8);
+    }
+}
+
+TEST_F(XmlExportTest, ControlCharactersBecomeQuestionMarks) {
+    // A control character can reach a text cell through an import line; XML
+    // 1.0 has no way to write it, so it is replaced like a character
+    // Windows-1252 lacks.
+    dm.Rec = BuiltInDefaults();
+    ASSERT_TRUE(dm.RecordToTables());
+    const struct {
+        std::string cell;
+        std::string parsed;
+    } cases[] = {
+        {"a\x01"
+         "b\x1F"
+         "c\x0B"
+         "d\x0C"
+         "e\x08"
+         "f",
+         "a?b?c?d?e?f"},
+        {"tab\tline\nreturn\r.", "tab\tline\nreturn\r."},  // allowed, kept
+        {"del\x7F"
+         "end",
+         "del\x7F"
+         "end"},
+        {"c1 \xC2\x81\xC2\x8D\xC2\x9D", "c1 ???"},  // no Windows-1252 character
+        {std::string("nul \0 cut", 9), "nul ? cut"},
+        {"\x1B[31mred", "?[31mred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parsed);
+        dm.dl.First();
+        dm.dl.FieldByName("Bezeichn").SetAsString(c.cell);
+        ASSERT_EQ(dm.dl.FieldByName("Bezeichn").AsString(), c.cell);
+        std::string raw;
+        const pugi::xml_document doc = Export("control.xml", &raw);
+        ExpectOnlyXmlCharacters(raw);
+        const pugi::xml_node row = doc.child("DATAPACKET").child("ROWDATA").child("ROW");
+        EXPECT_EQ(std::string(row.attribute("Bezeichn").value()), c.parsed);
+        EXPECT_EQ(std::distance(row.attributes_begin(), row.attributes_end()),
+                  78);  // the row goes on
+    }
+}
+
 TEST_F(XmlExportTest, AnUnwritablePathReportsFailure) {
     dm.Rec = BuiltInDefaults();
     ASSERT_TRUE(dm.RecordToTables());
@@ -394,4 +499,4 @@ TEST_F(XmlExportTest, BeforeTheFirstRefreshThePacketHasNoRows) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using Image = std::array<unsigned char, 6784>;
@@ -129,4 +129,4 @@ TEST(Defaults, LoadCaseNamesAreResetWithoutTouchingTheTail) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

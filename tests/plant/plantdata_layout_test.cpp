@@ -8,7 +8,7 @@
 
 #include "plant/plantdata.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 template <typename T>
@@ -58,4 +58,4 @@ TEST(PlantDataLayout, SameBytesSeesNaNAndNegativeZero) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

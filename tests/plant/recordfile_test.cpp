@@ -1,5 +1,6 @@
 #include "plant/recordfile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -7,14 +8,16 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "plant/defaults.h"
+#include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,14 +173,69 @@ TEST_F(RecordFileTest, FailedSaveReportsFailureAndLeavesTheOldFile) {
     EXPECT_EQ(EntriesInDir(), 3u);  // no temporary file left behind
 }
 
+TEST_F(RecordFileTest, FailedReadsSayWhy) {
+    WriteRaw(dir / "short.gda", RandomBytes(6783, 15));
+    WriteRaw(dir / "empty.gda", "");
+    fs::create_directory(dir / "folder.gda");
+    const std::pair<fs::path, std::string> cases[] = {
+        {dir / "short.gda", "Not a calculation file"},
+        {dir / "empty.gda", "Not a calculation file"},
+        {dir / "folder.gda", "Is a directory"},
+        {dir / "missing.gda", "No such file or directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file.string());
+        TPlantData rec = ZeroPlantData();
+        const FileResult r = ReadRecordFile(file, rec);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.reason(), reason);
+    }
+}
+
+TEST_F(RecordFileTest, SaveOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    // Runs as root too: the disk fills through the file layer's seam.
+    const fs::path target = dir / "calc.gda";
+    const std::string old = RandomBytes(6784, 16);
+    WriteRaw(target, old);
+    for (const size_t limit : {size_t{0}, size_t{3000}, size_t{6783}}) {
+        SCOPED_TRACE(limit);
+        test::FaultyFileSystem disk;
+        disk.WriteLimit = limit;
+        ScopedFileSystemCalls use(disk);
+        const FileResult r = WriteRecordFile(target, BuiltInDefaults());
+        EXPECT_FALSE(r);
+        EXPECT_EQ("Cannot save calc.gda: " + r.reason(),
+                  "Cannot save calc.gda: No space left on device");
+        EXPECT_EQ(ReadRaw(target), old);
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
+}
+
+TEST_F(RecordFileTest, FailedRenameKeepsTheOldFile) {
+    const fs::path target = dir / "calc.gda";
+    const std::string old = RandomBytes(6784, 17);
+    WriteRaw(target, old);
+    test::FaultyFileSystem fs;
+    fs.RenameError = EXDEV;
+    ScopedFileSystemCalls use(fs);
+    const FileResult r = WriteRecordFile(target, BuiltInDefaults());
+    EXPECT_EQ(r.error(), EXDEV);
+    EXPECT_EQ(r.reason(), "Invalid cross-device link");
+    EXPECT_EQ(fs.Renames, 1);
+    EXPECT_EQ(ReadRaw(target), old);
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(RecordFileTest, FailedSaveIntoReadOnlyFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     const fs::path target = dir / "calc.gda";
     const std::string old = RandomBytes(6784, 9);
     WriteRaw(target, old);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(WriteRecordFile(target, BuiltInDefaults()));
+    const FileResult r = WriteRecordFile(target, BuiltInDefaults());
     fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason(), "Permission denied");
     EXPECT_EQ(ReadRaw(target), old);
     EXPECT_EQ(EntriesInDir(), 1u);
 }
@@ -188,7 +246,9 @@ TEST_F(RecordFileTest, ReadOnlyFileIsNotReplaced) {
     const std::string old = RandomBytes(6784, 14);
     WriteRaw(target, old);
     fs::permissions(target, fs::perms::owner_read);
-    EXPECT_FALSE(WriteRecordFile(target, BuiltInDefaults()));
+    const FileResult r = WriteRecordFile(target, BuiltInDefaults());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.reason(), "Permission denied");
     EXPECT_EQ(ReadRaw(target), old);
     EXPECT_EQ(EntriesInDir(), 1u);
 }
@@ -219,4 +279,4 @@ TEST(RecordStream, ShortStreamReplacesOnlyItsBytes) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

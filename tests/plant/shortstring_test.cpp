@@ -5,7 +5,7 @@
 
 #include "plant/plantdata.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 class ShortStringTest : public testing::Test {
@@ -80,4 +80,4 @@ TEST_F(ShortStringTest, EveryLengthByteReadsWithinTheField) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -8,7 +8,7 @@
 #include "plant/datamodul.h"
 #include "plant/tables.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 // One line per field: name, type letter (S string, s small integer, i integer,
@@ -247,4 +247,4 @@ TEST(TableFields, TheModuleListsItsTablesInTheOrderDDlDp) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -11,10 +11,8 @@
 #include "platform/numtext.h"
 #include "tests/plant/tables_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using namespace testing_tables;
 
 class RefreshTest : public ::testing::Test {
   protected:
@@ -454,4 +452,4 @@ TEST_F(RefreshTest, FloatTextsOfTheTablesFollowTheRegionalSeparator) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

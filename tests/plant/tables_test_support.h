@@ -10,7 +10,7 @@
 
 #include "plant/plantdata.h"
 
-namespace sedrano::testing_tables {
+namespace sedrano::test {
 
 struct Mapped {
     const char* Name;
@@ -136,4 +136,4 @@ inline std::vector<std::size_t> DiffOffsets(const TPlantData& a, const TPlantDat
     return out;
 }
 
-}  // namespace sedrano::testing_tables
+}  // namespace sedrano::test

@@ -10,10 +10,8 @@
 #include "platform/numtext.h"
 #include "tests/plant/tables_test_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using namespace testing_tables;
 
 std::string Offsets(const std::vector<std::size_t>& v) {
     std::string s;
@@ -201,4 +199,4 @@ TEST(WriteBack, ABadCellTextNeverReachesTheRecord) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 // The Windows-1252 code points of 0x80..0x9F, the five undefined bytes as
@@ -88,4 +88,4 @@ TEST(Ansi, UnmappableAndMalformedBecomeQuestionMarks) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(DateTime, CalendarDatesAndDayNumbers) {
@@ -113,4 +113,4 @@ TEST_F(ClockTest, SystemClockGivesAPlausibleDate) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -10,7 +10,7 @@
 #include "platform/datetime.h"
 #include "platform/numtext.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 std::vector<TFieldDef> SampleDefs() {
@@ -347,4 +347,4 @@ TEST_F(MemTableTest, CursorFollowsTheRowRules) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

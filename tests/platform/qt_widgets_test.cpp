@@ -16,7 +16,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 TEST(Colors, StoredValuesHaveRedInTheLowByte) {
@@ -231,4 +231,4 @@ TEST(Help, ContextFallsBackToTheParents) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -6,7 +6,7 @@
 
 #include "print/previewlayout.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 // An A4 page at 96 pixels per inch.
@@ -164,4 +164,4 @@ TEST(PreviewPages, BoxesAndButtons) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -8,7 +8,7 @@
 #include "platform/numtext.h"
 #include "tests/report/reportfixture.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 namespace {
 
 struct ExprCase {
@@ -58,6 +58,8 @@ const std::vector<ExprCase>& ExprCases() {
         {"SQRT3(-8)", "########"},
         {"INT(-2.7)", "   -2.00"},
         {"INT(2^3)", "    8.00"},
+        {"INT(10^3)", " 1000.00"},  // 10^3 is 1000 as a Double, not 999.99...
+        {"INT(10^2)", "  100.00"},
         {"INT(SQRT3(27))", "    3.00"},
         {"INT(2^3^2)", "   64.00"},
         {"ABS(-3)", "    3.00"},
@@ -129,6 +131,34 @@ TEST(ReportExpressions, EvaluateGivesExactWholeNumbersAndTheFailureValue) {
     EXPECT_EQ(eval("(1E300*1E300)_1"), 1.0);
     EXPECT_EQ(eval("(EXP(12000)-EXP(12000))_1"), 0.0);
     EXPECT_EQ(eval("(-1E300)_1"), 0.0);
+}
+
+TEST(ReportExpressions, EachNodeYieldsADouble) {
+    // Every node's result is a Double before its parent uses it, so sums and
+    // products come out as they do in Double arithmetic, not in a wider type.
+    ReportFixture f;
+    auto eval = [&](const std::string& text) {
+        return f.report.Evaluate(f.report.Parse(text).get());
+    };
+    const volatile double tenth = 0.1, fifth = 0.2, big = 1e29, third = 1.0 / 3.0;
+    EXPECT_EQ(eval("0.1+0.2"), tenth + fifth);
+    EXPECT_EQ(eval("1E29*3"), big * 3.0);
+    EXPECT_EQ(eval("1E29*7/3"), big * 7.0 / 3.0);
+    EXPECT_EQ(eval("QD*1E29*3"), 1234.5 * big * 3.0);
+    EXPECT_EQ(eval("1/3*3-1"), third * 3.0 - 1.0);
+    EXPECT_EQ(eval("10^3"), 1000.0);
+    EXPECT_EQ(eval("INT(10^3)"), 1000.0);
+    EXPECT_EQ(eval("INT(10^15)"), 1e15);
+    EXPECT_EQ(eval("INT(2^3)"), 8.0);
+    EXPECT_EQ(eval("SQRT3(27)"), 3.0);
+    EXPECT_EQ(eval("SQRT3(1000)"), 10.0);
+    // A number node holds the Double nearest to its text.
+    EXPECT_EQ(eval("0.1"), 0.1);
+    EXPECT_EQ(eval("1.7976931348623157E308"), std::numeric_limits<double>::max());
+    // Conditions compare the Doubles.
+    EXPECT_FALSE(f.report.EvalCondition("0.1+0.2=0.3"));
+    EXPECT_TRUE(f.report.EvalCondition("0.1+0.2>0.3"));
+    EXPECT_TRUE(f.report.EvalCondition("10^3=1000"));
 }
 
 TEST(ReportExpressions, ParseBuildsTheDocumentedTree) {
@@ -241,6 +271,25 @@ TEST(ReportConditions, EverySignAndTheSearchOrder) {
     }
 }
 
+TEST(ReportConditions, BothSidesAreParsedBeforeAFailedSideDecides) {
+    // The right side's field lookups move the table cursor even when the
+    // left side does not parse, so later unqualified names read the same row.
+    const char* conditions[] = {"Unknown>QD#3", "2*-3<QD#3", "Q D=QD#3", "(1<QD#3"};
+    for (const char* text : conditions) {
+        SCOPED_TRACE(text);
+        ReportFixture f;
+        f.dl->First();
+        EXPECT_FALSE(f.report.EvalCondition(text));
+        EXPECT_EQ(f.dl->RecNo(), 3);
+        EXPECT_EQ(f.dl->FieldByName("QD").AsFloat(), 100.0);
+    }
+    // The same through a template: the row read by the right side stays.
+    ReportFixture f;
+    f.dl->First();
+    EXPECT_EQ(f.Run("$?Unknown>QD#2:\nno\n$"), "");
+    EXPECT_EQ(f.dl->RecNo(), 2);
+}
+
 TEST(ReportConditions, SeeNumericVariables) {
     ReportFixture f;
     EXPECT_EQ(f.Run("|V=3|\n$?V>2:\nyes\n$\n$?V>3:\nno\n$"), "yes\r\n");
@@ -252,4 +301,4 @@ TEST(ReportConditions, SeeNumericVariables) {
 }
 
 }  // namespace
-}  // namespace sedrano::testing
+}  // namespace sedrano::test

@@ -8,7 +8,7 @@
 
 #include "tests/report/reportfixture.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 namespace {
 
 const char* const kSeeds[] = {
@@ -132,4 +132,4 @@ TEST(ReportRobustness, RandomExpressionsAndConditions) {
 }
 
 }  // namespace
-}  // namespace sedrano::testing
+}  // namespace sedrano::test

@@ -6,7 +6,7 @@
 #include "platform/numtext.h"
 #include "tests/report/reportfixture.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 namespace {
 
 struct TemplateCase {
@@ -285,6 +285,68 @@ TEST(ReportTemplateIncludes, SelfIncludeNestsThreeLevels) {
     }
 }
 
+TEST(ReportTemplateIncludes, ManyIncludesStopTheGenerationAndSayWhy) {
+    // A 1 kB template that includes itself 128 times per level would write
+    // gigabytes; the generation stops at the cap on included files and keeps
+    // what it wrote until then.
+    ReportFixture f;
+    std::string self;
+    for (int i = 0; i < 128; ++i) self += "${s:";
+    self += "\n";
+    self += std::string(1024 - self.size() - 1, 'x') + "\n";
+    ASSERT_EQ(self.size(), 1024u);
+    f.files["s"] = self;
+    const int readsBefore = f.reads;
+    for (int run = 0; run < 2; ++run) {
+        std::string out;
+        TTemplateStream stream{"top\n${s:", 0};
+        try {
+            f.report.Generate(&stream, &out);
+            ADD_FAILURE() << "no error";
+        } catch (const ETemplateConvertError& e) {
+            EXPECT_STREQ(e.what(), "The template includes more than 1024 files");
+        }
+        EXPECT_EQ(f.report.IncludeDepth(), 0);
+        EXPECT_TRUE(out.starts_with("top\r\n"));
+        EXPECT_LT(out.size(), 2u << 20);  // 1024 opened files print no more than their text
+        EXPECT_EQ(f.reads - readsBefore, (run + 1) * TReport::kMaxIncludes);
+        EXPECT_TRUE(out.ends_with("x\r\n"));  // whole lines so far
+    }
+    // A generation after the stop starts counting anew.
+    EXPECT_EQ(f.Run("ok"), "ok\r\n");
+}
+
+TEST(ReportTemplateEngine, OutputBeyondTheCapStopsTheGenerationAndSaysWhy) {
+    ReportFixture f;
+    // Each line of 160 placeholders of width 1024 writes 160 kB; 500 lines
+    // would write 80 MB.
+    std::string line;
+    for (int i = 0; i < 160; ++i) line += "|QD,1024|";
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += line + "\n";
+    std::string out = "before";
+    TTemplateStream stream{text, 0};
+    try {
+        f.report.Generate(&stream, &out);
+        ADD_FAILURE() << "no error";
+    } catch (const ETemplateConvertError& e) {
+        EXPECT_STREQ(e.what(), "The template output exceeds 64 MB");
+    }
+    const std::size_t lineBytes = 160 * 1024 + 2;
+    EXPECT_LE(out.size() - 6, TReport::kMaxOutputBytes);
+    EXPECT_GT(out.size() - 6, TReport::kMaxOutputBytes - lineBytes);
+    EXPECT_EQ((out.size() - 6) % lineBytes, 0u);  // whole lines
+    EXPECT_TRUE(out.starts_with("before"));
+
+    // An include's output counts towards the cap of the generation.
+    f.files["big.gst"] = text;
+    out.clear();
+    TTemplateStream outer{"a\n${big.gst:\nb", 0};
+    EXPECT_THROW(f.report.Generate(&outer, &out), ETemplateConvertError);
+    EXPECT_LE(out.size(), TReport::kMaxOutputBytes);
+    EXPECT_EQ(f.report.IncludeDepth(), 0);
+}
+
 TEST(ReportTemplateIncludes, StopInsideAnIncludeRestoresTheDepth) {
     ReportFixture f;
     f.files["bad.gst"] = "in\n|QD#|";
@@ -298,4 +360,4 @@ TEST(ReportTemplateIncludes, StopInsideAnIncludeRestoresTheDepth) {
 }
 
 }  // namespace
-}  // namespace sedrano::testing
+}  // namespace sedrano::test

@@ -10,7 +10,7 @@
 #include "platform/memtable.h"
 #include "report/report.h"
 
-namespace sedrano::testing {
+namespace sedrano::test {
 
 inline TFieldDef Def(const char* name, TFieldType type, int size = 0) {
     TFieldDef def;
@@ -120,4 +120,4 @@ inline std::string WithSeparator(std::string text, char separator) {
     return text;
 }
 
-}  // namespace sedrano::testing
+}  // namespace sedrano::test

@@ -1,4 +1,4 @@
-// Small plant records for the calculation tests.
+// Small plant records shared by the calculation tests and benchmarks.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include "plant/defaults.h"
 #include "plant/plantdata.h"
 
-namespace sedrano::calctest {
+namespace sedrano::test {
 
 // A plant with nitrification on BOD basis: defaults plus a typical influent
 // in all four load cases (concentrations given), 3000 kg/d BOD, 6000 m³.
@@ -107,4 +107,4 @@ inline double DoubleAt(const void* base, size_t off) {
     return v;
 }
 
-}  // namespace sedrano::calctest
+}  // namespace sedrano::test

@@ -1,0 +1,429 @@
+// The worksheet module form: creation, the twelve commands, the editing
+// protocol between the working copy and the stored record, the field lookup
+// and the copies from the design load case.
+#include "module/z412dlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMessageBox>
+#include <QWhatsThis>
+#include <cstring>
+#include <sstream>
+
+#include "module/labels.h"
+#include "module/varframe.h"
+#include "module/z412par.h"
+#include "module/z412rows.h"
+#include "plant/calc.h"
+#include "plant/datamodul.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/dpi.h"
+#include "platform/qt/grid.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/pagecontrol.h"
+#include "platform/qt/qstrings.h"
+#include "resources/strid.h"
+
+namespace sedrano {
+
+namespace {
+
+constexpr const char* kDefaultsFileName = "Sedrano.gdt";
+
+std::filesystem::path ToPath(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
+    combo->clear();
+    for (int id : ids) combo->addItem(LoadQStr(id));
+    combo->SetItemIndex(-1);  // a filled list selects nothing by itself
+}
+
+}  // namespace
+
+TZ412Dlg::TZ412Dlg(QWidget* parent) : TMainDlg(parent) {
+    setObjectName(QStringLiteral("Z412Dlg"));
+    FormCreate();
+}
+
+TZ412Dlg::~TZ412Dlg() {
+    // FormDestroy. From here on no handler runs: the controls may still
+    // report while they go (focus, text changes), and the form they would
+    // write into is half gone.
+    destroying_ = true;
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    DataSetList.clear();
+    DataModul.reset();
+}
+
+void TZ412Dlg::FormCreate() {
+    // 1. The base form's creation has run (size, position, lists, commands).
+    // 2.
+    CurCase = 0;
+    CreatePages();
+    CreateCombos();
+    CreateGrids();
+    BuildRegisteredPages();
+    // 3. Prompts of the frames and the choice labels.
+    for (TVarFrameBase* frame : findChildren<TVarFrameBase*>())
+        frame->SetPrompt(LoadQStr(str::Chosen));
+    for (TLabelChoice* label : findChildren<TLabelChoice*>())
+        label->SetCaption(LoadQStr(str::Chosen));
+    // 4., 5. The data module and the data sets the shell sees.
+    DataModul = std::make_unique<TDataModul>();
+    DataModul->ModulTemplPath = TemplPath.toStdString();
+    DataSetList = {&DataModul->d, &DataModul->dl, &DataModul->dp};
+    // 6. The combo boxes' items; two change handlers run once.
+    FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
+                      str::SimultaneousDenitrification, str::AlternatingDenitrification,
+                      str::IntermittentDenitrification});
+    cbxDV->SetItemIndex(0);
+    if (z412::Handler h = z412::Registry::Instance().FindHandler("cbxDVChange")) h(*this, this);
+    FillCombo(cbxNT, {str::CircularTank, str::HopperTank, str::RectangularTank});
+    cbxNT->SetItemIndex(0);
+    if (z412::Handler h = z412::Registry::Instance().FindHandler("cbxNTChange")) h(*this, this);
+    FillCombo(cbxFM_1, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
+    FillCombo(cbxFM_2, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
+    // 7. is CreateGrids. 8. The captions are set as the rows are built.
+    SetCaptions();
+    // 10.
+    Title = LoadQStr(str::WizardCaption);
+    FileExt = QStringLiteral(".gda");
+    setWindowTitle(Title);
+}
+
+void TZ412Dlg::CreateCombos() {
+    auto make = [this](const char* name, int page, int x, int y) {
+        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        auto* c = new TComboBox(QString::fromLatin1(name), body);
+        c->setGeometry(ScaleToScreen(x), ScaleToScreen(y), ScaleToScreen(220), ScaleToScreen(21));
+        return c;
+    };
+    // Their pages place them in their groups.
+    cbxDV = make("cbxDV", 2, 16, 16);
+    cbxNT = make("cbxNT", 2, 16, 96);
+    cbxRT = make("cbxRT", 2, 300, 96);
+    cbxFM_1 = make("cbxFM_1", 12, 16, 16);
+    cbxFM_2 = make("cbxFM_2", 12, 300, 16);
+}
+
+void TZ412Dlg::CreateGrids() {
+    auto make = [this](const char* name, int page, int y, int rows, bool headRow) {
+        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        auto* g = new TStringGrid(QString::fromLatin1(name), body, 6, rows);
+        g->SetFixedRows(headRow ? 1 : 0);
+        g->SetFixedCols(1);
+        g->SetDefaultRowHeight(ScaleToScreen(17));
+        if (headRow) g->SetRowHeights(0, ScaleToScreen(30));
+        g->SetDefaultColWidth(ScaleToScreen(75));
+        g->SetColWidths(0, ScaleToScreen(193));
+        g->SetColWidths(5, ScaleToScreen(50));
+        int height = 2;
+        for (int r = 0; r < rows; ++r) height += g->RowHeights(r);
+        g->setGeometry(ScaleToScreen(8), ScaleToScreen(y), ScaleToScreen(616), height);
+        return g;
+    };
+    OVGrid1 = make("OVGrid1", 17, 84, 7, true);
+    OVGrid2 = make("OVGrid2", 17, 232, 2, false);
+    KSGrid = make("KSGrid", 18, 100, 9, true);
+    const int heads[] = {str::LoadCase, str::DimensShort, str::LowestTemperature,
+                         str::HighestTemperature, str::SpecialLoad};
+    for (int c = 0; c < 5; ++c) {
+        OVGrid1->SetCells(c, 0, LoadQStr(heads[c]));
+        KSGrid->SetCells(c, 0, LoadQStr(heads[c]));
+    }
+    const int oxygen[] = {str::OxygenCarbonRemoval,   str::OxygenNitrification,
+                          str::OxygenDenitrification, str::OxygenTotal,
+                          str::OxygenPeakDemand,      str::OxygenTransferRequired};
+    for (int r = 0; r < 6; ++r) OVGrid1->SetCells(0, r + 1, LoadQStr(oxygen[r]));
+    OVGrid2->SetCells(0, 0, LoadQStr(str::OxygenCarbonRemovalCod));
+    OVGrid2->SetCells(0, 1, LoadQStr(str::OxygenDeviationFromBod));
+    const int alkalinity[] = {str::AlkalinityInTheInfluent, str::ProfitByAmmonification,
+                              str::LossByOrganicN,          str::LossByNitrification,
+                              str::ProfitByDenitrification, str::LossByPPrecipitation,
+                              str::AlkalinityInTheEffluent, str::PhInTheReactor};
+    for (int r = 0; r < 8; ++r) KSGrid->SetCells(0, r + 1, LoadQStr(alkalinity[r]));
+}
+
+void TZ412Dlg::SetCaptions() {
+    // 9. Navigation actions.
+    DlgCancel->setText(LoadQStr(str::Cancel));
+    DlgCancel->setToolTip(LoadQStr(str::CancelEdit));
+    DlgPrevious->setText(LoadQStr(str::Previous));
+    DlgPrevious->setToolTip(LoadQStr(str::GoToPreviousPage));
+    DlgNext->setText(LoadQStr(str::Next));
+    DlgNext->setToolTip(LoadQStr(str::GoToNextPage));
+    DlgOK->setToolTip(LoadQStr(str::FinishEdit));
+    // 11. Context help.
+    auto* whatsThis = new QAction(LoadQStr(str::WhatsThis), this);
+    whatsThis->setObjectName(QStringLiteral("WhatsThis1"));
+    connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    addAction(whatsThis);
+}
+
+// --- Commands ----------------------------------------------------------------------------
+
+bool TZ412Dlg::Exec(const QString& Cmd, const TExecArg& Arg, std::int32_t Mode,
+                    std::int32_t PageNo) {
+    switch (CommandIndex(Cmd)) {
+        case 0:
+            return InitData(Arg.Text());
+        case 1:
+            return ReadData(Arg.Text());
+        case 2:
+            return SaveData(Arg.Text());
+        case 3:
+            EditParams();
+            return true;
+        case 4:
+            SetToData();
+            return true;
+        case 5:
+            Calculate();
+            return true;
+        case 6:
+            return EditData(Arg.Text(), PageNo, Mode);
+        case 7:
+            return PushData(Arg.Stream());
+        case 8:
+            return PopData(Arg.Stream());
+        case 9:
+            return Arg.List() ? CheckTopicsStored(*Arg.List()) : false;
+        case 10:
+            return false;  // EDITSPECIAL: nothing in this module
+        case 11:
+            return ExportData(Arg.Text());
+        default:
+            return false;
+    }
+}
+
+QString TZ412Dlg::DefaultsFilePath() const {
+    return QString::fromStdString(DataModul->DefaultsFile);
+}
+
+bool TZ412Dlg::InitData(const QString& arg) {
+    // The defaults file lies in the folder the shell names (beside the
+    // program), never in the process's current folder.
+    QString folder;
+    const QFileInfo info(arg);
+    if (arg.isEmpty() || !arg.contains(QLatin1Char('/'))) {
+        folder = HomePath;
+    } else if (arg.endsWith(QLatin1Char('/')) || info.isDir()) {
+        folder = arg;
+    } else {
+        folder = info.path();
+    }
+    std::string file;
+    if (!folder.isEmpty())
+        file = ToPath(QDir(folder).filePath(QLatin1String(kDefaultsFileName))).string();
+    DataModul->NewData(file);
+    return true;
+}
+
+bool TZ412Dlg::ReadData(const QString& file) {
+    return DataModul->LoadFromFile(ToPath(file));
+}
+
+bool TZ412Dlg::SaveData(const QString& file) {
+    if (!DataModul->SaveToFile(ToPath(file))) return false;
+    DataModified = false;
+    return true;
+}
+
+void TZ412Dlg::SetToData() {
+    DataModul->TablesToRecord();
+}
+
+void TZ412Dlg::Calculate() {
+    CalcAll(WorkRec);
+}
+
+bool TZ412Dlg::PushData(QIODevice* stream) {
+    if (!stream) return false;
+    std::ostringstream out;
+    if (!DataModul->SaveToStream(out)) return false;
+    const std::string bytes = out.str();
+    if (!stream->isSequential()) stream->seek(0);
+    return stream->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+bool TZ412Dlg::PopData(QIODevice* stream) {
+    if (!stream) return false;
+    if (!stream->isSequential()) stream->seek(0);
+    const QByteArray bytes = stream->read(static_cast<qint64>(sizeof(TPlantData)));
+    std::istringstream in(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    DataModul->LoadFromStream(in);
+    return true;
+}
+
+bool TZ412Dlg::ExportData(const QString& file) {
+    DataModul->ExportToXml(ToPath(file));
+    return true;
+}
+
+void TZ412Dlg::UpdateTables() {
+    DataModul->RecordToTables();
+}
+
+// --- Editing -------------------------------------------------------------------------------
+
+bool TZ412Dlg::EditData(const QString& key, std::int32_t pageNo, std::int32_t mode) {
+    EditBegin(key, pageNo, mode);
+    return EditFinish(ShowModal());
+}
+
+void TZ412Dlg::EditBegin(const QString& key, std::int32_t pageNo, std::int32_t mode) {
+    WorkRec = DataModul->Rec;
+    // A key that names no input counts as no key.
+    TVarFrameBase* frame = key.isEmpty() ? nullptr : ControlOfAnchor(key);
+    if (frame && PageIndexOf(frame) >= 0) {
+        PageControl1->SetActivePageIndex(PageIndexOf(frame));
+        FocusName = key;
+        FocusControlByName(FocusName);
+        FocusName.clear();
+    } else if (pageNo <= kPageCount) {
+        PageControl1->SetActivePageIndex(pageNo - 1);  // 0 and below: no page
+    }
+    EditMode = mode;
+    DlgOK->setText(LoadQStr(mode == 1 ? str::Ok : str::Finish));
+    UpdatePages();
+    UpdateNavigation();
+}
+
+bool TZ412Dlg::EditFinish(int modalResult) {
+    if (modalResult != mrOk) return false;
+    DataModified = !SameBytes(WorkRec, DataModul->Rec);
+    if (DataModified) {
+        CalcAll(WorkRec);
+        DataModul->Rec = WorkRec;
+        UpdateTables();
+    }
+    return true;
+}
+
+void TZ412Dlg::EditParams() {
+    auto* dlg = new TZ412Par(this);
+    paramDlg_ = dlg;
+    static_assert(sizeof(dlg->Params) == sizeof(TParameters));
+    std::memcpy(dlg->Params.data(), &DataModul->Rec.P, sizeof(TParameters));
+    if (dlg->Execute()) {
+        std::memcpy(&DataModul->Rec.P, dlg->Params.data(), sizeof(TParameters));
+        if (dlg->chkStdParam->isChecked()) {
+            std::memcpy(&DataModul->DefaultRec.P, dlg->Params.data(), sizeof(TParameters));
+            if (DataModul->DefaultsFile.empty() && !HomePath.isEmpty()) {
+                DataModul->DefaultsFile =
+                    ToPath(QDir(HomePath).filePath(QLatin1String(kDefaultsFileName))).string();
+            }
+            if (!DataModul->SaveDefaults()) {
+                QMessageBox box(QMessageBox::Warning, LoadQStr(str::Parameters),
+                                LoadQStr(str::StandardValuesNotSaved).arg(DefaultsFilePath()),
+                                QMessageBox::Ok, this);
+                box.setObjectName(QStringLiteral("StandardValuesNotSaved"));
+                RunModal(box);
+            }
+        }
+    }
+    paramDlg_ = nullptr;
+    delete dlg;
+}
+
+// --- Field lookup ------------------------------------------------------------------------
+
+QString TZ412Dlg::GetInfo(const QString& key) {
+    QString name = key.left(255);
+    int row = 0;
+    const auto hash = name.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        // The one character after the first "#", a digit; none or another
+        // character reads row 0.
+        if (hash + 1 < name.size() && name.at(hash + 1).isDigit()) {
+            row = name.at(hash + 1).digitValue();
+        }
+        name = name.left(hash);
+    }
+    const std::string fieldName = name.toStdString();
+    for (TMemTable* table : DataSetList) {
+        TField* field = table->FindField(fieldName);
+        if (!field) continue;
+        if (row > 0 && table->RecordCount() > row) table->MoveBy(row);
+        return QString::fromStdString(field->AsString()).left(255);
+    }
+    return QString();
+}
+
+// --- Copies from the design load case ----------------------------------------------------
+
+void TZ412Dlg::ClearCopyFlows() {
+    WorkRec.LC[CurCase & 3].Flags &= static_cast<std::uint16_t>(~FlagsBit::CopyFlows);
+    RefreshPage();
+}
+
+void TZ412Dlg::ClearCopyQuality() {
+    WorkRec.LC[CurCase & 3].Flags &= static_cast<std::uint16_t>(~FlagsBit::CopyInfluent);
+    RefreshPage();
+}
+
+void TZ412Dlg::CopyFlowsFromDesign(int k) {
+    if (k < 0 || k > 3) return;
+    TLoadCaseData& to = WorkRec.LC[k];
+    const TLoadCaseData& from = WorkRec.LC[0];
+    to.QD = from.QD;
+    to.QT = from.QT;
+}
+
+void TZ412Dlg::CopyQualityFromDesign(int k) {
+    if (k < 0 || k > 3) return;
+    TLoadCaseData& to = WorkRec.LC[k];
+    const TLoadCaseData& from = WorkRec.LC[0];
+    if (!(to.Flags & FlagsBit::Loads)) {
+        to.CCSBzb = from.CCSBzb;
+        to.SCSBzb = from.SCSBzb;
+        to.CBSBzb = from.CBSBzb;
+        to.XTSzb = from.XTSzb;
+        to.SNH4zb = from.SNH4zb;
+        to.CTKNzb = from.CTKNzb;
+        to.SNO3zb = from.SNO3zb;
+        to.CPzb = from.CPzb;
+    } else {
+        to.BDCSBzb = from.BDCSBzb;
+        to.BDSCSBzb = from.BDSCSBzb;
+        to.BDBSBzb = from.BDBSBzb;
+        to.BDXTSzb = from.BDXTSzb;
+        to.BDNH4zb = from.BDNH4zb;
+        to.BDTKNzb = from.BDTKNzb;
+        to.BDNO3zb = from.BDNO3zb;
+        to.BDPzb = from.BDPzb;
+    }
+    to.SKSzb = from.SKSzb;
+}
+
+// --- Slots kept as the base's ------------------------------------------------------------
+
+std::int32_t TZ412Dlg::Reserved2() {
+    return 0;
+}
+
+void TZ412Dlg::Reserved4() {}
+
+// --- The built-in module -------------------------------------------------------------------
+
+QString Z412ModuleName() {
+    return QStringLiteral("Z412");
+}
+
+QString Z412ModuleCaption() {
+    return LoadQStr(str::WizardCaption);
+}
+
+TMainDlg* CreateBuiltInModule(const QString& name, QWidget* parent) {
+    if (name.compare(Z412ModuleName(), Qt::CaseInsensitive) != 0) return nullptr;
+    return new TZ412Dlg(parent);
+}
+
+}  // namespace sedrano

@@ -1,0 +1,175 @@
+// The worksheet module: the one built-in calculation module, and its 19-page
+// input wizard.
+//
+// The shell creates the form once and drives it through Exec, GetInfo and the
+// fields TemplPath, DataSetList and DataModified (module/maindlg.h). Exec runs
+// the twelve module commands on the form's own data module. "EDIT" shows the
+// wizard on a working copy WorkRec of the stored record DataModul->Rec; only
+// OK with a changed copy brings it back (EditData).
+//
+// The form's members are defined by area:
+//   z412dlg.cpp       creation, commands, editing protocol, field lookup,
+//                     copying from the design case, the module factory
+//   z412pages.cpp     page table, page enabling, navigation caption, the
+//                     LoadPage frame and the UpdatePage dispatch
+//   z412messages.cpp  advice messages and links to inputs
+//   z412rows.*        the rows of the pages (the wizard as data)
+//   page groups       the controls, loading and live results of the pages
+//                     (registered through z412rows.h)
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "module/maindlg.h"
+#include "plant/plantdata.h"
+
+class QScrollArea;
+
+namespace sedrano {
+
+class TComboBox;
+class TDataModul;
+class TPageTitle;
+class TStringGrid;
+class TTabSheet;
+class TVarFrameBase;
+class TZ412Par;
+
+// One wizard page's fixed data.
+struct TZ412PageInfo {
+    const char* Sheet;     // "Page1" .. "Page19"
+    int Title;             // string id of the title
+    int Help;              // help context of the sheet (0: the page control's)
+    const char* MsgBox;    // message box, nullptr: none (page 9: by tank type)
+    const char* MsgLabel;  // message label, nullptr: none
+    const char* Topics;    // topic keys of the page's messages ("" none)
+};
+
+class TZ412Dlg : public TMainDlg {
+    Q_OBJECT
+  public:
+    static constexpr int kPageCount = 19;
+
+    // FormCreate: every text from the string table, the page sheets with
+    // their titles, help contexts and message boxes, the combo boxes, grids
+    // and actions, the data module and the pages the page groups register.
+    explicit TZ412Dlg(QWidget* parent = nullptr);
+    ~TZ412Dlg() override;  // FormDestroy
+
+    // --- Fields --------------------------------------------------------------
+    std::uint8_t CurCase = 0;
+    std::unique_ptr<TDataModul> DataModul;
+    TPlantData WorkRec{};
+    std::uint8_t LoadsMode = 0;
+
+    // --- Layout ----------------------------------------------------------------
+    std::array<TTabSheet*, kPageCount> PageSheets{};   // Page1 .. Page19
+    std::array<TPageTitle*, kPageCount> PageTitles{};  // lbPTitle1 .. lbPTitle19
+    TComboBox* cbxDV = nullptr;
+    TComboBox* cbxNT = nullptr;
+    TComboBox* cbxRT = nullptr;
+    TComboBox* cbxFM_1 = nullptr;
+    TComboBox* cbxFM_2 = nullptr;
+    TStringGrid* OVGrid1 = nullptr;
+    TStringGrid* OVGrid2 = nullptr;
+    TStringGrid* KSGrid = nullptr;
+
+    // --- Overridden operations, in slot order -------------------------------------
+    std::uint8_t LoadCaseOfPage(std::uint8_t page) override;
+    void UpdatePages() override;
+    bool ShowMessages(const QString& topics) override;
+    bool GetMessages(QStringList& list) override;
+    void UpdateNavigation() override;
+    void LoadPage() override;
+    void UpdatePage() override;
+    std::int32_t Reserved2() override;
+    bool Exec(const QString& Cmd, const TExecArg& Arg, std::int32_t Mode,
+              std::int32_t PageNo) override;
+    void Reserved4() override;
+    QString GetInfo(const QString& key) override;
+
+    // --- Command bodies ------------------------------------------------------------
+    // "INITDATA": a new calculation from the defaults file "Sedrano.gdt" in the
+    // folder of `arg` (a file path or a folder; empty: the program folder).
+    bool InitData(const QString& arg);
+    bool ReadData(const QString& file);
+    bool SaveData(const QString& file);
+    void EditParams();
+    void SetToData();
+    void Calculate();
+    bool PushData(QIODevice* stream);
+    bool PopData(QIODevice* stream);
+    bool ExportData(const QString& file);
+    // "CHECKTOPICS": the topic list in `list` evaluated on the stored record.
+    bool CheckTopicsStored(QStringList& list);
+
+    // "EDIT" = EditBegin, ShowModal, EditFinish.
+    bool EditData(const QString& key, std::int32_t pageNo, std::int32_t mode);
+    void EditBegin(const QString& key, std::int32_t pageNo, std::int32_t mode);
+    bool EditFinish(int modalResult);
+
+    // The folder "Use as standard values" writes to and "INITDATA" reads from.
+    QString DefaultsFilePath() const;
+
+    // --- Operations the pages call -------------------------------------------------
+    void RefreshPage();
+    void ClearCopyFlows();
+    void ClearCopyQuality();
+    void CopyFlowsFromDesign(int k);
+    void CopyQualityFromDesign(int k);
+    void UpdateTables();
+    // "EDIT" and the links: the input frame a link key names; nullptr for none.
+    TVarFrameBase* ControlOfAnchor(const QString& key) const;
+    // A click on a link in a message label of the page shown.
+    void AnchorClick(QObject* sender, const QString& key);
+    // The page's messages: MsgBox visible := ShowMessages(the page's topics).
+    void ShowPageMessages();
+    // The topic keys of a page (page 9 by tank type).
+    QString PageTopics(int page) const;
+    // Selects the whole text of a frame's edit when it receives the focus.
+    void editEnter(QObject* sender);
+
+    // The fixed data of page `page` (0 .. 18).
+    static const TZ412PageInfo& PageInfo(int page);
+    TTabSheet* PageSheet(int page) const;
+    // A control of the form by its name; nullptr when there is none (or of
+    // another type).
+    template <class T = QWidget>
+    T* Ctl(const QString& name) const {
+        return name.isEmpty() ? nullptr : findChild<T*>(name);
+    }
+    template <class T = QWidget>
+    T* Ctl(const char* name) const {
+        return name ? Ctl<T>(QString::fromLatin1(name)) : nullptr;
+    }
+    // True from the start of the destructor on: handlers do nothing then.
+    bool Destroying() const { return destroying_; }
+    // The parameter dialog of the running "EDITPARAMS" (tests drive it).
+    TZ412Par* ParamDialog() const { return paramDlg_; }
+
+  private:
+    void FormCreate();
+    void CreatePages();
+    void CreateCombos();
+    void CreateGrids();
+    void SetCaptions();
+    void BuildRegisteredPages();
+    void SetMessageTarget(int page);
+
+    bool destroying_ = false;
+    TZ412Par* paramDlg_ = nullptr;
+};
+
+// The built-in worksheet module: its name in the module description, its
+// caption, and the factory the shell calls with that name (nullptr for any
+// other name).
+QString Z412ModuleName();
+QString Z412ModuleCaption();
+TMainDlg* CreateBuiltInModule(const QString& name, QWidget* parent = nullptr);
+
+}  // namespace sedrano

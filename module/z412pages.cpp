@@ -1,0 +1,246 @@
+// The wizard's pages: the page table, page enabling, the navigation caption,
+// the page-loading frame and the dispatch of the live results.
+#include <QAction>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "module/labels.h"
+#include "module/z412dlg.h"
+#include "module/z412rows.h"
+#include "platform/qt/colors.h"
+#include "platform/qt/dpi.h"
+#include "platform/qt/help.h"
+#include "platform/qt/htmllabel.h"
+#include "platform/qt/pagecontrol.h"
+#include "platform/qt/qstrings.h"
+#include "resources/strid.h"
+
+namespace sedrano {
+
+namespace {
+
+// Page 9 has one message box and label per tank type; its row here names the
+// circular tank's.
+const TZ412PageInfo kPages[TZ412Dlg::kPageCount] = {
+    {"Page1", str::General, 1100, nullptr, nullptr, ""},
+    {"Page2", str::SizeClassAndObjectives, 1200, "MsgBoxRZ", "MsgRZ", "RZ"},
+    {"Page3", str::SpecificationOfProcess, 1300, "MsgBoxVE", "MsgVE", "VE"},
+    {"Page4", str::RelevantLoads, 1400, nullptr, nullptr, ""},
+    {"Page5", str::DimensioningLoad, 1400, "MsgBoxL0", "MsgL0", "ZB"},
+    {"Page6", str::LoadWithLowestTemperature, 0, "MsgBoxL1", "MsgL1", "ZB;T1"},
+    {"Page7", str::LoadWithHighestTemperature, 1600, "MsgBoxL2", "MsgL2", "ZB;T2"},
+    {"Page8", str::SpecialLoadingCase, 1700, "MsgBoxL3", "MsgL3", "ZB"},
+    {"Page9", str::ReturnSludgeAndSolids, 1800, "MsgBoxRSTS", "MsgRSTS", "TE"},
+    {"Page10", str::SecondarySettlingTank, 1900, "MsgBoxNBTiefe0", "MsgNBTiefe0", "ANB;HNB"},
+    {"Page11", str::SecondarySettlingScraper, 2100, nullptr, "MsgQSR", "QSR"},
+    {"Page12", str::NitrogenBalance, 2300, "MsgBoxNBilanz", "MsgNBilanz", "NV"},
+    {"Page13", str::PhosphorusRemoval, 2400, "MsgBoxPElim", "MsgPElim", "PV"},
+    {"Page14", str::SludgeAge, 2500, "MsgBoxVolumen", "MsgVolumen", "TTS"},
+    {"Page15", str::OperationWithLowestTemperature, 2600, "MsgBoxBetriebL1", "MsgBetriebL1",
+     "TTS;PV"},
+    {"Page16", str::OperationWithHighestTemperature, 2700, "MsgBoxBetriebL2", "MsgBetriebL2",
+     "TTS;NV;PV"},
+    {"Page17", str::OperationWithSpecialLoad, 2800, "MsgBoxBetriebL3", "MsgBetriebL3", "TTS;NV;PV"},
+    {"Page18", str::OxygenDemand, 2900, "MsgBoxOV", "MsgOV", "OV"},
+    {"Page19", str::Alkalinity, 3000, "MsgBoxKS", "MsgKS", "PH"},
+};
+
+// Message boxes and labels by tank type 1 .. 3 (page 9).
+const char* const kTankMsgBoxes[3] = {"MsgBoxNBTiefe0", "MsgBoxNBTiefe1", "MsgBoxNBTiefe2"};
+const char* const kTankMsgLabels[3] = {"MsgNBTiefe0", "MsgNBTiefe1", "MsgNBTiefe2"};
+
+constexpr TColor kFormColor = 0xC08000;  // red 0, green 128, blue 192
+constexpr TColor kPageColor = 0xEAD3A6;  // red 166, green 211, blue 234
+constexpr int kTitleHeight = 32;         // design pixels
+constexpr int kMsgBoxTop = 308;          // in the page body
+constexpr int kMsgBoxHeight = 118;
+
+// A scroll box with its HTML label, hidden until the page's messages show it.
+void CreateMessageBox(TZ412Dlg& dlg, QWidget* body, const char* boxName, const char* labelName) {
+    auto* box = new QScrollArea(body);
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->setWidgetResizable(true);
+    box->setGeometry(ScaleToScreen(8), ScaleToScreen(kMsgBoxTop), ScaleToScreen(616),
+                     ScaleToScreen(kMsgBoxHeight));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* label = new THTMLabel(QString::fromLatin1(labelName), box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(4);
+    label->setAutoFillBackground(true);
+    SetBackgroundColor(label, clWhite);
+    box->setWidget(label);
+    box->hide();
+    QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
+                     [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
+}
+
+}  // namespace
+
+const TZ412PageInfo& TZ412Dlg::PageInfo(int page) {
+    return kPages[page < 0 || page >= kPageCount ? 0 : page];
+}
+
+TTabSheet* TZ412Dlg::PageSheet(int page) const {
+    return page >= 0 && page < kPageCount ? PageSheets[static_cast<std::size_t>(page)] : nullptr;
+}
+
+void TZ412Dlg::CreatePages() {
+    SetBackgroundColor(this, kFormColor);
+    SetHelpContext(PageControl1, 1500);
+    for (int i = 0; i < kPageCount; ++i) {
+        const TZ412PageInfo& info = kPages[i];
+        TTabSheet* sheet = PageControl1->AddPage(QString::fromLatin1(info.Sheet));
+        PageSheets[static_cast<std::size_t>(i)] = sheet;
+        if (info.Help) SetHelpContext(sheet, info.Help);
+
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* title = new TPageTitle(QStringLiteral("lbPTitle%1").arg(i + 1), sheet);
+        title->SetCaption(QStringLiteral(" ") + LoadQStr(info.Title));
+        title->setFixedHeight(ScaleToScreen(kTitleHeight));
+        title->setAutoFillBackground(true);
+        SetBackgroundColor(title, kFormColor);
+        SetFontColor(title, clWhite);
+        PageTitles[static_cast<std::size_t>(i)] = title;
+        layout->addWidget(title);
+
+        // The body holds the page's controls at their design positions.
+        auto* body = new QWidget(sheet);
+        body->setObjectName(QStringLiteral("pnlPage%1").arg(i + 1));
+        SetBackgroundColor(body, kPageColor);
+        layout->addWidget(body, 1);
+
+        if (i == 9) {
+            for (int t = 0; t < 3; ++t)
+                CreateMessageBox(*this, body, kTankMsgBoxes[t], kTankMsgLabels[t]);
+        } else if (i == 10) {
+            CreateMessageBox(*this, body, "MsgBoxRaeumer", "MsgQSR");
+        } else if (info.MsgBox) {
+            CreateMessageBox(*this, body, info.MsgBox, info.MsgLabel);
+        }
+    }
+    // The page the wizard shows before the first edit names another.
+    PageControl1->SetActivePageIndex(4);
+}
+
+void TZ412Dlg::BuildRegisteredPages() {
+    for (int i = 0; i < kPageCount; ++i) {
+        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(i + 1));
+        for (const z412::PageDef* def : z412::Registry::Instance().Pages(i)) {
+            z412::BuildRows(*this, body ? body : PageSheet(i), def->rows);
+        }
+    }
+    for (z412::PageStep setup : z412::Registry::Instance().Setups()) setup(*this);
+}
+
+// --- Operations ------------------------------------------------------------------------
+
+std::uint8_t TZ412Dlg::LoadCaseOfPage(std::uint8_t page) {
+    switch (page) {
+        case 5:
+        case 14:
+            return 1;
+        case 6:
+        case 15:
+            return 2;
+        case 7:
+        case 16:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+void TZ412Dlg::UpdatePages() {
+    WorkRec.LC[0].Flags |= FlagsBit::Active;
+    WorkRec.LC[2].Flags |= FlagsBit::Active;
+    PageSheets[10]->SetEnabled(WorkRec.RT > 1);
+    const bool nitrification = (WorkRec.RZ & RZBit::ObjectiveMask) == 3;
+    if (nitrification) {
+        WorkRec.LC[1].Flags |= FlagsBit::Active;
+    } else {
+        WorkRec.LC[1].Flags &= static_cast<std::uint16_t>(~FlagsBit::Active);
+    }
+    PageSheets[5]->SetEnabled(nitrification);
+    PageSheets[14]->SetEnabled(nitrification);
+    const bool special = (WorkRec.LC[3].Flags & FlagsBit::Active) != 0;
+    PageSheets[7]->SetEnabled(special);
+    PageSheets[16]->SetEnabled(special);
+    TMainDlg::UpdatePages();
+}
+
+void TZ412Dlg::UpdateNavigation() {
+    TMainDlg::UpdateNavigation();
+    const int page = PageControl1->ActivePageIndex();
+    setWindowTitle(LoadQStr(str::WizardCaption) + QStringLiteral(" - ") + LoadQStr(str::Page) +
+                   QStringLiteral(" ") + QString::number(page + 1));
+}
+
+void TZ412Dlg::SetMessageTarget(int page) {
+    const TZ412PageInfo& info = kPages[page];
+    const char* box = info.MsgBox;
+    const char* label = info.MsgLabel;
+    if (page == 9) {
+        const int t = WorkRec.NT;
+        if (t < 1 || t > 3) return;  // box and label stay as they were
+        box = kTankMsgBoxes[t - 1];
+        label = kTankMsgLabels[t - 1];
+    }
+    if (box) MsgBox = Ctl(box);
+    if (label) MsgLabel = Ctl<THTMLabel>(label);
+}
+
+void TZ412Dlg::LoadPage() {
+    CurCase = LoadCaseOfPage(CurrentPage);
+    Loading = true;
+    LoadsMode = (WorkRec.LC[0].Flags & FlagsBit::Loads) ? 1 : 0;
+    if (CurrentPage < kPageCount) {
+        SetMessageTarget(CurrentPage);
+        for (const z412::PageDef* def : z412::Registry::Instance().Pages(CurrentPage)) {
+            if (def->load) {
+                def->load(*this);
+            } else {
+                z412::LoadRows(*this, def->rows);
+            }
+        }
+    }
+    Loading = false;
+}
+
+void TZ412Dlg::UpdatePage() {
+    if (CurrentPage >= kPageCount || destroying_) return;
+    bool ran = false;
+    for (const z412::PageDef* def : z412::Registry::Instance().Pages(CurrentPage)) {
+        if (def->update) {
+            def->update(*this);
+            ran = true;
+        }
+    }
+    if (!ran) ShowPageMessages();
+}
+
+QString TZ412Dlg::PageTopics(int page) const {
+    if (page < 0 || page >= kPageCount) return QString();
+    if (page == 9) return WorkRec.NT == 2 ? QStringLiteral("HNB") : QStringLiteral("ANB;HNB");
+    return QString::fromLatin1(kPages[page].Topics);
+}
+
+void TZ412Dlg::ShowPageMessages() {
+    const QString topics = PageTopics(CurrentPage);
+    if (topics.isEmpty()) return;
+    const bool shown = ShowMessages(topics);
+    // Page 10 has only its label; every other page shows or hides its box.
+    if (CurrentPage == 10) {
+        if (MsgLabel) MsgLabel->setVisible(shown);
+    } else if (MsgBox) {
+        MsgBox->setVisible(shown);
+    }
+}
+
+void TZ412Dlg::RefreshPage() {
+    if (!Loading) UpdatePage();
+}
+
+}  // namespace sedrano

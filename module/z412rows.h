@@ -1,0 +1,238 @@
+// The worksheet wizard as data: one row per control of a page, declared once
+// and read by the page builder, the page loader and the generic input
+// handler, so that loading a control and writing it back cannot drift apart.
+//
+// A row says what the control is (name, kind, caption, unit, help context,
+// where it sits), which bytes of the plant record it shows (offset, field
+// kind, bit mask, scope) and what happens after an input (Then). Rows are
+// written with designated initializers, so a row reads without counting:
+//
+//   {.name = "VarISV", .kind = Kind::Frame3, .parent = "grpThickening",
+//    .caption = str::SludgeVolumeIndex, .unitText = "l/kg", .help = 1811,
+//    .x = 8, .y = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, ISV)},
+//
+// How a page group (one .cpp file per group of pages) joins the wizard:
+//
+//   1. Declare the rows of each page in an array, containers before the
+//      controls inside them (a row's parent must already be built).
+//   2. Write the page's load steps (called inside the LoadPage frame, after
+//      CurCase, Loading and LoadsMode are set) and its live results (called
+//      by UpdatePage). Either may be left out: without load steps the frame
+//      loads every row in order (LoadRows); without live results the page
+//      shows its messages (TZ412Dlg::ShowPageMessages).
+//   3. Write the special handlers (cascades, enable rules) as functions
+//      `void f(TZ412Dlg&, QObject* sender)`, and name them in the rows
+//      (.handler = "chkDeniClick"); a row with a handler is connected to it
+//      instead of the generic handler. A handler that the form itself runs
+//      (cbxDVChange and cbxNTChange at creation) is found by this name.
+//   4. Register all of it with one static Registrar in the file:
+//
+//        const z412::Registrar kRegistrar{
+//            {{.page = 8, .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8}},
+//            {{"cbxNTChange", cbxNTChange}},
+//            SetupPage8};  // optional: extra wiring once the rows are built
+//
+//   5. Add the file to module/z412.cmake (the list marked for page groups).
+//
+// The form builds every registered page when it is created; a page that no
+// group registers stays an empty sheet with its title and message box.
+//
+// Where controls go: each page sheet holds its title bar (32 design pixels,
+// `lbPTitle1` .. `lbPTitle19`) above a body panel (`pnlPage1` .. `pnlPage19`,
+// 640 x 433 design pixels). A row without .parent goes into the body at
+// .x/.y. The form creates some controls itself (the combo boxes cbxDV, cbxNT,
+// cbxRT, cbxFM_1, cbxFM_2, the grids OVGrid1, OVGrid2, KSGrid and every
+// message box and label of the page table, for example MsgBoxL0 / MsgL0 at
+// the bottom of the body); a page places them with a Kind::Existing row
+// (.parent, .x, .y, and .w/.h when it resizes them), which may also name a
+// .handler. Names are the control names of the design (objectName), so
+// FocusControlByName, the links and the tests find them.
+// Loading relies on the controls' event rules (platform/qt/controls.h): a
+// check box or radio button set from code fires its handler, which writes
+// the loaded value back; numeric edits fire only on Enter or focus loss.
+// Nothing ever blocks signals.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "plant/plantdata.h"
+
+class QObject;
+class QWidget;
+
+namespace sedrano {
+
+class TZ412Dlg;
+
+namespace z412 {
+
+// What a row creates.
+enum class Kind : std::uint8_t {
+    Float,        // TEditFloat alone (its labels are rows of their own)
+    Frame2,       // TVarFrame2: caption -> Bezeichnung, unit -> Einheit
+    Frame3,       // TVarFrame3, also the hint line (limits)
+    Check,        // TCheckBox: OnClick also when set from code
+    PCheck,       // TPCheck: OnClick only on a user click
+    Radio,        // TRadioButton; rows with the same .group form one pair
+    Combo,        // TComboBox (items are filled by the page or the form)
+    Edit,         // TEdit, typing limited to .maxLength
+    Date,         // TDateEdit
+    Spin,         // TSpinEdit, range .min .. .max
+    Label,        // TLabel: prefix + caption
+    HtmlLabel,    // THTMLabel: prefix + caption as HTML
+    Choice,       // TLabelChoice ("Chosen:")
+    Group,        // a titled group box (prefix + caption)
+    Panel,        // a plain container
+    PageControl,  // a TPageControl (tabs never shown)
+    Sheet,        // a TTabSheet of the page control named in .parent
+    Existing,     // a control the form created (combo boxes, grids, message
+                  // boxes): the row only moves it into .parent at .x/.y
+};
+
+// Which load cases an input writes.
+enum class Scope : std::uint8_t {
+    None,      // the control writes nothing by itself
+    Plant,     // .offset is in TPlantData
+    CurCase,   // .offset is in TLoadCaseData, load case CurCase
+    AllCases,  // .offset is in TLoadCaseData, all four cases (read: case 0)
+    Case,      // .offset is in TLoadCaseData, load case .loadCase
+};
+
+// The bytes at the offset.
+enum class Field : std::uint8_t {
+    Double,  // 8-byte double
+    Byte,    // 1 byte (bits under .mask, or the whole byte with mask 0)
+    Word,    // 2 bytes (bits under .mask, or the whole word with mask 0)
+    Text,    // TShortString, UTF-8 on the Qt side, cut to 255 characters
+    Date,    // double, days since 1899-12-30
+};
+
+// What the generic handler does after writing.
+enum class Then : std::uint8_t {
+    Nothing,       // no refresh
+    Refresh,       // RefreshPage (skipped while Loading)
+    ClearFlows,    // ClearCopyFlows (then refresh)
+    ClearQuality,  // ClearCopyQuality (then refresh)
+    Pages,         // UpdatePages, then refresh
+    Update,        // UpdatePage at once, also while Loading
+};
+
+// A fixed limit set of a numeric input: the hint is the string .hint followed
+// by .suffix; the bounds in the order Min, Lo, Hi, Max.
+struct Limits {
+    int hint = 0;
+    const char* suffix = "";
+    std::int8_t decimals = 0;
+    double min = 0, lo = 0, hi = 0, max = 0;
+};
+
+struct Row {
+    const char* name = nullptr;  // control name (objectName)
+    Kind kind = Kind::Label;
+    const char* parent = nullptr;    // container row's name; nullptr: the page sheet
+    int caption = 0;                 // string id (0: no caption)
+    const char* prefix = "";         // literal before the caption (" ", "-", "=", "+")
+    int unit = 0;                    // frames: unit string id
+    const char* unitText = nullptr;  // frames: literal unit (layout text)
+    int help = 0;                    // help context (0: the parent's)
+    int x = 0, y = 0, w = 0, h = 0;  // design pixels in the parent; 0 size: the kind's
+    Scope scope = Scope::None;
+    int offset = -1;  // byte offset (see Scope); -1: no record field
+    Field field = Field::Double;
+    std::uint16_t mask = 0;  // Check/Radio: the bits; Combo: the code bits (0: whole)
+    bool bitValue = true;    // Radio: the state of the bits when it is checked
+    int comboBase = 1;       // Combo: code = ItemIndex + comboBase
+    double factor = 1;       // shown value = stored value * factor
+    Then then = Then::Refresh;
+    int loadCase = 0;                // Scope::Case
+    const char* handler = nullptr;   // a registered special handler instead of the generic one
+    const Limits* limits = nullptr;  // set by LoadRow after the value
+    bool noLoad = false;             // LoadRows skips it (the page loads it its own way)
+    const char* group = nullptr;     // Radio: name of its exclusive pair
+    int maxLength = 0;               // Edit: typing limit
+    int min = 0, max = 0;            // Spin: range
+};
+
+using Handler = void (*)(TZ412Dlg& dlg, QObject* sender);
+using PageStep = void (*)(TZ412Dlg& dlg);
+
+struct PageDef {
+    int page = -1;              // 0 .. 18
+    std::span<const Row> rows;  // built in this order on the page's sheet
+    PageStep load = nullptr;    // the page's load steps; nullptr: LoadRows(rows)
+    PageStep update = nullptr;  // the page's live results; nullptr: ShowPageMessages
+};
+
+struct HandlerDef {
+    const char* name;
+    Handler fn;
+};
+
+// Every page group's pages and handlers; filled by static Registrars before
+// main, read when a form is created.
+class Registry {
+  public:
+    static Registry& Instance();
+    void Add(const PageDef& page);
+    void Add(const HandlerDef& handler);
+    void AddSetup(PageStep setup);
+
+    // The definitions of a page, in registration order (a page may be
+    // registered by more than one group; their rows are built in turn).
+    std::vector<const PageDef*> Pages(int page) const;
+    Handler FindHandler(std::string_view name) const;
+    const std::vector<PageStep>& Setups() const { return setups_; }
+
+  private:
+    std::vector<PageDef> pages_;
+    std::vector<HandlerDef> handlers_;
+    std::vector<PageStep> setups_;
+};
+
+struct Registrar {
+    Registrar(std::initializer_list<PageDef> pages, std::initializer_list<HandlerDef> handlers = {},
+              PageStep setup = nullptr);
+};
+
+// --- Record access by offset -------------------------------------------------
+
+// The address of a row's field in `rec` for load case `loadCase` (case
+// scopes) or in the plant part (Scope::Plant).
+std::byte* FieldAddress(TPlantData& rec, Scope scope, int offset, int loadCase);
+double ReadDouble(const TPlantData& rec, std::size_t offset);
+void WriteDouble(TPlantData& rec, std::size_t offset, double value);
+// The offset of a load-case field of case k in the plant record.
+constexpr std::size_t CaseOffset(int k, std::size_t lcOffset) {
+    return offsetof(TPlantData, LC) + static_cast<std::size_t>(k) * sizeof(TLoadCaseData) +
+           lcOffset;
+}
+
+// --- Building, loading, writing ------------------------------------------------
+
+// Creates the widgets of the rows on `page` (objectName = the row's name,
+// captions from the string table, help contexts, design positions scaled to
+// the screen) and connects each input to its handler.
+void BuildRows(TZ412Dlg& dlg, QWidget* page, std::span<const Row> rows);
+
+// Record -> control for one row, reading `WorkRec` at the row's offset (case
+// scopes: case CurCase, AllCases: case 0, Case: .loadCase), then its limits.
+void LoadRow(TZ412Dlg& dlg, const Row& row);
+// LoadRow for every row with an offset and without .noLoad, in order.
+void LoadRows(TZ412Dlg& dlg, std::span<const Row> rows);
+
+// The generic handler: the control's confirmed input -> `WorkRec` at the
+// row's offset in the scope's cases (numbers divided by the factor), then
+// the row's Then step. Does nothing while the form is being destroyed.
+void WriteRow(TZ412Dlg& dlg, const Row& row, QObject* sender);
+
+// The row of a control name on any registered page; nullptr if none.
+const Row* FindRow(std::string_view name);
+
+}  // namespace z412
+}  // namespace sedrano

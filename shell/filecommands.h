@@ -1,0 +1,114 @@
+// The commands on calculation files: New, Open (with the format test),
+// OpenFile, the save question, Save, Save As, Import, Export, the output mode
+// and the current file name.
+//
+// The calculation itself lives in the selected module; these commands only
+// name files and send module commands through the module host. Everything
+// they ask or show goes through Prompts() (shell/prompts.h).
+//
+// What a user's data can rely on:
+//   - a file that fails the format test, or that the module cannot read,
+//     changes neither the file name nor the caption, so the next Save still
+//     writes the previous file;
+//   - a failed save is shown, keeps the modified flag and, for Save As, the
+//     old file name; Save As and Export ask before replacing a file;
+//   - "Save existing data ?" answered Yes stops the command when the save
+//     does not happen (Save As cancelled, or the save failed);
+//   - an import marks the calculation modified, keeps an empty cell's value,
+//     and reports the line that stopped it, keeping the lines before it;
+//   - Export reports a failure, and a missing export template, instead of
+//     success.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace sedrano {
+
+class TModuleHost;
+
+// What the file commands need of the main window.
+class TFileCommandsSite {
+  public:
+    virtual ~TFileCommandsSite() = default;
+    // The parent of message boxes and file dialogs.
+    virtual QWidget* DialogParent() const = 0;
+    // The current calculation file; setting it rebuilds the window caption.
+    virtual QString FileId() const = 0;
+    virtual void SetFileId(const QString& fileName) = 0;
+    // A calculation is open (New confirmed or a file opened).
+    virtual bool CalcOpen() const = 0;
+    virtual void SetCalcOpen(bool open) = 0;
+    // The output mode 0 to 3.
+    virtual int OutputMode() const = 0;
+    virtual void SetOutputMode(int mode) = 0;
+    // The selected module's effective template folder, with trailing "/".
+    virtual QString TemplateDir() const = 0;
+    // Regenerates the visible view.
+    virtual void RefreshView() = 0;
+    // Runs the export template. False, with the reason in `error`, when no
+    // export template is chosen or the generation failed.
+    virtual bool PrepareExport(std::string& output, QString& error) = 0;
+};
+
+class TFileCommands {
+  public:
+    // The dialogs start in `dataFolder` (the data folder at creation).
+    TFileCommands(TFileCommandsSite& site, TModuleHost& host, const QString& dataFolder);
+
+    // False only when the user chose Cancel, or chose Yes and the
+    // calculation was not saved.
+    bool QuerySave();
+    void FileNewExecute();
+    void FileOpenExecute();
+    // Checks and opens a calculation file (no save question: the callers ask
+    // it). True when the file became the open calculation.
+    bool OpenFile(const QString& fileName);
+    // Save: to the named file, else as Save As. True when saved.
+    bool FileSaveExecute();
+    // Save As, the dialog proposing `proposedName`. True when saved; the
+    // file name changes only then.
+    bool FileSaveAsExecute(const QString& proposedName = {});
+    void FileImportExecute();
+    // Imports field values (shell/importfile.h) and takes them into the
+    // calculation. False when the file could not be read or a line failed
+    // (reported).
+    bool ImportFile(const QString& fileName);
+    void FileExportExecute();
+    // "+", "-" or a number: the output mode, clamped to 0..3; a change sends
+    // "Calculate" and regenerates the view. Any other text changes nothing.
+    void SetMode(const QString& text);
+
+    // The default extension of the export dialog (the export template sets
+    // it; "htm" at first).
+    void SetExportDefaultSuffix(const QString& suffix) { exportSuffix_ = suffix; }
+    QString ExportDefaultSuffix() const { return exportSuffix_; }
+
+    // The dialogs' start folders.
+    QString OpenFolder() const { return openFolder_; }
+
+    // Dialog filters in the program's form ("Description (*.x)|*.x|...").
+    static QString OpenFilter();
+    static QString SaveFilter();
+    static QString ImportFilter();
+    static QString ExportFilter();
+
+  private:
+    bool SaveTo(const QString& fileName);
+    // True when the file does not exist or the user agrees to replace it.
+    bool MayReplace(const QString& fileName);
+    void ShowError(const QString& text);
+
+    TFileCommandsSite& site_;
+    TModuleHost& host_;
+    QString openFolder_;
+    QString saveFolder_;
+    QString importFolder_;
+    QString exportFolder_;
+    QString exportSuffix_ = QStringLiteral("htm");
+};
+
+}  // namespace sedrano

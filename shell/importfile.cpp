@@ -1,0 +1,116 @@
+#include "shell/importfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/numtext.h"
+
+namespace sedrano {
+namespace {
+
+// Blanks and control characters (every byte up to the space).
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+TField* FindInDataSets(const TDataSetList& dataSets, const std::string& name) {
+    for (TMemTable* table : dataSets) {
+        if (!table) continue;
+        if (TField* field = table->FindField(name)) return field;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<TImportLine> SplitImportLine(std::string_view line) {
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) return std::nullopt;
+    TImportLine out;
+    std::string name(Trim(AsciiUpper(line.substr(0, semicolon))));
+    out.Value = std::string(Trim(line.substr(semicolon + 1)));
+    const std::size_t hash = name.find('#');
+    if (hash != std::string::npos) {
+        const char digit = hash + 1 < name.size() ? name[hash + 1] : '\0';
+        if (digit < '0' || digit > '9') {
+            throw EConvertError("'" + name.substr(hash + 1, 1) + "' is not a valid row number");
+        }
+        out.Row = digit - '0';
+        name.resize(hash);
+    }
+    out.Name = std::move(name);
+    return out;
+}
+
+TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetList& dataSets) {
+    TImportResult result;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            std::optional<TImportLine> split = SplitImportLine(lines[i]);
+            TField* field = split ? FindInDataSets(dataSets, split->Name) : nullptr;
+            if (!field) {
+                ++result.Skipped;
+                continue;
+            }
+            TMemTable& table = field->DataSet();
+            table.First();
+            if (table.RecordCount() > 1 && split->Row > 0 && split->Row < table.RecordCount()) {
+                table.MoveBy(split->Row);
+            }
+            table.Open();
+            table.Edit();
+            field->SetAsString(split->Value);
+            table.Post();
+            ++result.ValuesSet;
+        } catch (const std::exception& e) {
+            result.FailedLine = static_cast<int>(i) + 1;
+            result.Error = e.what();
+            break;
+        }
+    }
+    return result;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+                                                      std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (error) *error = std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = std::strerror(errno ? errno : ENOENT);
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (in.bad()) {
+        if (error) *error = std::strerror(EIO);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+}  // namespace sedrano

@@ -1,0 +1,175 @@
+// The import of field values: line splitting, the data set and row a line
+// reaches, and where an import that fails stops. Values are read back from the
+// record by byte offset after the write-back.
+#include "shell/importfile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "plant/datamodul.h"
+#include "platform/numtext.h"
+
+namespace sedrano {
+namespace {
+
+// Offsets in the plant record.
+constexpr std::size_t kProjekt = 8;      // short string: length byte, then the text
+constexpr std::size_t kLoadCases = 736;  // the four load cases
+constexpr std::size_t kLoadCase = 1328;  // size of one load case
+constexpr std::size_t kQD = 520;         // within a load case
+constexpr std::size_t kQT = 528;
+
+double DoubleAt(const TPlantData& rec, std::size_t offset) {
+    double v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + offset, sizeof v);
+    return v;
+}
+double QD(const TPlantData& rec, int lc) {
+    return DoubleAt(rec, kLoadCases + kLoadCase * lc + kQD);
+}
+double QT(const TPlantData& rec, int lc) {
+    return DoubleAt(rec, kLoadCases + kLoadCase * lc + kQT);
+}
+std::string ProjektAt(const TPlantData& rec) {
+    const char* p = reinterpret_cast<const char*>(&rec) + kProjekt;
+    return std::string(p + 1, static_cast<unsigned char>(p[0]));
+}
+
+class ImportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dm_.NewData(""));
+        // The shell's order: the module's list reversed.
+        dataSets_ = {&dm_.dp, &dm_.dl, &dm_.d};
+        before_ = dm_.Rec;
+    }
+    TImportResult Import(const std::vector<std::string>& lines) {
+        TImportResult r = ImportLines(lines, dataSets_);
+        dm_.TablesToRecord();
+        return r;
+    }
+    TDataModul dm_;
+    TDataSetList dataSets_;
+    TPlantData before_;
+};
+
+TEST(ImportSplit, Lines) {
+    struct Case {
+        const char* line;
+        bool split;
+        const char* name;
+        const char* value;
+        int row;
+    } const cases[] = {
+        {"QD;12.5", true, "QD", "12.5", 0},
+        {"  qd \t; 12.5 \r", true, "QD", "12.5", 0},
+        {"Projekt;a;b", true, "PROJEKT", "a;b", 0},
+        {"Projekt;  Kläranlage Süd  ", true, "PROJEKT", "Kläranlage Süd", 0},
+        {"QD#2;7", true, "QD", "7", 2},
+        {"qd#1x;7", true, "QD", "7", 1},
+        {"#1;5", true, "", "5", 1},
+        {"QD;", true, "QD", "", 0},
+        {"no separator", false, "", "", 0},
+        {"", false, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto s = SplitImportLine(c.line);
+        ASSERT_EQ(s.has_value(), c.split);
+        if (!s) continue;
+        EXPECT_EQ(s->Name, c.name);
+        EXPECT_EQ(s->Value, c.value);
+        EXPECT_EQ(s->Row, c.row);
+    }
+}
+
+TEST(ImportSplit, HashWithoutDigitThrows) {
+    EXPECT_THROW(SplitImportLine("QD#x;5"), EConvertError);
+    EXPECT_THROW(SplitImportLine("QD#;5"), EConvertError);
+}
+
+TEST_F(ImportTest, SkippedLinesChangeNothing) {
+    const TImportResult r = Import({"#1;5", "QD 17", "NOSUCHFIELD;3", ";4"});
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.ValuesSet, 0);
+    EXPECT_EQ(r.Skipped, 4);
+    EXPECT_EQ(std::memcmp(&dm_.Rec, &before_, sizeof before_), 0);
+}
+
+TEST_F(ImportTest, IdGoesToTheLoadCaseTable) {
+    const int plantId = dm_.d.FieldByName("ID").AsInteger();
+    const TImportResult r = Import({"ID;77"});
+    EXPECT_TRUE(r.Ok());
+    dm_.dl.First();
+    EXPECT_EQ(dm_.dl.FieldByName("ID").AsInteger(), 77);
+    EXPECT_EQ(dm_.d.FieldByName("ID").AsInteger(), plantId);
+}
+
+TEST_F(ImportTest, RowSuffixChoosesTheLoadCase) {
+    const TImportResult r = Import({"QD#1;1111", "QD#9;9999", "QT#3;3333", "QT;50"});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.ValuesSet, 4);
+    EXPECT_EQ(QD(dm_.Rec, 1), 1111);
+    EXPECT_EQ(QD(dm_.Rec, 0), 9999);  // row 9 is beyond the four rows: row 0
+    EXPECT_EQ(QT(dm_.Rec, 3), 3333);
+    EXPECT_EQ(QT(dm_.Rec, 0), 50);
+    EXPECT_EQ(QD(dm_.Rec, 2), QD(before_, 2));
+    EXPECT_EQ(QD(dm_.Rec, 3), QD(before_, 3));
+}
+
+TEST_F(ImportTest, EmptyValueKeepsTheRecordsValue) {
+    const TImportResult r = Import({"QD;", "Projekt;  Plant North  "});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(QD(dm_.Rec, 0), QD(before_, 0));
+    EXPECT_EQ(ProjektAt(dm_.Rec), "Plant North");
+}
+
+TEST_F(ImportTest, FailingLineStopsAndKeepsTheLinesBefore) {
+    struct Case {
+        std::vector<std::string> lines;
+        int failed;
+    } const cases[] = {
+        {{"QD;11", "QT;22", "QD#2;abc", "QT#2;33"}, 3},
+        {{"QD;11", "QT;22", "QD#x;5", "QT#2;33"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[2]);
+        SetUp();
+        const TImportResult r = Import(c.lines);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.FailedLine, c.failed);
+        EXPECT_FALSE(r.Error.empty());
+        EXPECT_EQ(r.ValuesSet, 2);
+        EXPECT_EQ(QD(dm_.Rec, 0), 11);
+        EXPECT_EQ(QT(dm_.Rec, 0), 22);
+        EXPECT_EQ(QD(dm_.Rec, 2), QD(before_, 2));
+        EXPECT_EQ(QT(dm_.Rec, 2), QT(before_, 2));
+    }
+}
+
+TEST(ImportRead, LinesOfAFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sedrano-import-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "in.csv", std::ios::binary);
+        out << "QD;1\r\nQT;2\nlast;3";
+    }
+    std::string error;
+    const auto lines = ReadTextLines(dir / "in.csv", &error);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"QD;1", "QT;2", "last;3"}));
+    EXPECT_FALSE(ReadTextLines(dir / "missing.csv", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ReadTextLines(dir, &error));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sedrano
