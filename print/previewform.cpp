@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -55,6 +57,9 @@ TPreviewForm::TPreviewForm(QWidget* owner, const TPageRenderer& viewer, TPrintHo
     layout->addWidget(ToolBar);
     layout->addWidget(ScrollBox1, 1);
     PreviewZoomExecute();
+    // Maximised; the whole screen also where no window manager maximises.
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     TPrnStatusForm status(owner ? owner : this);
