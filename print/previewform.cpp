@@ -156,7 +156,7 @@ void TPreviewForm::CreatePages() {
     ContainPanel->setObjectName(QStringLiteral("ContainPanel"));
     ContainPanel->setAutoFillBackground(true);
     QPalette shadow = ContainPanel->palette();
-    shadow.setColor(QPalette::Window, palette().color(QPalette::Button).darker(125));
+    shadow.setColor(QPalette::Window, palette().color(QPalette::Dark));
     ContainPanel->setPalette(shadow);
 
     auto makePanel = [this](const char* panelName, const char* boxName, TPageBox*& box) {
