@@ -3,7 +3,9 @@
 #   ./sedrano.sh run    install what is missing, build, start the program
 #   ./sedrano.sh test   install what is missing, build, run every test
 #                       (a normal build and one with the address and
-#                       undefined-behaviour sanitizers)
+#                       undefined-behaviour sanitizers), then each fuzz
+#                       target for FUZZ_SECONDS seconds (default 30)
+#   ./sedrano.sh fuzz   only the fuzz targets (FUZZ_SECONDS, FUZZ_TARGETS)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 install_packages() {
@@ -40,6 +43,40 @@ run_tests() { # run_tests DIR
   ctest --test-dir "$1" -j "$(jobs)" --output-on-failure --timeout 600
 }
 
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
+# FUZZ_SECONDS seconds, starting from its seed corpus in fuzz/corpus/ and what
+# earlier runs found in build-fuzz/corpus/. A finding fails the run; its input
+# stays in build-fuzz/findings/ (replay it with the target and the file name).
+run_fuzzers() {
+  local seconds=${FUZZ_SECONDS:-30}
+  local targets=${FUZZ_TARGETS:-$(cd fuzz && ls -d corpus/*/ | xargs -n1 basename)}
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSEDRANO_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j "$(jobs)" --target fuzz
+  mkdir -p build-fuzz/findings
+  local failed=() summary=()
+  for t in $targets; do
+    local exe=build-fuzz/fuzz/fuzz_$t log=build-fuzz/fuzz-$t.log
+    mkdir -p "build-fuzz/corpus/$t"
+    echo "Fuzzing $t for ${seconds} s"
+    local start=$SECONDS rc=0
+    "$exe" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/findings/$t-" \
+      "build-fuzz/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1 || rc=$?
+    local runs
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    if [ $rc -ne 0 ]; then
+      failed+=("$t")
+      tail -n 40 "$log"
+      summary+=("$t: FINDING after $((SECONDS - start)) s, input in build-fuzz/findings/ (log $log)")
+    else
+      summary+=("$t: ${runs:-?} executions in $((SECONDS - start)) s, no finding")
+    fi
+  done
+  printf 'Fuzzing: %s\n' "${summary[@]}"
+  [ ${#failed[@]} -eq 0 ]
+}
+
 case "${1:-}" in
   run)
     # Builds the program and the files it ships beside it (no tests), then
@@ -56,9 +93,14 @@ case "${1:-}" in
     run_tests build
     build build-asan -DSEDRANO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    run_fuzzers
+    ;;
+  fuzz)
+    install_packages
+    run_fuzzers
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz" >&2
     exit 2
     ;;
 esac

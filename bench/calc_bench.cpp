@@ -3,7 +3,7 @@
 
 #include "plant/calc.h"
 #include "plant/defaults.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 # Each folder keeps one target-list file per area (for example plant/calc.cmake);
 # the folder's CMakeLists.txt includes all of them.
 
+include(${CMAKE_CURRENT_LIST_DIR}/LayerGuard.cmake)
+
 # sedrano_include_areas(): include every *.cmake file of the calling folder.
 macro(sedrano_include_areas)
   file(GLOB _sedrano_areas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
@@ -13,17 +15,14 @@ macro(sedrano_include_areas)
 endmacro()
 
 # sedrano_plain_library(name SOURCES ... [DEPS ...])
-# A library of plain C++: it must not link Qt, so the build keeps Qt out of it.
+# A library of plain C++: it must not reach Qt through any chain of
+# dependencies, so no Qt header compiles in it (cmake/LayerGuard.cmake).
 function(sedrano_plain_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  foreach(dep IN LISTS ARG_DEPS)
-    if(dep MATCHES "^Qt6?::")
-      message(FATAL_ERROR "${name} is plain C++ and must not link ${dep}")
-    endif()
-  endforeach()
+  sedrano_register_target(${name} plain)
 endfunction()
 
 # sedrano_qt_library(name SOURCES ... [DEPS ...])
@@ -33,6 +32,7 @@ function(sedrano_qt_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  sedrano_register_target(${name} qt)
 endfunction()
 
 # sedrano_test(name SOURCES ... [DEPS ...] [GUI])
@@ -45,6 +45,7 @@ function(sedrano_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  sedrano_register_target(${name} test)
   target_compile_definitions(${name} PRIVATE
     SEDRANO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     SEDRANO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -77,4 +78,5 @@ function(sedrano_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  sedrano_register_target(${name} bench)
 endfunction()

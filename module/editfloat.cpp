@@ -102,6 +102,7 @@ void TEditFloat::SetLimits(std::int8_t decimals, double min, double lo, double h
 }
 
 void TEditFloat::Validate() {
+    const bool edited = isModified();
     // A text that is still the value's own general-format text stands for
     // that value: parsing it back could only round away digits beyond the
     // fifteenth.
@@ -111,7 +112,9 @@ void TEditFloat::Validate() {
     }
     setModified(false);
     UpdateColors();
+    edited_ = edited;
     emit OnValidate(this);
+    edited_ = false;
 }
 
 void TEditFloat::CommitEdit() {

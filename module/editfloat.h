@@ -82,6 +82,11 @@ class TEditFloat : public QLineEdit {
     // set or validated (used when a form is confirmed while the edit still has
     // the focus).
     void CommitEdit();
+    // While OnValidate is raised: whether the user edited the text since the
+    // value was last set or validated. Leaving or confirming an edit whose
+    // text was not edited validates too; handlers that must not rewrite (and
+    // round) a stored number then ignore it. False outside OnValidate.
+    bool Edited() const { return edited_; }
 
   signals:
     void OnValidate(TEditFloat* sender);
@@ -113,6 +118,7 @@ class TEditFloat : public QLineEdit {
     double valueMin_ = 0;
     bool hideMissing_ = false;
     bool focusSuspended_ = false;  // focus left for another window or a popup
+    bool edited_ = false;          // see Edited()
 };
 
 // Parses a number text of the numeric edit with the regional decimal

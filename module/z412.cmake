@@ -18,6 +18,9 @@ sedrano_qt_library(module_z412_objects
 # (A page group may instead keep that line in a .cmake file of its own in this
 # folder; the folder includes every .cmake file after this one.)
 # --- page groups: add your target_sources line below this one ---
+target_sources(module_z412_objects PRIVATE z412general.cpp z412loadcases.cpp)
+target_sources(module_z412_objects PRIVATE
+  z412clarifier.cpp z412balances.cpp z412operation.cpp z412results.cpp)
 
 # --- end of page groups ---
 

@@ -75,6 +75,24 @@ void CreateMessageBox(TZ412Dlg& dlg, QWidget* body, const char* boxName, const c
                      [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
 }
 
+// Page 10's result box: always shown; the scraper results go into its upper
+// part, the message label (shown when there is advice) fills its lower part.
+void CreateResultBox(TZ412Dlg& dlg, QWidget* body) {
+    auto* box = new QWidget(body);
+    box->setObjectName(QStringLiteral("MsgBoxRaeumer"));
+    box->setGeometry(ScaleToScreen(8), ScaleToScreen(kMsgBoxTop - 60), ScaleToScreen(616),
+                     ScaleToScreen(kMsgBoxHeight + 60));
+    SetBackgroundColor(box, clWhite);
+    auto* label = new THTMLabel(QStringLiteral("MsgQSR"), box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(4);
+    label->setGeometry(0, ScaleToScreen(60), ScaleToScreen(616), ScaleToScreen(kMsgBoxHeight));
+    label->hide();
+    QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
+                     [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
+}
+
 }  // namespace
 
 const TZ412PageInfo& TZ412Dlg::PageInfo(int page) {
@@ -116,7 +134,7 @@ void TZ412Dlg::CreatePages() {
             for (int t = 0; t < 3; ++t)
                 CreateMessageBox(*this, body, kTankMsgBoxes[t], kTankMsgLabels[t]);
         } else if (i == 10) {
-            CreateMessageBox(*this, body, "MsgBoxRaeumer", "MsgQSR");
+            CreateResultBox(*this, body);
         } else if (info.MsgBox) {
             CreateMessageBox(*this, body, info.MsgBox, info.MsgLabel);
         }

@@ -112,44 +112,44 @@ void TZ412Par::FormCreate() {
     auto addEdit = [this, &edit](QWidget* panel, int y, const QString& unit) {
         const EditBinding& b = Bindings()[static_cast<std::size_t>(edit)];
         auto* e = new TEditFloat(QString::fromLatin1(b.Name), panel);
-        e->setGeometry(S(330), S(y), S(61), S(19));
+        e->setGeometry(S(352), S(y), S(61), S(19));
         Edits[static_cast<std::size_t>(edit)] = e;
         if (!unit.isEmpty()) {
             auto* u = new THTMLabel(QStringLiteral("lbUnit%1").arg(edit + 1), panel);
             u->SetHTMLText(unit);
-            u->setGeometry(S(396), S(y), S(84), S(19));
+            u->setGeometry(S(417), S(y), S(66), S(19));
         }
         ++edit;
     };
     QWidget* p = panels[0];
-    Caption(p, "lbfCSBi", LoadQStr(str::FractionOfDissolvedCod), 8, 40, 316);
+    Caption(p, "lbfCSBi", LoadQStr(str::FractionOfDissolvedCod), 8, 40, 340);
     addEdit(p, 40, QString());
-    Caption(p, "lbfXCSBi", LoadQStr(str::FractionOfInertCod), 8, 70, 316);
+    Caption(p, "lbfXCSBi", LoadQStr(str::FractionOfInertCod), 8, 70, 340);
     addEdit(p, 70, QString());
-    Caption(p, "lbfATS", LoadQStr(str::FractionOfAnorgSolids), 8, 100, 316);
-    Caption(p, "lbfATS0", LoadQStr(str::WithoutPrimarySettlement), 24, 122, 300);
+    Caption(p, "lbfATS", LoadQStr(str::FractionOfAnorgSolids), 8, 100, 340);
+    Caption(p, "lbfATS0", LoadQStr(str::WithoutPrimarySettlement), 24, 122, 326);
     addEdit(p, 122, QString());
-    Caption(p, "lbfATS1", LoadQStr(str::WithPrimarySettlement), 24, 146, 300);
+    Caption(p, "lbfATS1", LoadQStr(str::WithPrimarySettlement), 24, 146, 326);
     addEdit(p, 146, QString());
-    Caption(p, "lbfCSBoTS", LoadQStr(str::CodOfOrganicDryMatter), 8, 176, 316);
+    Caption(p, "lbfCSBoTS", LoadQStr(str::CodOfOrganicDryMatter), 8, 176, 340);
     addEdit(p, 176, QString());
     for (int page = 1; page <= 2; ++page) {
         p = panels[page];
         const QString unit = LoadQStr(page == 1 ? str::PerCBod : str::PerCCod);
         const QString suffix = page == 1 ? QString() : QStringLiteral("_C");
         Caption(p, ("lbXNBM" + suffix.toStdString()).c_str(), LoadQStr(str::NitrogenInBiomass), 8,
-                40, 316);
+                40, 340);
         addEdit(p, 40, unit);
         Caption(p, ("lbXPBM" + suffix.toStdString()).c_str(), LoadQStr(str::NormalPhosphorusUptake),
-                8, 70, 316);
+                8, 70, 340);
         addEdit(p, 70, unit);
         Caption(p, ("lbXPBIOP" + suffix.toStdString()).c_str(),
-                LoadQStr(str::EnhancedPhosphorusUptake), 8, 100, 316);
+                LoadQStr(str::EnhancedPhosphorusUptake), 8, 100, 340);
         Caption(p, ("lbXPBIOP0" + suffix.toStdString()).c_str(), LoadQStr(str::WithAnaerobicTank),
-                24, 122, 300);
+                24, 122, 326);
         addEdit(p, 122, unit);
         Caption(p, ("lbXPBIOP1" + suffix.toStdString()).c_str(), LoadQStr(str::AtLowTemperature),
-                24, 146, 300);
+                24, 146, 326);
         addEdit(p, 146, unit);
     }
 

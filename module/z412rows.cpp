@@ -177,13 +177,17 @@ QSize DefaultSize(Kind kind, QWidget* w) {
 }
 
 QString CaptionOf(const Row& row) {
-    if (!row.caption) return QString();
+    // A row without a string shows its literal alone (unit labels).
+    if (!row.caption) return QString::fromUtf8(row.prefix);
     return QString::fromUtf8(row.prefix) + LoadQStr(row.caption);
 }
 
 // Runs a row's special handler or the generic one, never while the form goes.
 void Fire(TZ412Dlg& dlg, const Row* row, QObject* sender) {
     if (dlg.Destroying()) return;
+    // Only an edited and confirmed number writes: tabbing through a page
+    // never rewrites (and rounds) a stored value nor ends a copy.
+    if (auto* edit = qobject_cast<TEditFloat*>(sender); edit && !edit->Edited()) return;
     if (row->handler) {
         if (Handler fn = Registry::Instance().FindHandler(row->handler)) fn(dlg, sender);
         return;

@@ -18,9 +18,11 @@ void CalcAll(TPlantData& plant) {
 
 namespace {
 
+// The preparation of one load case, in the order of its steps.
 void PrepareSteps(TPlantData& plant, TLoadCaseData& lc) {
     const TParameters& P = plant.P;
-    // 1, 2: concentrations from loads or loads from concentrations.
+    // Steps 1 and 2, influent conversion: concentrations from loads (when the
+    // influent is given as loads) or loads from concentrations.
     if (lc.Flags & FlagsBit::Loads) {
         const Num factor = lc.QD > 0 ? Num(1000) / lc.QD : Num(0);
         lc.CCSBzb = (Num(lc.BDCSBzb) * factor).v;
@@ -42,7 +44,8 @@ void PrepareSteps(TPlantData& plant, TLoadCaseData& lc) {
         lc.BDNO3zb = (Num(lc.SNO3zb) * factor).v;
         lc.BDPzb = (Num(lc.CPzb) * factor).v;
     }
-    // 3: COD fractions; b is the inorganic share of the filterable solids.
+    // Step 3, COD fractions: inert and degradable, dissolved and particulate;
+    // b is the inorganic share of the filterable solids.
     const Num b = (plant.VE & VEBit::VK) ? P.fCSB_B_VK : P.fCSB_B;
     lc.XTSizb = (b * lc.XTSzb).v;
     lc.SCSBizb = (Num(P.fCSB_i) * lc.CCSBzb).v;

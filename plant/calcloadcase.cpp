@@ -41,7 +41,8 @@ struct CaseContext {
     Num Y() const { return COD ? P.Yh_C : P.Yh; }
 };
 
-// Step 2.
+// Step 2, working values: the objective and process numbers, the option bits,
+// the basis and the tank volume V of the case (nothing is written).
 CaseContext MakeContext(TPlantData& plant, uint8_t index) {
     TLoadCaseData& lc = plant.LC[index];
     CaseContext c{plant,
@@ -82,7 +83,7 @@ CaseContext MakeContext(TPlantData& plant, uint8_t index) {
     return c;
 }
 
-// Step 3: temperature factors.
+// Step 3, temperature: the temperature factors, then bF and q.
 void Temperature(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     lc.FTempA = Pow(c.P.fTa, Num(lc.T) - 15).v;
@@ -91,7 +92,8 @@ void Temperature(CaseContext& c) {
     c.q = Num(lc.QD) / 1000;
 }
 
-// Step 4: required safety factor.
+// Step 4, required safety factor: from the clamped BOD load, adjusted by the
+// case's previous fN.
 void RequiredSafetyFactor(CaseContext& c) {
     TPlantData& plant = c.plant;
     TLoadCaseData& lc = c.lc;
@@ -105,7 +107,8 @@ void RequiredSafetyFactor(CaseContext& c) {
         plant._SF = (Num(plant._SF) - (Num(1.8) - lc.fN) / 0.8 * (Num(plant._SF) - 1.45)).v;
 }
 
-// Step 5: nitrogen balance.
+// Step 5, nitrogen balance: nitrogen incorporated, available, nitrified and
+// to be denitrified; the denitrification results start from zero.
 void Nitrogen(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     lc.XNBM = (c.Prime(c.P.fXNBM, c.P.fXNBM_C) * c.Cref()).v;
@@ -128,7 +131,8 @@ void Nitrogen(CaseContext& c) {
     lc._QKask = 0;
 }
 
-// Step 6: denitrification.
+// Step 6, denitrification: capacity, external carbon dose, effluent nitrate
+// and the limit of the process.
 void Denitrification(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     if (!c.DN) {
@@ -178,7 +182,8 @@ void Denitrification(CaseContext& c) {
     lc.SNO3d = (Num(lc.SNO3d0) - lc.SNO3an).v;
 }
 
-// Step 7: phosphorus.
+// Step 7, phosphorus: normal and biological uptake, the precipitant and the
+// phosphorus to precipitate.
 void Phosphorus(CaseContext& c) {
     TPlantData& plant = c.plant;
     TLoadCaseData& lc = c.lc;
@@ -235,7 +240,7 @@ void Phosphorus(CaseContext& c) {
     }
 }
 
-// Step 8: dose term and dry matter of the tank.
+// Step 8, dry matter and dose term: D and the mean dry matter TSBB of the tank.
 void DryMatter(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     if (lc.SCSBdos <= 10)
@@ -284,7 +289,7 @@ void StoreSludgeMasses(const CaseContext& c, double t, SludgeMassFields m) {
     m.MF = (c.q * lc.XPF * lc.Beta * c.P.fbP * t).v;
 }
 
-// Step 9 (design case): required sludge age and tank volume.
+// Step 9, required sludge age and volume (design case only).
 void RequiredVolume(CaseContext& c) {
     TPlantData& plant = c.plant;
     TLoadCaseData& lc = c.lc;
@@ -322,8 +327,8 @@ void RequiredVolume(CaseContext& c) {
     }
 }
 
-// Step 10: existing sludge age of the volume V, from the solids balance
-// c2 × t² + c1 × t + c0 = 0.
+// Step 10, existing sludge age: the sludge age at which the volume V holds the
+// sludge, from the solids balance c2 × t² + c1 × t + c0 = 0.
 void ExistingSludgeAge(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     const TParameters& P = c.P;
@@ -340,7 +345,8 @@ void ExistingSludgeAge(CaseContext& c) {
     }
 }
 
-// Step 11: sludge masses, COD balance, volumes and safety factor of the case.
+// Step 11, case results: sludge masses, COD balance, volumes and the existing
+// safety factor of the case.
 void CaseResults(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     const TParameters& P = c.P;
@@ -354,8 +360,8 @@ void CaseResults(CaseContext& c) {
     lc.SF = (Num(lc.TTS) * lc.FTempA * P.Mueamax / 1.6 * (Num(1) - lc.VdV)).v;
 }
 
-// Step 12 (lowest-temperature case): largest denitrification share, under a
-// guard of its own.
+// Step 12, largest denitrification share (lowest-temperature case only), under
+// a guard of its own.
 void LargestDenitShare(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     lc.VdVmax = 0;
@@ -371,7 +377,7 @@ void LargestDenitShare(CaseContext& c) {
     });
 }
 
-// Step 13: peak factors, from the sludge age of the design case.
+// Step 13, peak factors: as entered, or from the sludge age of the design case.
 void PeakFactors(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     lc.fC = lc.fCInput;
@@ -383,7 +389,8 @@ void PeakFactors(CaseContext& c) {
     }
 }
 
-// Step 14: oxygen demand and oxygen transfer.
+// Step 14, oxygen: daily and peak hourly demand, saturation and the oxygen
+// transfer required.
 void Oxygen(CaseContext& c) {
     TLoadCaseData& lc = c.lc;
     const TParameters& P = c.P;
@@ -405,7 +412,7 @@ void Oxygen(CaseContext& c) {
     }
 }
 
-// Step 15: alkalinity and pH.
+// Step 15, alkalinity and pH of the tank.
 void AlkalinityAndPH(CaseContext& c) {
     TPlantData& plant = c.plant;
     TLoadCaseData& lc = c.lc;
@@ -421,22 +428,23 @@ void AlkalinityAndPH(CaseContext& c) {
     }
 }
 
+// The steps in their order; each writes its fields where it computes them.
 void CalcSteps(TPlantData& plant, uint8_t index) {
-    plant.LC[index].WarnFlags = 0;              // 1
-    CaseContext c = MakeContext(plant, index);  // 2
-    Temperature(c);                             // 3
-    RequiredSafetyFactor(c);                    // 4
-    Nitrogen(c);                                // 5
-    Denitrification(c);                         // 6
-    Phosphorus(c);                              // 7
-    DryMatter(c);                               // 8
-    if (index == 0) RequiredVolume(c);          // 9
-    ExistingSludgeAge(c);                       // 10
-    CaseResults(c);                             // 11
-    if (index == 1) LargestDenitShare(c);       // 12
-    PeakFactors(c);                             // 13
-    Oxygen(c);                                  // 14
-    AlkalinityAndPH(c);                         // 15
+    plant.LC[index].WarnFlags = 0;              // 1 warnings: all cleared
+    CaseContext c = MakeContext(plant, index);  // 2 working values
+    Temperature(c);                             // 3 temperature
+    RequiredSafetyFactor(c);                    // 4 required safety factor
+    Nitrogen(c);                                // 5 nitrogen balance
+    Denitrification(c);                         // 6 denitrification
+    Phosphorus(c);                              // 7 phosphorus
+    DryMatter(c);                               // 8 dry matter and dose term
+    if (index == 0) RequiredVolume(c);          // 9 required sludge age and volume (design case)
+    ExistingSludgeAge(c);                       // 10 existing sludge age
+    CaseResults(c);                             // 11 case results
+    if (index == 1) LargestDenitShare(c);       // 12 largest denitrification share (lowest temp.)
+    PeakFactors(c);                             // 13 peak factors
+    Oxygen(c);                                  // 14 oxygen
+    AlkalinityAndPH(c);                         // 15 alkalinity and pH
 }
 
 }  // namespace

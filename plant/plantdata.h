@@ -6,6 +6,9 @@
 // - Members carry the field names of the record (`Projekt`, `Datum`, `QD`,
 //   `_TTS`, ...); a leading underscore marks the required/permissible value
 //   beside an existing one and is part of the name.
+// - Each field's comment gives its offset (decimal, then hex), a few words and
+//   the unit in brackets ("[-]": dimensionless). In a load case, names ending
+//   in `zb` are influent values and names ending in `an` effluent values.
 // - Reserved areas are byte arrays named `Res_<hex offset>`; nothing reads or
 //   writes them, but they are part of the image and survive copy, read, write.
 // - The four load cases are `LC[0]` (design load) .. `LC[3]` (special load).
@@ -118,110 +121,110 @@ inline constexpr uint8_t FS = 0x01;  // simultaneous phosphorus precipitation
 
 // ---------------------------------------------------------------- load case
 struct TLoadCaseData {
-    TShortString Bezeichn;  //     0 0x000
-    TShortString Text;      //   256 0x100
-    uint16_t Flags;         //   512 0x200
-    uint16_t WarnFlags;     //   514 0x202
-    uint8_t Res_204[4];     //   516 0x204
-    double QD;              //   520 0x208
-    double QT;              //   528 0x210
-    double QWet;            //   536 0x218
-    double CCSBzb;          //   544 0x220
-    double SCSBzb;          //   552 0x228
-    double XCSBzb;          //   560 0x230
-    double SCSBizb;         //   568 0x238
-    double XCSBizb;         //   576 0x240
-    double SCSBazb;         //   584 0x248
-    double XCSBazb;         //   592 0x250
-    double CBSBzb;          //   600 0x258
-    double CCSBazb;         //   608 0x260
-    double SCSBdos;         //   616 0x268
-    double XTSzb;           //   624 0x270
-    double XTSizb;          //   632 0x278
-    double SNH4zb;          //   640 0x280
-    double SNO3zb;          //   648 0x288
-    double CTKNzb;          //   656 0x290
-    double CPzb;            //   664 0x298
-    double SKSzb;           //   672 0x2A0
-    double BDCSBzb;         //   680 0x2A8
-    double BDSCSBzb;        //   688 0x2B0
-    uint8_t Res_2B8[40];    //   696 0x2B8
-    double BDBSBzb;         //   736 0x2E0
-    uint8_t Res_2E8[8];     //   744 0x2E8
-    double BDXTSzb;         //   752 0x2F0
-    uint8_t Res_2F8[8];     //   760 0x2F8
-    double BDNH4zb;         //   768 0x300
-    double BDNO3zb;         //   776 0x308
-    double BDTKNzb;         //   784 0x310
-    double BDPzb;           //   792 0x318
-    double SNH4an;          //   800 0x320
-    uint8_t Res_328[8];     //   808 0x328
-    double SNO3an;          //   816 0x330
-    double _SNO3an;         //   824 0x338
-    double SorgNan;         //   832 0x340
-    double SPO4an;          //   840 0x348
-    double _SPO4an;         //   848 0x350
-    double SKSan;           //   856 0x358
-    double SNH4n0;          //   864 0x360
-    double SNH4n;           //   872 0x368
-    double SNO3d0;          //   880 0x370
-    double SNO3dmax;        //   888 0x378
-    double SNO3d;           //   896 0x380
-    uint8_t Res_388[8];     //   904 0x388
-    double XPF;             //   912 0x390
-    double TSBB;            //   920 0x398
-    double TSAB;            //   928 0x3A0
-    double T;               //   936 0x3A8
-    double TTS;             //   944 0x3B0
-    double TTSa;            //   952 0x3B8
-    double SF;              //   960 0x3C0
-    double MH;              //   968 0x3C8
-    double MX;              //   976 0x3D0
-    double MI;              //   984 0x3D8
-    double MP;              //   992 0x3E0
-    double MF;              //  1000 0x3E8
-    double XCSBBM;          //  1008 0x3F0
-    double XCSBIBM;         //  1016 0x3F8
-    double XCSBges;         //  1024 0x400
-    double XNBM;            //  1032 0x408
-    double XPBM;            //  1040 0x410
-    double XPBIOP;          //  1048 0x418
-    uint8_t Res_420[8];     //  1056 0x420
-    double CCSBOV;          //  1064 0x428
-    uint8_t FSCase;         //  1072 0x430
-    uint8_t Res_431[7];     //  1073 0x431
-    double Beta;            //  1080 0x438
-    double FM;              //  1088 0x440
-    double VdV;             //  1096 0x448
-    double VdVmax;          //  1104 0x450
-    double VD;              //  1112 0x458
-    uint8_t Res_460[8];     //  1120 0x460
-    double VN;              //  1128 0x468
-    uint8_t Res_470[8];     //  1136 0x470
-    uint8_t DV;             //  1144 0x478
-    uint8_t Res_479[7];     //  1145 0x479
-    double RF;              //  1152 0x480
-    double _RF;             //  1160 0x488
-    double tT;              //  1168 0x490
-    double _tT;             //  1176 0x498
-    double QKask;           //  1184 0x4A0
-    double _QKask;          //  1192 0x4A8
-    double FTempH;          //  1200 0x4B0
-    double FTempA;          //  1208 0x4B8
-    double fC;              //  1216 0x4C0
-    double fCInput;         //  1224 0x4C8
-    double fN;              //  1232 0x4D0
-    double fNInput;         //  1240 0x4D8
-    double cx;              //  1248 0x4E0
-    double cs;              //  1256 0x4E8
-    double pH;              //  1264 0x4F0
-    double OVcb;            //  1272 0x4F8
-    double OVn;             //  1280 0x500
-    double OVd;             //  1288 0x508
-    double OVges;           //  1296 0x510
-    double OVcc;            //  1304 0x518
-    double OVh;             //  1312 0x520
-    double OCh;             //  1320 0x528
+    TShortString Bezeichn;  //     0 0x000  short name of the load case (text)
+    TShortString Text;      //   256 0x100  long name of the load case (text)
+    uint16_t Flags;         //   512 0x200  options of the load case (FlagsBit)
+    uint16_t WarnFlags;     //   514 0x202  shortage warnings (WarnBit)
+    uint8_t Res_204[4];     //   516 0x204  reserved
+    double QD;              //   520 0x208  average daily dry-weather flow [m³/d]
+    double QT;              //   528 0x210  hourly dry-weather flow [m³/h]
+    double QWet;            //   536 0x218  hourly wet-weather flow [m³/h]
+    double CCSBzb;          //   544 0x220  COD of the influent [mg/l]
+    double SCSBzb;          //   552 0x228  dissolved COD [mg/l]
+    double XCSBzb;          //   560 0x230  particulate COD [mg/l]
+    double SCSBizb;         //   568 0x238  inert dissolved COD [mg/l]
+    double XCSBizb;         //   576 0x240  inert particulate COD [mg/l]
+    double SCSBazb;         //   584 0x248  degradable dissolved COD [mg/l]
+    double XCSBazb;         //   592 0x250  degradable particulate COD [mg/l]
+    double CBSBzb;          //   600 0x258  BOD5 [mg/l]
+    double CCSBazb;         //   608 0x260  degradable COD [mg/l]
+    double SCSBdos;         //   616 0x268  COD to dose as external carbon [mg/l]
+    double XTSzb;           //   624 0x270  filterable solids, 0.45 µm [mg/l]
+    double XTSizb;          //   632 0x278  inorganic filterable solids [mg/l]
+    double SNH4zb;          //   640 0x280  ammonia nitrogen [mg/l]
+    double SNO3zb;          //   648 0x288  nitrate nitrogen [mg/l]
+    double CTKNzb;          //   656 0x290  total Kjeldahl nitrogen [mg/l]
+    double CPzb;            //   664 0x298  total phosphorus [mg/l]
+    double SKSzb;           //   672 0x2A0  alkalinity of the influent [mmol/l]
+    double BDCSBzb;         //   680 0x2A8  COD load [kg/d]
+    double BDSCSBzb;        //   688 0x2B0  dissolved COD load [kg/d]
+    uint8_t Res_2B8[40];    //   696 0x2B8  reserved
+    double BDBSBzb;         //   736 0x2E0  BOD5 load [kg/d]
+    uint8_t Res_2E8[8];     //   744 0x2E8  reserved
+    double BDXTSzb;         //   752 0x2F0  filterable solids load [kg/d]
+    uint8_t Res_2F8[8];     //   760 0x2F8  reserved
+    double BDNH4zb;         //   768 0x300  ammonia nitrogen load [kg/d]
+    double BDNO3zb;         //   776 0x308  nitrate nitrogen load [kg/d]
+    double BDTKNzb;         //   784 0x310  Kjeldahl nitrogen load [kg/d]
+    double BDPzb;           //   792 0x318  phosphorus load [kg/d]
+    double SNH4an;          //   800 0x320  ammonia nitrogen in the effluent [mg/l]
+    uint8_t Res_328[8];     //   808 0x328  reserved
+    double SNO3an;          //   816 0x330  nitrate nitrogen in the effluent [mg/l]
+    double _SNO3an;         //   824 0x338  effluent nitrate nitrogen, set point [mg/l]
+    double SorgNan;         //   832 0x340  organic nitrogen in the effluent [mg/l]
+    double SPO4an;          //   840 0x348  phosphorus in the effluent [mg/l]
+    double _SPO4an;         //   848 0x350  effluent phosphorus, set point [mg/l]
+    double SKSan;           //   856 0x358  alkalinity in the effluent [mmol/l]
+    double SNH4n0;          //   864 0x360  TKN less effluent org. N and N incorporated [mg/l]
+    double SNH4n;           //   872 0x368  nitrogen nitrified [mg/l]
+    double SNO3d0;          //   880 0x370  nitrate nitrogen before denitrification [mg/l]
+    double SNO3dmax;        //   888 0x378  nitrate nitrogen that can be denitrified [mg/l]
+    double SNO3d;           //   896 0x380  nitrate nitrogen denitrified [mg/l]
+    uint8_t Res_388[8];     //   904 0x388  reserved
+    double XPF;             //   912 0x390  phosphorus to be precipitated [mg/l]
+    double TSBB;            //   920 0x398  mean solids in the activated sludge tank [kg/m³]
+    double TSAB;            //   928 0x3A0  solids at the sludge tank outlet [kg/m³]
+    double T;               //   936 0x3A8  temperature in the biological reactor [°C]
+    double TTS;             //   944 0x3B0  existing sludge age [d]
+    double TTSa;            //   952 0x3B8  written by the import write-back only [d]
+    double SF;              //   960 0x3C0  existing nitrification safety factor [-]
+    double MH;              //   968 0x3C8  sludge mass, carbon removal, existing age [kg]
+    double MX;              //   976 0x3D0  sludge mass, external carbon, existing age [kg]
+    double MI;              //   984 0x3D8  inert + inorganic sludge mass, existing age [kg]
+    double MP;              //   992 0x3E0  sludge mass, biological P removal, ex. age [kg]
+    double MF;              //  1000 0x3E8  sludge mass, precipitation, existing age [kg]
+    double XCSBBM;          //  1008 0x3F0  COD of the biomass [mg/l]
+    double XCSBIBM;         //  1016 0x3F8  COD of the inert biomass residue [mg/l]
+    double XCSBges;         //  1024 0x400  COD of the sludge solids [mg/l]
+    double XNBM;            //  1032 0x408  nitrogen incorporated into the biomass [mg/l]
+    double XPBM;            //  1040 0x410  phosphorus incorporated, normal uptake [mg/l]
+    double XPBIOP;          //  1048 0x418  phosphorus incorporated, enhanced uptake [mg/l]
+    uint8_t Res_420[8];     //  1056 0x420  reserved
+    double CCSBOV;          //  1064 0x428  COD respired [mg/l]
+    uint8_t FSCase;         //  1072 0x430  simultaneous P precipitation (FSCaseBit); unread
+    uint8_t Res_431[7];     //  1073 0x431  reserved
+    double Beta;            //  1080 0x438  dosing factor of the precipitant [-]
+    double FM;              //  1088 0x440  demand of precipitant metal [mg/l]
+    double VdV;             //  1096 0x448  denitrification share of the volume, 0..1 [-]
+    double VdVmax;          //  1104 0x450  largest admissible denitrification share [-]
+    double VD;              //  1112 0x458  denitrification volume [m³]
+    uint8_t Res_460[8];     //  1120 0x460  reserved
+    double VN;              //  1128 0x468  nitrification volume [m³]
+    uint8_t Res_470[8];     //  1136 0x470  reserved
+    uint8_t DV;             //  1144 0x478  denitrification process and options (DVBit)
+    uint8_t Res_479[7];     //  1145 0x479  reserved
+    double RF;              //  1152 0x480  recirculation ratio, a fraction [-]
+    double _RF;             //  1160 0x488  required recirculation ratio [-]
+    double tT;              //  1168 0x490  carried to the load-case table; never written
+    double _tT;             //  1176 0x498  largest cycle time (alternating, intermittent) [h]
+    double QKask;           //  1184 0x4A0  carried to the load-case table; never written
+    double _QKask;          //  1192 0x4A8  largest inflow share to the last stage [%]
+    double FTempH;          //  1200 0x4B0  fTh to the power (T - 15) [-]
+    double FTempA;          //  1208 0x4B8  fTa to the power (T - 15) [-]
+    double fC;              //  1216 0x4C0  peak factor, carbon respiration, as used [-]
+    double fCInput;         //  1224 0x4C8  peak factor, carbon respiration, as entered [-]
+    double fN;              //  1232 0x4D0  peak factor, ammonium oxidation, as used [-]
+    double fNInput;         //  1240 0x4D8  peak factor, ammonium oxidation, as entered [-]
+    double cx;              //  1248 0x4E0  oxygen in the aerated volume [mg/l]
+    double cs;              //  1256 0x4E8  oxygen saturation concentration [mg/l]
+    double pH;              //  1264 0x4F0  pH in the biological reactor [-]
+    double OVcb;            //  1272 0x4F8  oxygen demand, carbon removal, BOD basis [kg/d]
+    double OVn;             //  1280 0x500  oxygen demand for nitrification [kg/d]
+    double OVd;             //  1288 0x508  oxygen credit of denitrification, < 0 [kg/d]
+    double OVges;           //  1296 0x510  total daily oxygen demand [kg/d]
+    double OVcc;            //  1304 0x518  oxygen demand, carbon removal, COD basis [kg/d]
+    double OVh;             //  1312 0x520  peak hourly oxygen demand [kg/h]
+    double OCh;             //  1320 0x528  required oxygen transfer [kg/h]
 };
 static_assert(sizeof(TLoadCaseData) == 1328);
 static_assert(std::is_standard_layout_v<TLoadCaseData> &&
@@ -364,41 +367,41 @@ enum : int {
 }
 
 struct TParameters {
-    double fTh;         // P0  6504
-    double Yh;          // P1  6512
-    double Bh;          // P2  6520
-    double Yh_C;        // P3  6528
-    double P4;          // P4  6536
-    double fTa;         // P5  6544
-    double Ya;          // P6  6552
-    double Ba;          // P7  6560
-    double Mueamax;     // P8  6568
-    double kN;          // P9  6576
-    double fTd;         // P10 6584
-    double fOVs;        // P11 6592
-    double fOVe;        // P12 6600
-    double P13;         // P13 6608
-    double P14;         // P14 6616
-    double fP;          // P15 6624
-    double fI;          // P16 6632
-    double fdP;         // P17 6640
-    double fbP;         // P18 6648
-    double fKS;         // P19 6656
-    double fXNBM;       // P20 6664
-    double fXNBM_C;     // P21 6672
-    double fXPBM;       // P22 6680
-    double fXPBM_C;     // P23 6688
-    double fXPBIOP;     // P24 6696
-    double fXPBIOP_C;   // P25 6704
-    double fXPBIOPD;    // P26 6712
-    double fXPBIOPD_C;  // P27 6720
-    double fXPBIOPT;    // P28 6728
-    double fXPBIOPT_C;  // P29 6736
-    double fCSB_A;      // P30 6744
-    double fCSB_B;      // P31 6752
-    double fCSB_B_VK;   // P32 6760
-    double fCSB_i;      // P33 6768
-    double fCSB_oTS;    // P34 6776
+    double fTh;         // P0  6504  base of the heterotrophic temperature factor [-]
+    double Yh;          // P1  6512  heterotrophic yield, BOD basis [-]
+    double Bh;          // P2  6520  decay coefficient at 15 °C [1/d]
+    double Yh_C;        // P3  6528  heterotrophic yield, COD basis [-]
+    double P4;          // P4  6536  no reader; keeps its default
+    double fTa;         // P5  6544  base of the nitrifier temperature factor [-]
+    double Ya;          // P6  6552  in the tables only; not calculated with
+    double Ba;          // P7  6560  in the tables only; not calculated with
+    double Mueamax;     // P8  6568  max. nitrifier growth rate at 15 °C [1/d]
+    double kN;          // P9  6576  in the tables only; not calculated with
+    double fTd;         // P10 6584  in the tables only; not calculated with
+    double fOVs;        // P11 6592  oxygen factor, substrate respiration, BOD [-]
+    double fOVe;        // P12 6600  oxygen factor, endogenous respiration, BOD [-]
+    double P13;         // P13 6608  no reader; keeps its default
+    double P14;         // P14 6616  no reader; keeps its default
+    double fP;          // P15 6624  influent solids factor of the sludge, BOD [-]
+    double fI;          // P16 6632  inert share of the decayed biomass [-]
+    double fdP;         // P17 6640  in the tables only; not calculated with
+    double fbP;         // P18 6648  sludge factor of the precipitant, set from FT [-]
+    double fKS;         // P19 6656  alkalinity factor of the precipitant, from FT [-]
+    double fXNBM;       // P20 6664  nitrogen incorporated per BOD [-]
+    double fXNBM_C;     // P21 6672  nitrogen incorporated per COD [-]
+    double fXPBM;       // P22 6680  phosphorus incorporated, normal, per BOD [-]
+    double fXPBM_C;     // P23 6688  phosphorus incorporated, normal, per COD [-]
+    double fXPBIOP;     // P24 6696  bio-P uptake with mixing tank, per BOD [-]
+    double fXPBIOP_C;   // P25 6704  bio-P uptake with mixing tank, per COD [-]
+    double fXPBIOPD;    // P26 6712  bio-P uptake with upstream denitr., per BOD [-]
+    double fXPBIOPD_C;  // P27 6720  bio-P uptake with upstream denitr., per COD [-]
+    double fXPBIOPT;    // P28 6728  bio-P uptake, cold and nitrate-rich, per BOD [-]
+    double fXPBIOPT_C;  // P29 6736  bio-P uptake, cold and nitrate-rich, per COD [-]
+    double fCSB_A;      // P30 6744  inert share of the particulate COD [-]
+    double fCSB_B;      // P31 6752  inorganic share of the filterable solids [-]
+    double fCSB_B_VK;   // P32 6760  the same after primary settling [-]
+    double fCSB_i;      // P33 6768  inert dissolved COD, share of the COD [-]
+    double fCSB_oTS;    // P34 6776  COD per unit of organic solids [-]
 
     double& operator[](int i);
     const double& operator[](int i) const;
@@ -474,102 +477,102 @@ inline const double& TParameters::operator[](int i) const {
 
 // ---------------------------------------------------------------- plant record
 struct TPlantData {
-    uint8_t FileKind;         //     0 0x000
-    uint8_t Res_001[7];       //     1 0x001
-    TShortString Projekt;     //     8 0x008
-    TShortString Bearbeiter;  //   264 0x108
-    double Datum;             //   520 0x208
-    uint8_t BM;               //   528 0x210
-    uint8_t Res_211[1];       //   529 0x211
-    uint8_t RZ;               //   530 0x212
-    uint8_t GE;               //   531 0x213
-    uint8_t VE;               //   532 0x214
-    uint8_t Res_215[3];       //   533 0x215
-    double BDBSB;             //   536 0x218
-    uint8_t Res_220[5];       //   544 0x220
-    uint8_t FT;               //   549 0x225
-    uint8_t Res_226[2];       //   550 0x226
-    double _TSBB;             //   552 0x228
-    double _TSBA;             //   560 0x230
-    double _TTS;              //   568 0x238
-    uint8_t Res_240[8];       //   576 0x240
-    double _SF;               //   584 0x248
-    double _MH;               //   592 0x250
-    double _MX;               //   600 0x258
-    double _MI;               //   608 0x260
-    double _MP;               //   616 0x268
-    double _MF;               //   624 0x270
-    double VBB;               //   632 0x278
-    double _VBB;              //   640 0x280
-    double nKask;             //   648 0x288
-    double MolFM;             //   656 0x290
-    double SSA;               //   664 0x298
-    double HE;                //   672 0x2A0
-    double VMB;               //   680 0x2A8
-    uint8_t Res_2B0[8];       //   688 0x2B0
-    double VAS;               //   696 0x2B8
-    uint8_t Res_2C0[32];      //   704 0x2C0
-    TLoadCaseData LC[4];      //   736 0x2E0
-    uint8_t NT;               //  6048 0x17A0
-    uint8_t Res_17A1[7];      //  6049 0x17A1
-    double QM;                //  6056 0x17A8
-    double a;                 //  6064 0x17B0
-    double ANB;               //  6072 0x17B8
-    double ANBEFF;            //  6080 0x17C0
-    double _ANB;              //  6088 0x17C8
-    double VNB;               //  6096 0x17D0
-    double qA;                //  6104 0x17D8
-    double _qA;               //  6112 0x17E0
-    double qSV;               //  6120 0x17E8
-    double _qSV;              //  6128 0x17F0
-    double ISV;               //  6136 0x17F8
-    double tE;                //  6144 0x1800
-    uint8_t Res_1808[8];      //  6152 0x1808
-    double RV;                //  6160 0x1810
-    double _RV;               //  6168 0x1818
-    double TSZN;              //  6176 0x1820
-    double _TSZN;             //  6184 0x1828
-    double TSRS;              //  6192 0x1830
-    double TSBS;              //  6200 0x1838
-    double R2B;               //  6208 0x1840
-    double nTr;               //  6216 0x1848
-    double VertShare;         //  6224 0x1850
-    uint8_t Res_1858[8];      //  6232 0x1858
-    double Qk;                //  6240 0x1860
-    double Qsr;               //  6248 0x1868
-    double QRS;               //  6256 0x1870
-    double H1;                //  6264 0x1878
-    double H2;                //  6272 0x1880
-    double H3;                //  6280 0x1888
-    double H4;                //  6288 0x1890
-    double HNB;               //  6296 0x1898
-    double _HNB;              //  6304 0x18A0
-    double HEinl;             //  6312 0x18A8
-    uint8_t Res_18B0[8];      //  6320 0x18B0
-    double dNB;               //  6328 0x18B8
-    double _dNB;              //  6336 0x18C0
-    double dMB;               //  6344 0x18C8
-    double bNB;               //  6352 0x18D0
-    double lNB;               //  6360 0x18D8
-    double _lNB;              //  6368 0x18E0
-    uint8_t Res_18E8[8];      //  6376 0x18E8
-    double dSNB;              //  6384 0x18F0
-    double xNB;               //  6392 0x18F8
-    double HVNB;              //  6400 0x1900
-    uint8_t RT;               //  6408 0x1908
-    uint8_t Res_1909[7];      //  6409 0x1909
-    double aR;                //  6416 0x1910
-    double fSR;               //  6424 0x1918
-    double bSR;               //  6432 0x1920
-    double hSR;               //  6440 0x1928
-    double tSR;               //  6448 0x1930
-    double tS;                //  6456 0x1938
-    double lB;                //  6464 0x1940
-    double lW;                //  6472 0x1948
-    double lSR;               //  6480 0x1950
-    double vSR;               //  6488 0x1958
-    double vF;                //  6496 0x1960
-    TParameters P;            //  6504 0x1968
+    uint8_t FileKind;         //     0 0x000  record kind; 1 in every record written
+    uint8_t Res_001[7];       //     1 0x001  reserved
+    TShortString Projekt;     //     8 0x008  project designation (text)
+    TShortString Bearbeiter;  //   264 0x108  name of the person calculating (text)
+    double Datum;             //   520 0x208  calculation date [days since 1899-12-30]
+    uint8_t BM;               //   528 0x210  calculation basis (BMBit)
+    uint8_t Res_211[1];       //   529 0x211  reserved
+    uint8_t RZ;               //   530 0x212  treatment objectives (RZBit)
+    uint8_t GE;               //   531 0x213  industrial influence (GEBit)
+    uint8_t VE;               //   532 0x214  additional process elements (VEBit)
+    uint8_t Res_215[3];       //   533 0x215  reserved
+    double BDBSB;             //   536 0x218  BOD5 load undercut on 85 % of dry days [kg/d]
+    uint8_t Res_220[5];       //   544 0x220  reserved
+    uint8_t FT;               //   549 0x225  precipitant: 0 none, 1 Fe(III), 2 Fe(II), 3 Al
+    uint8_t Res_226[2];       //   550 0x226  reserved
+    double _TSBB;             //   552 0x228  carried to the plant table; never written
+    double _TSBA;             //   560 0x230  carried to the plant table; never written
+    double _TTS;              //   568 0x238  required sludge age, design case [d]
+    uint8_t Res_240[8];       //   576 0x240  reserved
+    double _SF;               //   584 0x248  required nitrification safety factor [-]
+    double _MH;               //   592 0x250  sludge mass, carbon removal, required age [kg]
+    double _MX;               //   600 0x258  sludge mass, external carbon, required age [kg]
+    double _MI;               //   608 0x260  inert + inorganic sludge mass, required age [kg]
+    double _MP;               //   616 0x268  sludge mass, biological P removal, req. age [kg]
+    double _MF;               //   624 0x270  sludge mass, precipitation, required age [kg]
+    double VBB;               //   632 0x278  volume of the activated sludge tank [m³]
+    double _VBB;              //   640 0x280  required activated sludge tank volume [m³]
+    double nKask;             //   648 0x288  stages of cascaded denitrification, 2..4 [-]
+    double MolFM;             //   656 0x290  molar mass of the precipitant metal [g/mol]
+    double SSA;               //   664 0x298  total oxygen transfer efficiency [%]
+    double HE;                //   672 0x2A0  diffuser depth [m]
+    double VMB;               //   680 0x2A8  volume of the anaerobic mixing tank [m³]
+    uint8_t Res_2B0[8];       //   688 0x2B0  reserved
+    double VAS;               //   696 0x2B8  volume of the aerobic selector [m³]
+    uint8_t Res_2C0[32];      //   704 0x2C0  reserved
+    TLoadCaseData LC[4];      //   736 0x2E0  load cases: design, lowest T, highest T, special
+    uint8_t NT;               //  6048 0x17A0  tank: 1 circular, 2 hopper-bottom, 3 rectangular
+    uint8_t Res_17A1[7];      //  6049 0x17A1  reserved
+    double QM;                //  6056 0x17A8  flow to the secondary settling tanks [m³/h]
+    double a;                 //  6064 0x17B0  number of tanks [-]
+    double ANB;               //  6072 0x17B8  surface area of all tanks [m²]
+    double ANBEFF;            //  6080 0x17C0  effective surface area [m²]
+    double _ANB;              //  6088 0x17C8  required surface area [m²]
+    double VNB;               //  6096 0x17D0  volume of the settling tanks [m³]
+    double qA;                //  6104 0x17D8  surface overflow rate [m/h]
+    double _qA;               //  6112 0x17E0  permissible surface overflow rate [m/h]
+    double qSV;               //  6120 0x17E8  sludge volume surface loading rate [l/(m²·h)]
+    double _qSV;              //  6128 0x17F0  permissible sludge volume loading [l/(m²·h)]
+    double ISV;               //  6136 0x17F8  sludge volume index [l/kg]
+    double tE;                //  6144 0x1800  thickening time [h]
+    uint8_t Res_1808[8];      //  6152 0x1808  reserved
+    double RV;                //  6160 0x1810  return sludge ratio [-]
+    double _RV;               //  6168 0x1818  largest admissible return sludge ratio [-]
+    double TSZN;              //  6176 0x1820  solids in the settling tank inflow [kg/m³]
+    double _TSZN;             //  6184 0x1828  permissible solids in that inflow [kg/m³]
+    double TSRS;              //  6192 0x1830  solids of the return sludge [kg/m³]
+    double TSBS;              //  6200 0x1838  solids of the bottom sludge [kg/m³]
+    double R2B;               //  6208 0x1840  return / bottom sludge solids ratio [-]
+    double nTr;               //  6216 0x1848  rows of sludge hoppers, 1 or 2 [-]
+    double VertShare;         //  6224 0x1850  share of vertical flow, 0..1 [-]
+    uint8_t Res_1858[8];      //  6232 0x1858  reserved
+    double Qk;                //  6240 0x1860  return sludge less scraper removal flow [m³/h]
+    double Qsr;               //  6248 0x1868  sludge removal flow of the scraper [m³/h]
+    double QRS;               //  6256 0x1870  return sludge flow [m³/h]
+    double H1;                //  6264 0x1878  depth of the clear water zone [m]
+    double H2;                //  6272 0x1880  depth of the separation zone [m]
+    double H3;                //  6280 0x1888  depth of the storage zone [m]
+    double H4;                //  6288 0x1890  depth of the thickening zone [m]
+    double HNB;               //  6296 0x1898  total depth of the tank [m]
+    double _HNB;              //  6304 0x18A0  required total depth [m]
+    double HEinl;             //  6312 0x18A8  depth of the inlet [m]
+    uint8_t Res_18B0[8];      //  6320 0x18B0  reserved
+    double dNB;               //  6328 0x18B8  tank diameter [m]
+    double _dNB;              //  6336 0x18C0  required tank diameter [m]
+    double dMB;               //  6344 0x18C8  diameter of the stilling drum [m]
+    double bNB;               //  6352 0x18D0  width of the rectangular tank at the inlet [m]
+    double lNB;               //  6360 0x18D8  length of the rectangular tank [m]
+    double _lNB;              //  6368 0x18E0  required tank length [m]
+    uint8_t Res_18E8[8];      //  6376 0x18E8  reserved
+    double dSNB;              //  6384 0x18F0  bottom diameter of the hopper-bottom tank [m]
+    double xNB;               //  6392 0x18F8  slope of the hopper wall [-]
+    double HVNB;              //  6400 0x1900  vertical wall height below the water [m]
+    uint8_t RT;               //  6408 0x1908  scraper: 0 none, 1 suction, 2 blade, 3 flight
+    uint8_t Res_1909[7];      //  6409 0x1909  reserved
+    double aR;                //  6416 0x1910  number of scraper blades [-]
+    double fSR;               //  6424 0x1918  removal factor of the scraper [-]
+    double bSR;               //  6432 0x1920  scraper width, equal to bNB [m]
+    double hSR;               //  6440 0x1928  height of the scraper blade or bars [m]
+    double tSR;               //  6448 0x1930  sludge removal interval [h]
+    double tS;                //  6456 0x1938  time to raise and lower the blade [h]
+    double lB;                //  6464 0x1940  travel length of the flight scraper [m]
+    double lW;                //  6472 0x1948  travel length of the blade scraper [m]
+    double lSR;               //  6480 0x1950  length term of the scraper, 15 × hSR [m]
+    double vSR;               //  6488 0x1958  scraper velocity [m/h]
+    double vF;                //  6496 0x1960  return speed of the scraper [m/h]
+    TParameters P;            //  6504 0x1968  parameters P0..P34
 
     double& Param(int i) { return P[i]; }
     const double& Param(int i) const { return P[i]; }

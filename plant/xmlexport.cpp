@@ -59,6 +59,21 @@ std::string PacketValue(const TField& f) {
     return std::string();
 }
 
+// Windows-1252 bytes as XML 1.0 can carry them: a control character other
+// than tab, line feed and carriage return has no form in XML 1.0 (not even a
+// character reference), and the five bytes Windows-1252 leaves undefined
+// decode to nothing; each becomes "?", like a character Windows-1252 lacks.
+// A zero byte is replaced too, so the rest of the text is not cut off.
+std::string XmlAllowedAnsi(std::string ansi) {
+    for (char& c : ansi) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool control = b < 0x20 && b != '\t' && b != '\n' && b != '\r';
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (control || undefined) c = '?';
+    }
+    return ansi;
+}
+
 class StringWriter : public pugi::xml_writer {
   public:
     std::string Bytes;
@@ -99,8 +114,8 @@ std::string DataPacketXml(TMemTable& table) {
             const TField& f = table.Field(i);
             // pugixml passes the bytes through unchanged, so the Windows-1252
             // bytes reach the output as they are.
-            row.append_attribute(Utf8ToAnsi(f.FieldName()).c_str()) =
-                Utf8ToAnsi(PacketValue(f)).c_str();
+            const std::string value = XmlAllowedAnsi(Utf8ToAnsi(PacketValue(f)));
+            row.append_attribute(Utf8ToAnsi(f.FieldName()).c_str()).set_value(value.c_str());
         }
     }
     table.First();

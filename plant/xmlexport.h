@@ -23,7 +23,9 @@
 // fixed, whatever the regional settings: decimal separator ",", floats in the
 // general format (15 significant digits, zero written as "0"), dates as
 // "yyyy.mm.dd". Texts are converted to Windows-1252 ("?" for characters it
-// lacks); "&", "<", ">" and '"' are escaped.
+// lacks, for control characters other than tab, line feed and carriage
+// return, which XML 1.0 cannot carry, and for the bytes Windows-1252 leaves
+// undefined); "&", "<", ">" and '"' are escaped.
 #pragma once
 
 #include <filesystem>

@@ -1,9 +1,11 @@
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -29,7 +31,10 @@ struct Decimal {
 };
 
 // Decimal digits of a finite value: the shortest round-trip digits when
-// sigDigits is 0, otherwise the value correctly rounded to sigDigits digits.
+// sigDigits is 0, otherwise the value correctly rounded to sigDigits digits,
+// except where rounding would carry the text beyond the largest double
+// (1.79769313486232E308 reads back as infinity): there the digits are cut,
+// so that every text of a finite value reads back as a finite value.
 Decimal MakeDecimal(double value, int sigDigits) {
     Decimal d;
     d.neg = std::signbit(value);
@@ -41,6 +46,23 @@ Decimal MakeDecimal(double value, int sigDigits) {
             ? std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific)
             : std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific,
                             sigDigits - 1);
+    if (sigDigits > 0 && mag > 1e308) {
+        double back = 0;
+        if (std::from_chars(buf.data(), r.ptr, back).ec == std::errc::result_out_of_range) {
+            // The shortest digits (at most 17) cut to sigDigits.
+            r = std::to_chars(buf.data(), buf.data() + buf.size(), mag,
+                              std::chars_format::scientific);
+            std::string_view all(buf.data(), static_cast<size_t>(r.ptr - buf.data()));
+            const size_t e = all.find('e');
+            const size_t keep = static_cast<size_t>(sigDigits) + 1;  // the digits and the point
+            if (e > keep) {
+                std::string cut(all.substr(0, keep));
+                cut.append(all.substr(e));
+                std::copy(cut.begin(), cut.end(), buf.begin());
+                r.ptr = buf.data() + cut.size();
+            }
+        }
+    }
     const std::string_view text(buf.data(), static_cast<size_t>(r.ptr - buf.data()));
     // text: d[.ddd]e(+|-)xx
     const size_t e = text.find('e');

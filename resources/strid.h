@@ -238,6 +238,42 @@ inline constexpr int PeakFactors = 64943;                      // Peak factors
 inline constexpr int ResultHeading = 64960;                    // Result:
 inline constexpr int NitrogenNitrified = 64961;                // Nitrogen nitrified
 
+// Worksheet wizard, pages 8 to 18: captions of the results.
+inline constexpr int ClearWaterZone = 64431;                   // Clear water zone
+inline constexpr int SeparationZone = 64432;                   // Separation zone
+inline constexpr int StorageZone = 64433;                      // Storage zone
+inline constexpr int ThickeningZone = 64434;                   // Thickening zone
+inline constexpr int TotalDepthOfTank = 64435;                 // Total depth of tank
+inline constexpr int DepthOfInletResult = 64436;               // Depth of inlet
+inline constexpr int SludgeRemovalInterval = 64437;            // Sludge removal interval
+inline constexpr int ReturnSludgeFlow = 64438;                 // Return sludge flow
+inline constexpr int SludgeRemovalFlowRequired = 64439;        // Required sludge removal flow
+inline constexpr int SludgeRemovalFlowAvailable = 64440;       // Available sludge removal flow
+inline constexpr int NitrateInTheEffluent = 64441;             // Nitrate nitrogen in the effluent
+inline constexpr int NitrateToDenitrify = 64442;               // Nitrate nitrogen to denitrify
+inline constexpr int NitrateInTheEffluentExisting = 64443;     // Nitrate in the effluent (existing)
+inline constexpr int DenitrificationCapacityRequired = 64444;  // Required denitrification capacity
+inline constexpr int DenitrificationCapacityAvailable =
+    64445;                                              // Available denitrification capacity
+inline constexpr int CodFromExternalCarbon = 64446;     // COD from external carbon source
+inline constexpr int PhosphorusNormalUptake = 64447;    // Normal uptake in biomass
+inline constexpr int PhosphorusEnhancedUptake = 64448;  // Enhanced biological uptake
+inline constexpr int PhosphateInTheEffluent = 64449;    // Phosphorus in the effluent
+inline constexpr int PhosphorusToPrecipitate = 64450;   // Phosphorus to precipitate
+inline constexpr int PrecipitantDemand = 64451;         // Demand of precipitant metal
+inline constexpr int RequiredSludgeAge = 64452;         // Required sludge age
+inline constexpr int ExistingSludgeAge = 64453;         // Existing sludge age
+inline constexpr int ExistingSafetyFactor = 64454;      // Existing safety factor
+inline constexpr int NitrificationVolume = 64455;       // Nitrification volume
+inline constexpr int DenitrificationVolume = 64456;     // Denitrification volume
+inline constexpr int OxygenTransferSelector = 64457;    // Oxygen transfer for the selector
+inline constexpr int SludgeProduction = 64458;          // Sludge production:
+inline constexpr int SludgeFromCarbon = 64459;          // from carbon removal
+inline constexpr int SludgeFromNitrification = 64460;   // from nitrification
+inline constexpr int SludgeFromBioP = 64461;            // from biological P-removal
+inline constexpr int SludgeFromPrecipitation = 64462;   // from P-precipitation
+inline constexpr int SludgeTotal = 64463;               // Total
+
 // Worksheet module: parameter dialog.
 inline constexpr int Parameters = 64600;                // Parameters
 inline constexpr int UseAsStandardValues = 64601;       // Use as standard values
@@ -333,7 +369,7 @@ inline constexpr int HintSetPaths = 63069;      // &Directories...
 inline constexpr int HintHelpContents = 63070;  // Online-Manual|Show Online-Manual
 inline constexpr int HintHelpAbout = 63071;     // Info|Show information about the program
 inline constexpr int NoModuleToOpen =
-    63075;  // No calculation module is available, so the file cannot be opened:
+    63075;  // No calculation module is available, so the file cannot be opened:...
 inline constexpr int NoModuleLoaded = 63076;       // No calculation module is available.
 inline constexpr int IntroNew = 63080;             // Create a new calculation
 inline constexpr int IntroOpen = 63081;            // Open an existing calculation
@@ -343,7 +379,7 @@ inline constexpr int IntroCancel = 63084;          // Cancel
 inline constexpr int IntroGreetings = 63085;       // How do you want to start ?
 inline constexpr int AboutCaption = 63090;         // Info
 inline constexpr int AboutVersion = 63091;         // Version 2.01
-inline constexpr int AboutComments = 63092;        // Design and recalculation of
+inline constexpr int AboutComments = 63092;        // Design and recalculation of...
 inline constexpr int DirSettingsCaption = 63095;   // Directory settings
 inline constexpr int DirCalculationFiles = 63096;  // Calculation files
 inline constexpr int DirTemplates = 63097;         // Screen- and print-templates
@@ -379,5 +415,30 @@ inline constexpr int HandOverNotSaved =
 // Result and message views, hot spots.
 
 // Printing and preview.
+inline constexpr int PrinterStatus = 63900;        // Printer status
+inline constexpr int PrintCancel = 63901;          // Cancel
+inline constexpr int Formatting = 63902;           // Formatting
+inline constexpr int PrintPreview = 63903;         // Print preview
+inline constexpr int PreviewCloseCaption = 63904;  // &Close
+inline constexpr int PreviewCloseHint = 63905;     // Close print preview
+inline constexpr int PreviewPrintCaption = 63906;  // &Print...
+inline constexpr int PreviewPrintHint = 63907;     // Print document
+inline constexpr int ShowWholePage = 63908;        // Show whole page
+inline constexpr int FitToPage = 63909;            // Fit to page
+inline constexpr int UserDefined = 63910;          // User defined
+inline constexpr int ZoomMode = 63911;             // Zoom-Mode
+inline constexpr int PanMode = 63912;              // Pan-Mode
+inline constexpr int OnePageCaption = 63913;       // &1
+inline constexpr int ShowOnePage = 63914;          // Show one page
+inline constexpr int TwoPagesCaption = 63915;      // &2
+inline constexpr int ShowTwoPages = 63916;         // Show two pages
+inline constexpr int ProductVersionText = 63917;   // Sedrano Version 2.01
+inline constexpr int ReportEmpty =
+    63918;  // The report is empty: there is nothing to print or preview.
+inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a PDF file instead.
+inline constexpr int PdfNotWritten = 63920;  // The PDF file "%1" could not be written.
+inline constexpr int PrintFailed = 63921;    // Printing on "%1" failed.
+inline constexpr int PagesOutsideReport =
+    63922;  // The report has %1 page(s): pages %2 to %3 hold nothing to print.
 
 }  // namespace sedrano::str

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -19,6 +20,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "platform/qt/colors.h"
 #include "platform/qt/help.h"
@@ -63,210 +67,35 @@ constexpr auto kNoIcon = QStyle::SP_CustomBase;
 const std::vector<ActionRow>& ActionTable() {
     using M = TMainForm;
     using H = TMainFormHooks;
+    using S = QStyle;
+    const QKeySequence none;
+    // clang-format off
     static const std::vector<ActionRow> rows = {
-        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew,
-         QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, nullptr,
-         QStyle::SP_FileIcon, false},
-        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen,
-         QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, nullptr,
-         QStyle::SP_DialogOpenButton, false},
-        {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave,
-         QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, &H::FileSave, nullptr,
-         QStyle::SP_DialogSaveButton, false},
-        {&M::FileSaveAs,
-         "FileSaveAs",
-         str::ActFileSaveAs,
-         str::HintFileSaveAs,
-         {},
-         514,
-         Rule::Open,
-         &H::FileSaveAs,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::FileImport,
-         "FileImport",
-         str::ActFileImport,
-         str::HintFileImport,
-         {},
-         515,
-         Rule::Open,
-         &H::FileImport,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::FileExport,
-         "FileExport",
-         str::ActFileExport,
-         str::HintFileExport,
-         {},
-         0,
-         Rule::Open,
-         &H::FileExport,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::FileSetScreenTemplate, "FileSetScreenTemplate", str::ActFileSetScreenTemplate,
-         str::HintFileSetScreenTemplate, QKeySequence(Qt::CTRL | Qt::Key_B), 516, Rule::Module,
-         &H::FileSetScreenTemplate, nullptr, QStyle::SP_FileDialogContentsView, false},
-        {&M::FileSetPrinterTemplate,
-         "FileSetPrinterTemplate",
-         str::ActFileSetPrinterTemplate,
-         str::HintFileSetPrinterTemplate,
-         {},
-         517,
-         Rule::Module,
-         &H::FileSetPrinterTemplate,
-         nullptr,
-         QStyle::SP_FileDialogDetailedView,
-         false},
-        {&M::FileSetExportTemplate,
-         "FileSetExportTemplate",
-         str::ActFileSetExportTemplate,
-         str::HintFileSetExportTemplate,
-         {},
-         0,
-         Rule::Module,
-         &H::FileSetExportTemplate,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::FilePrintPreview,
-         "FilePrintPreview",
-         str::ActFilePrintPreview,
-         str::HintFilePrintPreview,
-         {},
-         519,
-         Rule::Open,
-         &H::FilePrintPreview,
-         nullptr,
-         QStyle::SP_FileDialogInfoView,
-         false},
-        {&M::FilePrint,
-         "FilePrint",
-         str::ActFilePrint,
-         str::HintFilePrint,
-         {},
-         518,
-         Rule::Open,
-         &H::FilePrint,
-         nullptr,
-         QStyle::SP_DriveFDIcon,
-         false},
-        {&M::FileExit,
-         "FileExit",
-         str::ActFileExit,
-         str::HintFileExit,
-         {},
-         0,
-         Rule::Always,
-         nullptr,
-         &M::FileExitExecute,
-         kNoIcon,
-         false},
-        {&M::EditCopy, "EditCopy", str::ActEditCopy, str::HintEditCopy,
-         QKeySequence(Qt::CTRL | Qt::Key_C), 0, Rule::Open, nullptr, &M::EditCopyExecute, kNoIcon,
-         false},
-        {&M::EditMain,
-         "EditMain",
-         str::ActEditMain,
-         str::HintEditMain,
-         {},
-         0,
-         Rule::Open,
-         nullptr,
-         &M::EditMainExecute,
-         kNoIcon,
-         false},
-        {&M::EditParam,
-         "EditParam",
-         str::ActEditParam,
-         str::HintEditParam,
-         {},
-         0,
-         Rule::Open,
-         nullptr,
-         &M::EditParamExecute,
-         kNoIcon,
-         false},
-        {&M::ViewSpeedBar,
-         "ViewSpeedBar",
-         str::ActViewSpeedBar,
-         str::HintViewSpeedBar,
-         {},
-         0,
-         Rule::Always,
-         nullptr,
-         &M::ViewSpeedBarExecute,
-         kNoIcon,
-         true},
-        {&M::ViewResult,
-         "ViewResult",
-         str::ActViewResult,
-         str::HintViewResult,
-         {},
-         0,
-         Rule::Open,
-         &H::ViewResult,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::ViewMessages,
-         "ViewMessages",
-         str::ActViewMessages,
-         str::HintViewMessages,
-         {},
-         0,
-         Rule::Open,
-         &H::ViewMessages,
-         nullptr,
-         kNoIcon,
-         false},
-        {&M::SetStartDlg,
-         "SetStartDlg",
-         str::ActSetStartDlg,
-         str::HintSetStartDlg,
-         {},
-         0,
-         Rule::Always,
-         nullptr,
-         &M::SetStartDlgExecute,
-         kNoIcon,
-         true},
-        {&M::SetPaths,
-         "SetPaths",
-         str::ActSetPaths,
-         str::HintSetPaths,
-         {},
-         0,
-         Rule::Always,
-         nullptr,
-         &M::SetPathsExecute,
-         kNoIcon,
-         false},
-        {&M::HelpContents1,
-         "HelpContents1",
-         str::ActHelpContents,
-         str::HintHelpContents,
-         {},
-         0,
-         Rule::Help,
-         nullptr,
-         &M::HelpContents1Execute,
-         QStyle::SP_DialogHelpButton,
-         false},
-        {&M::HelpAbout1,
-         "HelpAbout1",
-         str::ActHelpAbout,
-         str::HintHelpAbout,
-         {},
-         0,
-         Rule::Always,
-         nullptr,
-         &M::HelpAbout1Execute,
-         kNoIcon,
-         false},
+        // member, name, caption, hint, shortcut, help context, rule, hook, own handler, icon, checkable
+        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, nullptr, S::SP_FileIcon, false},
+        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, nullptr, S::SP_DialogOpenButton, false},
+        {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, &H::FileSave, nullptr, S::SP_DialogSaveButton, false},
+        {&M::FileSaveAs, "FileSaveAs", str::ActFileSaveAs, str::HintFileSaveAs, none, 514, Rule::Open, &H::FileSaveAs, nullptr, kNoIcon, false},
+        {&M::FileImport, "FileImport", str::ActFileImport, str::HintFileImport, none, 515, Rule::Open, &H::FileImport, nullptr, kNoIcon, false},
+        {&M::FileExport, "FileExport", str::ActFileExport, str::HintFileExport, none, 0, Rule::Open, &H::FileExport, nullptr, kNoIcon, false},
+        {&M::FileSetScreenTemplate, "FileSetScreenTemplate", str::ActFileSetScreenTemplate, str::HintFileSetScreenTemplate, QKeySequence(Qt::CTRL | Qt::Key_B), 516, Rule::Module, &H::FileSetScreenTemplate, nullptr, S::SP_FileDialogContentsView, false},
+        {&M::FileSetPrinterTemplate, "FileSetPrinterTemplate", str::ActFileSetPrinterTemplate, str::HintFileSetPrinterTemplate, none, 517, Rule::Module, &H::FileSetPrinterTemplate, nullptr, S::SP_FileDialogDetailedView, false},
+        {&M::FileSetExportTemplate, "FileSetExportTemplate", str::ActFileSetExportTemplate, str::HintFileSetExportTemplate, none, 0, Rule::Module, &H::FileSetExportTemplate, nullptr, kNoIcon, false},
+        {&M::FilePrintPreview, "FilePrintPreview", str::ActFilePrintPreview, str::HintFilePrintPreview, none, 519, Rule::Open, &H::FilePrintPreview, nullptr, kNoIcon, false},
+        {&M::FilePrint, "FilePrint", str::ActFilePrint, str::HintFilePrint, none, 518, Rule::Open, &H::FilePrint, nullptr, kNoIcon, false},
+        {&M::FileExit, "FileExit", str::ActFileExit, str::HintFileExit, none, 0, Rule::Always, nullptr, &M::FileExitExecute, kNoIcon, false},
+        {&M::EditCopy, "EditCopy", str::ActEditCopy, str::HintEditCopy, QKeySequence(Qt::CTRL | Qt::Key_C), 0, Rule::Open, nullptr, &M::EditCopyExecute, kNoIcon, false},
+        {&M::EditMain, "EditMain", str::ActEditMain, str::HintEditMain, none, 0, Rule::Open, nullptr, &M::EditMainExecute, kNoIcon, false},
+        {&M::EditParam, "EditParam", str::ActEditParam, str::HintEditParam, none, 0, Rule::Open, nullptr, &M::EditParamExecute, kNoIcon, false},
+        {&M::ViewSpeedBar, "ViewSpeedBar", str::ActViewSpeedBar, str::HintViewSpeedBar, none, 0, Rule::Always, nullptr, &M::ViewSpeedBarExecute, kNoIcon, true},
+        {&M::ViewResult, "ViewResult", str::ActViewResult, str::HintViewResult, none, 0, Rule::Open, &H::ViewResult, nullptr, kNoIcon, false},
+        {&M::ViewMessages, "ViewMessages", str::ActViewMessages, str::HintViewMessages, none, 0, Rule::Open, &H::ViewMessages, nullptr, kNoIcon, false},
+        {&M::SetStartDlg, "SetStartDlg", str::ActSetStartDlg, str::HintSetStartDlg, none, 0, Rule::Always, nullptr, &M::SetStartDlgExecute, kNoIcon, true},
+        {&M::SetPaths, "SetPaths", str::ActSetPaths, str::HintSetPaths, none, 0, Rule::Always, nullptr, &M::SetPathsExecute, kNoIcon, false},
+        {&M::HelpContents1, "HelpContents1", str::ActHelpContents, str::HintHelpContents, none, 0, Rule::Help, nullptr, &M::HelpContents1Execute, S::SP_DialogHelpButton, false},
+        {&M::HelpAbout1, "HelpAbout1", str::ActHelpAbout, str::HintHelpAbout, none, 0, Rule::Always, nullptr, &M::HelpAbout1Execute, kNoIcon, false},
     };
+    // clang-format on
     return rows;
 }
 
@@ -278,6 +107,52 @@ const ActionRow* RowOf(const TMainForm& form, const QAction* action) {
 }
 
 constexpr const char* kHelpContextProperty = "sedranoHelpContext";
+
+// The style's icons, loaded once for every window.
+QIcon StandardIcon(QStyle::StandardPixmap which) {
+    static std::map<int, QIcon> icons;
+    auto it = icons.find(int(which));
+    if (it == icons.end()) it = icons.emplace(int(which), qApp->style()->standardIcon(which)).first;
+    return it->second;
+}
+
+// Icons the style lacks, drawn once: a printer, and a page under a lens.
+QIcon PaintedIcon(const char* which) {
+    static std::map<std::string, QIcon> icons;
+    auto it = icons.find(which);
+    if (it != icons.end()) return it->second;
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 16.0, size / 16.0);
+        const QColor ink(60, 60, 60);
+        p.setPen(QPen(ink, 1));
+        if (std::string_view(which) == "print") {
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper in
+            p.setBrush(QColor(170, 170, 175));
+            p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);  // body
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 10.5, 7, 4));  // paper out
+            p.setPen(QPen(QColor(40, 160, 60), 1.2));
+            p.drawPoint(QPointF(12.5, 8.5));
+        } else {
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(2.5, 1.5, 9, 12));  // page
+            p.setPen(QPen(QColor(150, 150, 150), 0.8));
+            for (qreal y = 4; y < 11; y += 2) p.drawLine(QPointF(4, y), QPointF(10, y));
+            p.setPen(QPen(ink, 1.4));
+            p.setBrush(QColor(200, 225, 250, 200));
+            p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);  // lens
+            p.drawLine(QPointF(11.8, 11.8), QPointF(14.8, 14.8));
+        }
+        icon.addPixmap(pm);
+    }
+    return icons.emplace(which, icon).first->second;
+}
 
 bool OpenHelpFileExists() {
     const QString help = ApplicationHelpFile();
@@ -301,6 +176,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     SetHelpContext(statusBar(), 800);
     statusBar()->setSizeGripEnabled(true);
 
+    // 1: the file dialogs start in the data folder of this moment.
+    DataFolderAtStart = Paths().DataPathNoSlash;
     // 2: no file, no calculation; dropped files are accepted.
     CalcOpen = false;
     SetFileId(QString());
@@ -360,7 +237,7 @@ void TMainForm::CreateActions() {
         ApplyHint(action, LoadQStr(row.Hint));
         if (!row.Shortcut.isEmpty()) action->setShortcut(row.Shortcut);
         if (row.HelpContext) action->setProperty(kHelpContextProperty, row.HelpContext);
-        if (row.Icon != kNoIcon) action->setIcon(style()->standardIcon(row.Icon));
+        if (row.Icon != kNoIcon) action->setIcon(StandardIcon(row.Icon));
         action->setCheckable(row.Checkable);
         if (row.ViaHook) {
             const Hook hook = row.ViaHook;
@@ -373,6 +250,8 @@ void TMainForm::CreateActions() {
         }
         this->*row.Member = action;
     }
+    FilePrint->setIcon(PaintedIcon("print"));
+    FilePrintPreview->setIcon(PaintedIcon("preview"));
     // New and Open also serve the start dialog and the input dialogue, so
     // they go through the window's operations.
     disconnect(FileNew, &QAction::triggered, this, nullptr);
@@ -445,6 +324,7 @@ void TMainForm::CreateToolbars() {
         QToolBar* bar = addToolBar(LoadQStr(caption));
         bar->setObjectName(QLatin1String(name));
         bar->setFocusPolicy(Qt::NoFocus);
+        bar->setIconSize(QSize(16, 16));
         SetHelpContext(bar, 600);
         return bar;
     };
@@ -463,7 +343,7 @@ void TMainForm::CreateToolbars() {
     btnEditMain = new QToolButton(ModuleToolBar);
     btnEditMain->setObjectName(QStringLiteral("btnEditMain"));
     btnEditMain->setFocusPolicy(Qt::NoFocus);
-    btnEditMain->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    btnEditMain->setIcon(StandardIcon(QStyle::SP_FileDialogListView));
     ApplyHint(btnEditMain, LoadQStr(str::HintEditMain));
     connect(btnEditMain, &QToolButton::clicked, this, &TMainForm::EditMainExecute);
     ModuleToolBar->addWidget(btnEditMain);
@@ -473,6 +353,9 @@ void TMainForm::CreateToolbars() {
     cbxModules->setFocusPolicy(Qt::ClickFocus);
     ModuleToolBar->addWidget(cbxModules);
 
+    // The template boxes need a row of their own beside the help button at
+    // the window's width.
+    addToolBarBreak();
     ReportToolbar = addBar("ReportToolbar", str::ReportToolbarCaption);
     ReportToolbar->addAction(FileSetScreenTemplate);
     cbxScreenTpl = new QComboBox(ReportToolbar);
@@ -552,8 +435,9 @@ void TMainForm::ReadSettings() {
     if (stored.isValid()) {
         setGeometry(OnScreen(stored));
     } else {
+        // A client area of 780 x 480 below the menu and the two toolbar rows.
         resize(780, 480 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
-                        FileToolbar->sizeHint().height());
+                        FileToolbar->sizeHint().height() + ReportToolbar->sizeHint().height());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect r(QPoint(0, 0), size());
             r.moveCenter(screen->availableGeometry().center());

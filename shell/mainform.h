@@ -110,6 +110,11 @@ struct TMainFormHooks {
     // Printing.
     std::function<void()> FilePrintPreview;
     std::function<void()> FilePrint;
+    // The report of the current calculation into Output (the views'
+    // PreparePrint); printing uses Output as it stands without it.
+    std::function<void()> PreparePrint;
+    // "FILEPRINT": the report printed directly, pages 1 to 99999.
+    std::function<void()> PrintDirect;
 };
 
 using TMainFormPlugin = std::function<void(TMainForm&)>;
@@ -149,6 +154,10 @@ class TMainForm : public QMainWindow {
     std::int8_t OutputMode = 0;
     QString LanguageFolder = QStringLiteral("EN");
     TMRUList MRUList;
+    // The data folder (without trailing "/") when the window was created:
+    // the start folder of the open, save, import and export dialogs, which
+    // follow a changed data folder only at the next start.
+    QString DataFolderAtStart;
 
     // The current calculation file; setting it rebuilds the caption.
     const QString& FileId() const { return fileId_; }

@@ -56,10 +56,13 @@ void TMainForm::OnAboutToBlock() {
         // The start dialog runs its own loop, so it starts from the event
         // loop, not from inside the dispatcher's notification.
         idleScheduled_ = true;
-        QTimer::singleShot(0, this, [this] {
-            idleScheduled_ = false;
-            if (!QApplication::activeModalWidget()) Idle();
-        });
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                idleScheduled_ = false;
+                if (!QApplication::activeModalWidget()) Idle();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -13,11 +13,13 @@ namespace {
 
 constexpr QLatin1String kProgramFolderName("Sedrano");
 
-// A folder that may serve as a parent: existing and absolute, else the home
-// folder.
-QString UsableFolder(const QString& folder, const QString& home) {
+// A folder that may serve as a parent: absolute (and existing when asked),
+// else the home folder.
+QString UsableFolder(const QString& folder, const QString& home, bool mustExist) {
     const QString f = folder.trimmed();
-    if (!f.isEmpty() && QFileInfo(f).isAbsolute() && QFileInfo(f).isDir()) return f;
+    if (!f.isEmpty() && QFileInfo(f).isAbsolute() && (!mustExist || QFileInfo(f).isDir())) {
+        return f;
+    }
     if (!home.trimmed().isEmpty() && QFileInfo(home).isAbsolute()) return home;
     return QDir::homePath();
 }
@@ -112,13 +114,14 @@ TPaths ComputePaths(const TPathSources& sources, const TSettings& settings) {
     p.SetProgramDir(QFileInfo(sources.ProgramFile).absolutePath());
     p.SetModulePath(p.ProgramDir);
     // 3: documents folder + "Sedrano".
-    p.SetDataPath(IncludeTrailingSlash(UsableFolder(sources.DocumentsFolder, sources.HomeFolder)) +
-                  kProgramFolderName);
+    p.SetDataPath(
+        IncludeTrailingSlash(UsableFolder(sources.DocumentsFolder, sources.HomeFolder, true)) +
+        kProgramFolderName);
     // 4: the help folder.
     p.SetHelpPath(p.ProgramDir + QStringLiteral("help"));
     // 5: application data folder + "Sedrano".
     p.SetTemplatePath(
-        IncludeTrailingSlash(UsableFolder(sources.AppDataFolder, sources.HomeFolder)) +
+        IncludeTrailingSlash(UsableFolder(sources.AppDataFolder, sources.HomeFolder, false)) +
         kProgramFolderName);
     // 6: the stored folders; an empty value counts as not set.
     if (settings.IsSet(TSettingKey::DataPath)) p.SetDataPath(settings.Text(TSettingKey::DataPath));

@@ -15,9 +15,9 @@
 //   4. the value "Path" of section "Templates" in the ini file beside the
 //      program (the program file's name with the extension ".ini"), which
 //      overrides the template folder.
-// An empty value counts as not set. A documents or application data folder
-// that is empty or missing gives the home folder, never a relative or root
-// path.
+// An empty value counts as not set. A documents folder that is empty, missing
+// or relative gives the home folder, and so does an application data folder
+// that is empty or relative: never a relative or root path.
 #pragma once
 
 #include <QString>

@@ -2,11 +2,15 @@
 // attach (see shell/mainform.h). Each part adds its plug-in function here.
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
+#include "shell/printing.h"
 
 namespace sedrano {
 
 std::vector<TMainFormPlugin> ProgramPlugins() {
-    return {AttachModuleHosting};
+    return {
+        AttachModuleHosting,
+        PrintingPlugin,
+    };
 }
 
 }  // namespace sedrano

@@ -8,9 +8,10 @@ sedrano_qt_library(shell
     mainform_commands.cpp
     paths.cpp
     plugins.cpp
+    printing.cpp
     prompts.cpp
     recentfiles.cpp
     settings.cpp
     startdlg.cpp
-  DEPS module_base report platform_qt platform_memtable resources_strings
+  DEPS print module_base report platform_qt platform_memtable resources_strings
        Qt6::Widgets Qt6::PrintSupport)

@@ -55,22 +55,25 @@ QButtonGroup* GroupRadioButtons(std::initializer_list<TRadioButton*> buttons, QO
 namespace {
 
 // Refuses a typed or pasted text that is longer than the limit and longer
-// than the text before the change (text set from code is not validated).
+// than the text before the change. Text set from code passes: QLineEdit's
+// setText clears the modified flag before it validates, and every change by
+// the user sets it before, so the flag tells the two apart however setText
+// was reached (it is not virtual, so TEdit cannot intercept it).
 class MaxLengthValidator : public QValidator {
   public:
-    MaxLengthValidator(TEdit* edit, int maxLength)
+    MaxLengthValidator(QLineEdit* edit, int maxLength)
         : QValidator(edit), edit_(edit), max_(maxLength), last_(edit->text().size()) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& t) { last_ = t.size(); });
     }
     State validate(QString& input, int&) const override {
-        if (edit_->SettingText()) return Acceptable;
+        if (!edit_->isModified()) return Acceptable;
         if (input.size() > max_ && input.size() > last_) return Invalid;
         return Acceptable;
     }
 
   private:
-    const TEdit* edit_;
+    const QLineEdit* edit_;
     int max_;
     qsizetype last_;
 };
@@ -80,12 +83,6 @@ class MaxLengthValidator : public QValidator {
 TEdit::TEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textChanged, this, [this](const QString&) { emit OnChange(); });
-}
-
-void TEdit::SetText(const QString& text) {
-    settingText_ = true;
-    QLineEdit::setText(text);
-    settingText_ = false;
 }
 
 void TEdit::SetMaxLength(int maxLength) {

@@ -76,21 +76,20 @@ class TEdit : public QLineEdit {
   public:
     explicit TEdit(const QString& name, QWidget* parent = nullptr);
     QString Text() const { return text(); }
-    // Text set from code is never cut by the length limit.
-    void SetText(const QString& text);
-    void setText(const QString& text) { SetText(text); }
+    // The control's one text setter is QLineEdit::setText; SetText is its
+    // name on the forms. Text set from code is never cut by the length limit,
+    // whether the caller holds a TEdit* or a QLineEdit*.
+    void SetText(const QString& text) { setText(text); }
     // Limits what the user can type or paste to `maxLength` characters
     // (0: no limit). From a longer text set from code the user can delete
     // but not add.
     void SetMaxLength(int maxLength);
     int MaxLength() const { return maxLength_; }
-    bool SettingText() const { return settingText_; }
   signals:
     void OnChange();
 
   private:
     int maxLength_ = 0;
-    bool settingText_ = false;
 };
 
 class TDateEdit : public QDateEdit {

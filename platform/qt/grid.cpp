@@ -69,7 +69,9 @@ QTableWidgetItem* TStringGrid::CellItem(int col, int row) {
 void TStringGrid::StyleCell(int col, int row) {
     QTableWidgetItem* it = CellItem(col, row);
     const bool fixed = col < fixedCols_ || row < fixedRows_;
-    it->setBackground(fixed ? ToQColor(clBtnFace) : ToQColor(clWindow));
+    const QVariant own = it->data(Qt::UserRole + 1);  // a colour set for the cell
+    it->setBackground(own.isValid() ? ToQColor(own.toInt())
+                                    : (fixed ? ToQColor(clBtnFace) : ToQColor(clWindow)));
     it->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
 }
 
@@ -81,6 +83,23 @@ QString TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const QString& text) {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
     CellItem(col, row)->setText(text);
+}
+
+namespace {
+constexpr int kColorRole = Qt::UserRole + 1;
+}
+
+void TStringGrid::SetCellColor(int col, int row, TColor color) {
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
+    QTableWidgetItem* it = CellItem(col, row);
+    it->setData(kColorRole, color);
+    it->setBackground(ToQColor(color));
+}
+
+TColor TStringGrid::CellColor(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    if (it && it->data(kColorRole).isValid()) return it->data(kColorRole).toInt();
+    return col < fixedCols_ || row < fixedRows_ ? clBtnFace : Color();
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {

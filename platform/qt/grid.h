@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+#include "platform/qt/colors.h"
+
 namespace sedrano {
 
 class TStringGrid : public QTableWidget {
@@ -41,6 +43,13 @@ class TStringGrid : public QTableWidget {
     // Text alignment of every cell of a column (default: left, centred
     // vertically).
     void SetColAlignment(int col, Qt::Alignment alignment);
+
+    // The grid's colour: the background of its cells that are not headings.
+    TColor Color() const { return clWindow; }
+    // The background of one cell; ignored outside the grid. A cell whose
+    // colour was never set has the heading colour or the grid's colour.
+    void SetCellColor(int col, int row, TColor color);
+    TColor CellColor(int col, int row) const;
 
   private:
     void StyleCell(int col, int row);

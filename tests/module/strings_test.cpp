@@ -70,8 +70,8 @@ TEST(Strings, UnknownNumbersGiveTheEmptyText) {
 
 // Every name in resources/strid.h stands for a number the table holds, no
 // number has two names, and the text in the name's comment is the table's text
-// (or its beginning, when the comment ends in "..."). Catches a name bound to
-// a mistyped number.
+// (its first line, or the beginning of that when the comment ends in "...").
+// Catches a name bound to a mistyped number.
 TEST(Strings, NamedIdsMatchTheTable) {
     std::ifstream in(SEDRANO_SOURCE_DIR "/resources/strid.h");
     ASSERT_TRUE(in) << "resources/strid.h not found";
@@ -90,7 +90,9 @@ TEST(Strings, NamedIdsMatchTheTable) {
         ++count;
         EXPECT_TRUE(names.emplace(id, name).second) << "also named " << names[id];
         ASSERT_TRUE(HasStr(id));
-        const std::string& text = LoadStr(id);
+        // A text of several lines stands in the comment by its first line.
+        const std::string& full = LoadStr(id);
+        const std::string text = full.substr(0, full.find('\n'));
         const std::string dots = "...";
         if (comment.size() > dots.size() && comment.ends_with(dots)) {
             comment.resize(comment.size() - dots.size());

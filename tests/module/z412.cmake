@@ -5,6 +5,12 @@ sedrano_test(module_z412_test
     z412commands_test.cpp
     z412edit_test.cpp
     z412form_test.cpp
+    z412messages_test.cpp
+    z412par_test.cpp
     z412rows_test.cpp
   DEPS module_z412
   GUI)
+
+# A manual test: shows the wizard or the parameter dialog (screenshots).
+add_executable(sedrano-wizard-demo z412demo.cpp)
+target_link_libraries(sedrano-wizard-demo PRIVATE module_z412)

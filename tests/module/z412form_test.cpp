@@ -53,7 +53,11 @@ TEST(Z412Form, PageSheetsTitlesHelpAndMessageBoxes) {
         SCOPED_TRACE(c.sheet);
         TTabSheet* sheet = dlg.PageControl1->Page(i);
         EXPECT_EQ(sheet->objectName(), QString::fromLatin1(c.sheet));
-        EXPECT_TRUE(sheet->Enabled());
+        // The creation runs the tank-type handler, whose page enabling sees a
+        // working copy of zeros: no nitrification, no special load, no
+        // scraper page.
+        const bool disabled = i == 5 || i == 7 || i == 10 || i == 14 || i == 16;
+        EXPECT_EQ(sheet->Enabled(), !disabled);
         EXPECT_EQ(HelpContext(sheet), c.help);
         auto* title = sheet->findChild<TLabel*>(QStringLiteral("lbPTitle%1").arg(i + 1));
         ASSERT_NE(title, nullptr);

@@ -214,7 +214,8 @@ TEST_F(Z412Rows, BuildCreatesNamedControlsWithCaptionsFromTheStringTable) {
     EXPECT_EQ(dlg.Ctl("MsgBoxL0")->parentWidget(), group);
     // Every control lies on its page.
     for (const char* name : {"VarISV", "chkNitri", "edQD", "MsgBoxL0"}) {
-        EXPECT_EQ(dlg.PageIndexOf(dlg.Ctl(name)), 4) << name;
+        EXPECT_EQ(dlg.PageIndexOf(body->findChild<QWidget*>(QString::fromLatin1(name))), 4)
+            << name;
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "plant/calc.h"
 #include "plant/formulas.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
 namespace sedrano::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plant/calc.h"
-#include "tests/plant/calc_test_support.h"
+#include "tests/support/calc_test_support.h"
 
 namespace sedrano::test {
 namespace {

@@ -414,6 +414,65 @@ TEST_F(XmlExportTest, EscapesMarkupAndWritesWindows1252Bytes) {
     EXPECT_STREQ(rows[2].attribute("Bezeichn").value(), "?");
 }
 
+// Every character reference in the raw packet names a character XML 1.0
+// allows, and so does every byte: tab, line feed, carriage return, and 0x20
+// upwards, without the five bytes Windows-1252 leaves undefined.
+void ExpectOnlyXmlCharacters(const std::string& raw) {
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        SCOPED_TRACE("byte " + std::to_string(i));
+        EXPECT_TRUE(b >= 0x20 || b == '\t' || b == '\n' || b == '\r') << int(b);
+        EXPECT_TRUE(b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) << int(b);
+    }
+    for (std::size_t at = raw.find("&#"); at != std::string::npos; at = raw.find("&#", at + 2)) {
+        const bool hex = raw[at + 2] == 'x';
+        const unsigned long code =
+            std::stoul(raw.substr(at + (hex ? 3 : 2)), nullptr, hex ? 16 : 10);
+        EXPECT_TRUE(code >= 0x20 || code == 9 || code == 10 || code == 13) << raw.substr(at, 8);
+    }
+}
+
+TEST_F(XmlExportTest, ControlCharactersBecomeQuestionMarks) {
+    // A control character can reach a text cell through an import line; XML
+    // 1.0 has no way to write it, so it is replaced like a character
+    // Windows-1252 lacks.
+    dm.Rec = BuiltInDefaults();
+    ASSERT_TRUE(dm.RecordToTables());
+    const struct {
+        std::string cell;
+        std::string parsed;
+    } cases[] = {
+        {"a\x01"
+         "b\x1F"
+         "c\x0B"
+         "d\x0C"
+         "e\x08"
+         "f",
+         "a?b?c?d?e?f"},
+        {"tab\tline\nreturn\r.", "tab\tline\nreturn\r."},  // allowed, kept
+        {"del\x7F"
+         "end",
+         "del\x7F"
+         "end"},
+        {"c1 \xC2\x81\xC2\x8D\xC2\x9D", "c1 ???"},  // no Windows-1252 character
+        {std::string("nul \0 cut", 9), "nul ? cut"},
+        {"\x1B[31mred", "?[31mred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parsed);
+        dm.dl.First();
+        dm.dl.FieldByName("Bezeichn").SetAsString(c.cell);
+        ASSERT_EQ(dm.dl.FieldByName("Bezeichn").AsString(), c.cell);
+        std::string raw;
+        const pugi::xml_document doc = Export("control.xml", &raw);
+        ExpectOnlyXmlCharacters(raw);
+        const pugi::xml_node row = doc.child("DATAPACKET").child("ROWDATA").child("ROW");
+        EXPECT_EQ(std::string(row.attribute("Bezeichn").value()), c.parsed);
+        EXPECT_EQ(std::distance(row.attributes_begin(), row.attributes_end()),
+                  78);  // the row goes on
+    }
+}
+
 TEST_F(XmlExportTest, AnUnwritablePathReportsFailure) {
     dm.Rec = BuiltInDefaults();
     ASSERT_TRUE(dm.RecordToTables());

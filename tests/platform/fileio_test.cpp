@@ -21,7 +21,7 @@
 
 #include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,4 +280,4 @@ TEST_F(FileIoTest, ReadOnlyFileAndFolderGivePermissionDenied) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -261,7 +261,14 @@ TEST_P(NumTextBySeparator, GeneralFormat) {
         {0.0000099, "9.9E-6"},
         {-1.5e-7, "-1.5E-7"},
         {1e-300, "1E-300"},
-        {1.7976931348623157e308, "1.79769313486232E308"},
+        // The largest doubles: rounding to 15 digits would leave the double
+        // range, so their digits are cut instead.
+        {1.7976931348623157e308, "1.79769313486231E308"},
+        {-1.7976931348623157e308, "-1.79769313486231E308"},
+        {1.797693134862315e308, "1.79769313486231E308"},
+        {1.797693134862314e308, "1.79769313486231E308"},  // rounds as usual
+        {1.797693134862305e308, "1.7976931348623E308"},
+        {1.79769313486225e308, "1.79769313486225E308"},
         {kNaN, "NAN"},
         {kInf, "INF"},
         {-kInf, "-INF"},
@@ -280,6 +287,33 @@ TEST_P(NumTextBySeparator, GeneralFormatReadsBack) {
         double back = 0;
         ASSERT_TRUE(TryStrToFloat(FloatToStr(v), back));
         EXPECT_DOUBLE_EQ(back, v);
+    }
+}
+
+// The text of every finite double reads back to a finite double, the
+// largest ones included, in the general format and in picture patterns.
+TEST_P(NumTextBySeparator, LargestDoublesReadBackFinite) {
+    FormatSettingsScope scope(sep());
+    constexpr double kMax = std::numeric_limits<double>::max();
+    std::vector<double> values;
+    for (double v = kMax; v > 1.7976931348623e308; v = std::nextafter(v, 0.0)) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    ASSERT_GT(values.size(), 100u);
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        const std::string general = FloatToStr(v);
+        double back = 0;
+        ASSERT_TRUE(TryStrToFloat(general, back)) << general;
+        EXPECT_TRUE(std::isfinite(back));
+        EXPECT_NEAR(back / v, 1.0, 1e-14);  // 15 significant digits
+        for (const char* picture : {"0", "###0.0", "#,##0.00"}) {
+            const std::string text = FormatFloat(picture, v);
+            if (std::string_view(picture).find(',') != std::string_view::npos) continue;
+            ASSERT_TRUE(TryStrToFloat(text, back)) << text;
+            EXPECT_TRUE(std::isfinite(back));
+        }
     }
 }
 

@@ -253,6 +253,55 @@ TEST(Edit, MaxLengthLimitsTypingButNotTextSetFromCode) {
     EXPECT_EQ(e->Text(), QStringLiteral("abcde"));
 }
 
+// The rule for text set from code holds whichever pointer type sets it:
+// QLineEdit::setText is not virtual, so a caller holding a QLineEdit* reaches
+// the control without passing through TEdit.
+TEST(Edit, TextSetFromCodeThroughAnyPointerTypeIsKeptWholeAndAcceptable) {
+    struct Case {
+        const char* caller;
+        std::function<void(TEdit*, const QString&)> set;
+    } const cases[] = {
+        {"TEdit::SetText", [](TEdit* e, const QString& t) { e->SetText(t); }},
+        {"TEdit* setText", [](TEdit* e, const QString& t) { e->setText(t); }},
+        {"QLineEdit* setText",
+         [](TEdit* e, const QString& t) { static_cast<QLineEdit*>(e)->setText(t); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caller);
+        QWidget w;
+        auto* e = new TEdit(QStringLiteral("edBez"), &w);
+        e->SetMaxLength(3);
+        w.show();
+        QTest::keyClicks(e, QStringLiteral("ab"));
+        int changes = 0;
+        QObject::connect(e, &TEdit::OnChange, [&changes] { ++changes; });
+        QSignalSpy finished(e, &QLineEdit::editingFinished);
+
+        c.set(e, QStringLiteral("abcdef"));
+        EXPECT_EQ(e->Text(), QStringLiteral("abcdef"));
+        EXPECT_EQ(changes, 1);
+        // Accepted as it stands: Enter finishes the edit.
+        EXPECT_TRUE(e->hasAcceptableInput());
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(finished.count(), 1);
+
+        // The user can shorten the text but not lengthen it.
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_G);
+        EXPECT_EQ(e->Text(), QStringLiteral("abcdef"));
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->Text(), QStringLiteral("abcde"));
+        EXPECT_EQ(changes, 2);
+
+        // Set from code after the user's edits: kept whole again, even when
+        // longer than anything typed before.
+        c.set(e, QStringLiteral("uvwxyz12"));
+        EXPECT_EQ(e->Text(), QStringLiteral("uvwxyz12"));
+        EXPECT_TRUE(e->hasAcceptableInput());
+        EXPECT_EQ(changes, 3);
+    }
+}
+
 TEST(HTMLabel, LinkClickReportsTheHrefUnchanged) {
     THTMLabel label(QStringLiteral("MsgRSTS"));
     label.SetHTMLText(QStringLiteral("<A HREF=\"TSZN\">WWWWWWWWWWWWWWWW</A>"));

@@ -11,7 +11,7 @@
 
 #include "plant/plantdata.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,4 +78,4 @@ TEST(CalcFileFormat, TableOfFiles) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

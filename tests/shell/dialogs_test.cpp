@@ -12,7 +12,7 @@
 #include "shell/aboutbox.h"
 #include "shell/dlgpath.h"
 #include "shell/startdlg.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
 namespace sedrano::test {
 namespace {

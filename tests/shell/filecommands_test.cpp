@@ -17,11 +17,9 @@
 #include "tests/support/faultyfiles.h"
 #include "tests/support/scriptedprompts.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
-using testing_shell::TRecordingModule;
-using testing_shell::TShellStub;
 using Kind = TScriptedPrompts::Kind;
 using Answer = TPrompts::Answer;
 
@@ -467,4 +465,4 @@ TEST_F(FileCommandsTest, SetMode) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

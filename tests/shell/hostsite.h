@@ -9,7 +9,7 @@
 
 #include "shell/modulehost.h"
 
-namespace sedrano::testing_shell {
+namespace sedrano::test {
 
 class THostSite : public TModuleHostSite {
   public:
@@ -53,4 +53,4 @@ class THostSite : public TModuleHostSite {
     QStringList log;
 };
 
-}  // namespace sedrano::testing_shell
+}  // namespace sedrano::test

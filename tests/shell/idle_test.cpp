@@ -13,7 +13,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "shell/startdlg.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
 namespace sedrano::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "plant/datamodul.h"
 #include "platform/numtext.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 // Offsets in the plant record.
@@ -172,4 +172,4 @@ TEST(ImportRead, LinesOfAFile) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

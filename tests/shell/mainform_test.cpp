@@ -21,7 +21,7 @@
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
 namespace sedrano::test {
 namespace {
@@ -222,6 +222,9 @@ TEST_F(MainFormTest, TheResultPagesAreHiddenWithTheResultsPageSelected) {
     EXPECT_EQ(form->IntroViewer->parentWidget(), form->tsIntro);
     EXPECT_TRUE(form->tsMessage->isAncestorOf(form->MsgAll));
     EXPECT_EQ(form->windowTitle(), "Sedrano");
+    EXPECT_EQ(form->DataFolderAtStart, root + "/data");
+    Paths().SetDataPath(root + "/elsewhere");
+    EXPECT_EQ(form->DataFolderAtStart, root + "/data");
 }
 
 // Enabled state of the actions, by name.

@@ -14,11 +14,8 @@
 #include "tests/shell/hostsite.h"
 #include "tests/shell/recordingmodule.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using testing_shell::THostSite;
-using testing_shell::TRecordingModule;
 
 class ModuleHostTest : public ::testing::Test {
   protected:
@@ -286,4 +283,4 @@ TEST_F(ModuleHostTest, RegistersAModuleLibrary) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

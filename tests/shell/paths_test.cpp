@@ -12,7 +12,7 @@
 
 #include "shell/settings.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
@@ -130,14 +130,20 @@ const SourceCase kSourceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PathSourcesTest, ::testing::ValuesIn(kSourceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(PathsTest, AnEmptyOrMissingDocumentsFolderGivesTheHomeFolder) {
+TEST_F(PathsTest, AnEmptyMissingOrRelativeUserFolderGivesTheHomeFolder) {
     sources.DocumentsFolder.clear();
     EXPECT_EQ(Compute().DataPath, root + "/home/Sedrano/");
     sources.DocumentsFolder = root + "/home/NoSuchDocuments";
     EXPECT_EQ(Compute().DataPath, root + "/home/Sedrano/");
     sources.DocumentsFolder = "Documents";  // relative: never used
     EXPECT_EQ(Compute().DataPath, root + "/home/Sedrano/");
+    // The application data folder need not exist yet; empty or relative
+    // gives the home folder.
+    sources.AppDataFolder = root + "/home/.local/share-not-yet";
+    EXPECT_EQ(Compute().TemplatePath, root + "/home/.local/share-not-yet/Sedrano/");
     sources.AppDataFolder.clear();
+    EXPECT_EQ(Compute().TemplatePath, root + "/home/Sedrano/");
+    sources.AppDataFolder = ".local/share";
     EXPECT_EQ(Compute().TemplatePath, root + "/home/Sedrano/");
 }
 
@@ -225,4 +231,4 @@ TEST(IniReader, ReadsValuesAsWritten) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -16,7 +16,7 @@
 #include "platform/fileio.h"
 #include "platform/memtable.h"
 
-namespace sedrano::testing_shell {
+namespace sedrano::test {
 
 class TRecordingModule : public TMainDlg {
   public:
@@ -115,4 +115,4 @@ class TRecordingModule : public TMainDlg {
     std::unique_ptr<TMemTable> d_, dl_, dp_;
 };
 
-}  // namespace sedrano::testing_shell
+}  // namespace sedrano::test

@@ -10,7 +10,7 @@
 
 #include "shell/recentfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -159,4 +159,4 @@ TEST_F(SettingsTest, SavingRenumbersAndRemovesStaleHigherEntries) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -9,7 +9,7 @@
 #include "shell/filecommands.h"
 #include "tests/shell/hostsite.h"
 
-namespace sedrano::testing_shell {
+namespace sedrano::test {
 
 class TShellStub : public THostSite, public TFileCommandsSite {
   public:
@@ -42,4 +42,4 @@ class TShellStub : public THostSite, public TFileCommandsSite {
     std::string exportOutput = "<html>exported</html>";
 };
 
-}  // namespace sedrano::testing_shell
+}  // namespace sedrano::test

@@ -1,6 +1,6 @@
 #include "tests/support/scriptedprompts.h"
 
-namespace sedrano {
+namespace sedrano::test {
 
 std::vector<TScriptedPrompts::Request> TScriptedPrompts::AskedOf(Kind kind) const {
     std::vector<Request> result;
@@ -111,4 +111,4 @@ bool TScriptedPrompts::OpenDocument(const QString& fileName) {
     return OpenSucceeds;
 }
 
-}  // namespace sedrano
+}  // namespace sedrano::test

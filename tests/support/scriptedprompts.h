@@ -15,7 +15,7 @@
 
 #include "shell/prompts.h"
 
-namespace sedrano {
+namespace sedrano::test {
 
 class TScriptedPrompts : public TPrompts {
   public:
@@ -74,4 +74,4 @@ class TScriptedPrompts : public TPrompts {
     std::deque<PrintAnswer> prints_;
 };
 
-}  // namespace sedrano
+}  // namespace sedrano::test

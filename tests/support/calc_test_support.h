@@ -1,4 +1,4 @@
-// Small plant records for the calculation tests.
+// Small plant records shared by the calculation tests and benchmarks.
 #pragma once
 
 #include <cstddef>

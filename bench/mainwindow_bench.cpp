@@ -1,0 +1,194 @@
+// From creating the main window (with the program's plug-ins, so with the
+// built-in module once it is there) to the end of its first idle cycle, which
+// loads the start page "intro.htm" from the program folder; beside the same
+// for a bare QMainWindow holding one QTextBrowser that loads the same page.
+//
+// Counters:
+//   BM_MainWindowToFirstIdle
+//     time_ratio    main window time / bare window time (per window,
+//                   averaged over the iterations)
+//     main_ms, bare_ms  the two times per window
+//   BM_MainWindowMemory (runs last, once)
+//     memory_ratio  resident memory growth of ten main windows / that of ten
+//                   bare windows of the same size, all kept alive
+//
+// Runs on Qt's offscreen platform with its home, settings and program folder
+// in a temporary folder.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "shell/mainform.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+
+namespace sedrano {
+namespace {
+
+QString g_programDir;
+QSize g_windowSize(780, 560);  // the main window's own size, set at start
+
+long ResidentBytes() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long size = 0, resident = 0;
+    if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+    std::fclose(f);
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Runs the event loop until it goes idle with `done` holding.
+template <typename Done>
+void RunUntilIdle(Done done) {
+    QEventLoop loop;
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    const auto c =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (done()) loop.quit();
+        });
+    loop.exec();
+    QObject::disconnect(c);
+}
+
+std::unique_ptr<QMainWindow> BareWindow() {
+    auto w = std::make_unique<QMainWindow>();
+    auto* viewer = new QTextBrowser(w.get());
+    w->setCentralWidget(viewer);
+    w->resize(g_windowSize);
+    w->show();
+    viewer->setSearchPaths({g_programDir});
+    viewer->setSource(QUrl::fromLocalFile(g_programDir + "/intro.htm"));
+    RunUntilIdle([] { return true; });
+    return w;
+}
+
+std::unique_ptr<TMainForm> MainWindow() {
+    auto w = std::make_unique<TMainForm>();
+    w->show();
+    TMainForm* p = w.get();
+    RunUntilIdle([p] { return !p->FirstIdle; });
+    return w;
+}
+
+struct MemoryRatio {
+    double Ratio = 0;
+    MemoryRatio() {
+        constexpr int kWindows = 10;
+        // One of each first, so that one-time costs (fonts, styles, plug-ins)
+        // count for neither.
+        auto warmMain = MainWindow();
+        g_windowSize = warmMain->size();
+        auto warmBare = BareWindow();
+        std::vector<std::unique_ptr<QMainWindow>> bare;
+        std::vector<std::unique_ptr<TMainForm>> main;
+        const long r0 = ResidentBytes();
+        for (int i = 0; i < kWindows; ++i) bare.push_back(BareWindow());
+        const long r1 = ResidentBytes();
+        for (int i = 0; i < kWindows; ++i) main.push_back(MainWindow());
+        const long r2 = ResidentBytes();
+        Ratio = r1 > r0 ? double(r2 - r1) / double(r1 - r0) : 0.0;
+    }
+};
+
+void BM_MainWindowToFirstIdle(benchmark::State& state) {
+    double mainNs = 0, bareNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto bare = BareWindow();
+        bareNs += double(t.nsecsElapsed());
+        // Each window is timed alone: a second shown window slows the first.
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+        t.restart();
+        auto main = MainWindow();
+        mainNs += double(t.nsecsElapsed());
+        state.PauseTiming();
+        main.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["main_ms"] = mainNs / n / 1e6;
+    state.counters["bare_ms"] = bareNs / n / 1e6;
+    state.counters["time_ratio"] = bareNs > 0 ? mainNs / bareNs : 0.0;
+}
+BENCHMARK(BM_MainWindowToFirstIdle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Runs after the timing: many windows alive slow down every later window.
+void BM_MainWindowMemory(benchmark::State& state) {
+    double ratio = 0;
+    for (auto _ : state) ratio = MemoryRatio().Ratio;
+    state.counters["memory_ratio"] = ratio;
+}
+BENCHMARK(BM_MainWindowMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace sedrano
+
+int main(int argc, char** argv) {
+    QTemporaryDir world;
+    const QString home = world.path() + "/home";
+    QDir().mkpath(home + "/run");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("HOME", home.toUtf8().constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8().constData(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8().constData(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home + "/run").toUtf8().constData(), 1);
+    QFile::setPermissions(home + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QApplication app(argc, argv);
+
+    // The program folder: the shipped files and a start page.
+    sedrano::g_programDir = world.path() + "/program";
+    const QString ship = QStringLiteral(SEDRANO_SOURCE_DIR "/resources/ship");
+    QDirIterator it(ship, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = sedrano::g_programDir + src.mid(ship.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+    QDir().mkpath(sedrano::g_programDir);
+    QFile intro(sedrano::g_programDir + "/intro.htm");
+    if (intro.open(QIODevice::WriteOnly)) {
+        intro.write(
+            "<html><body><h1>Sedrano</h1><p>Design of single-stage activated-sludge "
+            "plants.</p><ul><li>New calculation</li><li>Open a calculation</li></ul>"
+            "</body></html>");
+        intro.close();
+    }
+    sedrano::ScopedSettingsFile settings(world.path() + "/Sedrano.ini");
+    sedrano::TPathSources sources;
+    sources.ProgramFile = sedrano::g_programDir + "/sedrano";
+    sources.DocumentsFolder = home;
+    sources.AppDataFolder = home + "/.local/share";
+    sources.HomeFolder = home;
+    {
+        const sedrano::TSettings s;
+        sedrano::Paths() = sedrano::ComputePaths(sources, s);
+    }
+    // Both windows get the main window's size.
+    sedrano::g_windowSize = sedrano::MainWindow()->size();
+
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

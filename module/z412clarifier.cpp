@@ -1,0 +1,580 @@
+// Wizard pages 8 to 10: the secondary settling tank. Page 8 holds the sludge
+// thickening, the return sludge and the inflow to the tank, page 9 the tank's
+// dimensions on one sheet per tank type, page 10 the scraper on one sheet per
+// scraper arrangement. Every page recalculates the tank (CalcClarifier for
+// the design load) on the working copy and shows its zones, flows and advice.
+#include <QPainter>
+#include <QPainterPath>
+#include <cstddef>
+
+#include "module/editfloat.h"
+#include "module/z412results.h"
+#include "module/z412rows.h"
+#include "plant/clarifier.h"
+#include "platform/numtext.h"
+#include "platform/qt/dpi.h"
+#include "platform/qt/pagecontrol.h"
+
+namespace sedrano {
+namespace {
+
+using namespace z412;
+
+constexpr int kTop = 8;  // rows stand in the page body, below the title
+
+// --- Page 8: return sludge and suspended solids ---------------------------------
+
+// clang-format off
+const Row kRowsPage8[] = {
+    {.name = "grpThickening", .kind = Kind::Group, .caption = str::SludgeThickening, .x = 8,
+     .y = kTop, .w = 300, .h = 290},
+    {.name = "lbIndustrial", .kind = Kind::Label, .parent = "grpThickening",
+     .caption = str::IndustrialInfluence, .x = 10, .y = 24},
+    {.name = "rbGG", .kind = Kind::Radio, .parent = "grpThickening", .caption = str::Favourable,
+     .x = 20, .y = 44, .w = 120, .scope = Scope::Plant, .offset = offsetof(TPlantData, GE),
+     .field = Field::Byte, .mask = 0x01, .bitValue = false, .group = "GE"},
+    {.name = "rbGU", .kind = Kind::Radio, .parent = "grpThickening", .caption = str::Unfavourable,
+     .x = 150, .y = 44, .w = 130, .scope = Scope::Plant, .offset = offsetof(TPlantData, GE),
+     .field = Field::Byte, .mask = 0x01, .bitValue = true, .group = "GE"},
+    {.name = "VarISV", .kind = Kind::Frame3, .parent = "grpThickening",
+     .caption = str::SludgeVolumeIndex, .unitText = "l/kg", .help = 1811, .x = 10, .y = 70,
+     .w = 280, .scope = Scope::Plant, .offset = offsetof(TPlantData, ISV)},
+    {.name = "VarTE", .kind = Kind::Frame3, .parent = "grpThickening",
+     .caption = str::ThickeningTime, .unitText = "h", .help = 1812, .x = 10, .y = 132, .w = 280,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, tE)},
+
+    {.name = "grpReturnSludge", .kind = Kind::Group, .caption = str::ReturnSludge, .x = 316,
+     .y = kTop, .w = 316, .h = 140},
+    {.name = "VarRV", .kind = Kind::Frame3, .parent = "grpReturnSludge",
+     .caption = str::ReturnSludgeRatio, .help = 1821, .x = 10, .y = 20, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, RV)},
+    {.name = "VarR2B", .kind = Kind::Frame3, .parent = "grpReturnSludge",
+     .caption = str::RatioSSRSToSSBS, .help = 1822, .x = 10, .y = 78, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, R2B)},
+
+    {.name = "grpInflow", .kind = Kind::Group, .caption = str::InflowSecondarySettling, .x = 316,
+     .y = kTop + 150, .w = 316, .h = 140},
+    {.name = "VarQZN", .kind = Kind::Frame3, .parent = "grpInflow",
+     .caption = str::ProportionalFlowRate, .help = 1831, .x = 10, .y = 20, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, QM)},
+    {.name = "VarTSZN", .kind = Kind::Frame3, .parent = "grpInflow",
+     .caption = str::SuspendedSolidsSSEAT, .help = 1832, .x = 10, .y = 78, .w = 290,
+     .scope = Scope::Case, .offset = offsetof(TLoadCaseData, TSAB), .loadCase = 0},
+};
+// clang-format on
+
+void LoadPage8(TZ412Dlg& d) {
+    const TPlantData& r = d.WorkRec;
+    auto* gg = Get<TRadioButton>(d, "rbGG");
+    auto* gu = Get<TRadioButton>(d, "rbGU");
+    gg->SetChecked((r.GE & 0x01) == 0);
+    gu->SetChecked(!gg->Checked());
+
+    SetFrameValue(d, "VarISV", d.WorkRec.ISV);
+    SetFrameValue(d, "VarTE", d.WorkRec.tE);
+    // The thickening time: the rule of the strictest objective stands.
+    SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,5 - 2,0 h"), 1, 0, 1.5, 2.0, 0);
+    if (d.WorkRec.RZ & RZBit::Nitrification)
+        SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,0 - 1,5 h"), 1, 0, 1.0, 1.5, 0);
+    if (d.WorkRec.RZ & RZBit::DN)
+        SetLimits(d, "VarTE", Hint(str::RuleValue, " 2,0 - (2,5) h"), 1, 0, 2.0, 2.5, 0);
+
+    SetFrameValue(d, "VarRV", d.WorkRec.RV);
+    SetFrameValue(d, "VarR2B", d.WorkRec.R2B);
+    switch (d.WorkRec.RT) {
+        case 0:
+            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 1"), 2, 0, 0, 0, 0);
+            break;
+        case 1:
+            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 0,5 - 0,7"), 2, 0, 0.5, 0.7, 0);
+            break;
+        case 2:
+        case 3:
+            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 0,7"), 2, 0, 0, 0, 0);
+            break;
+        default:  // no rule: the frame keeps what it showed
+            break;
+    }
+
+    SetFrameValue(d, "VarQZN", d.WorkRec.QM);
+    SetLimits(
+        d, "VarQZN",
+        Fmt(LoadQStr(str::Available) + " %5.0f " + CubicMetre() + "/h", {d.WorkRec.LC[0].QWet}), 0,
+        0, 0, 0, 0);
+    SetFrameValue(d, "VarTSZN", d.WorkRec.LC[d.CurCase].TSAB);
+}
+
+void UpdatePage8(TZ412Dlg& d) {
+    CalcClarifier(d.WorkRec, 0);
+    const TPlantData& r = d.WorkRec;
+    const bool stabilisation = (r.RZ & 0x07) >= 4;
+    const bool unfavourable = r.GE != 0;
+    if (!stabilisation && !unfavourable)
+        SetLimits(d, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
+    else if (!stabilisation)
+        SetLimits(d, "VarISV", Hint(str::RuleValue, " 120..180 l/kg"), 0, 0, 120, 180, 0);
+    else if (!unfavourable)
+        SetLimits(d, "VarISV", Hint(str::RuleValue, " 75..120 l/kg"), 0, 0, 75, 120, 0);
+    else
+        SetLimits(d, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
+    SetLimits(d, "VarRV", Fmt(LoadQStr(str::Maximum) + "%4.2f", {r._RV}), 2, 0, 0, 0, r._RV);
+    SetLimits(d, "VarTSZN",
+              Fmt(LoadQStr(str::Maximum) + " %6.2f " + LoadQStr(str::Kilogram) + "/" + CubicMetre(),
+                  {r._TSZN}),
+              2, 0, 0, 0, r._TSZN);
+    ShowTopics(d, "TE");
+}
+
+// --- Page 9: dimensions of the tank ---------------------------------------------------
+
+// A sketch of a tank's section with its four depth zones: clear water,
+// separation, storage and thickening, from the water surface down.
+class TTankSketch : public QWidget {
+  public:
+    enum Shape { Circular, Hopper, Rectangular };
+    TTankSketch(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+        const QColor zones[4] = {QColor(0xD8, 0xEC, 0xF8), QColor(0xB8, 0xD8, 0xE8),
+                                 QColor(0xC8, 0xB8, 0x90), QColor(0x98, 0x80, 0x58)};
+        QPainterPath outline;
+        if (shape_ == Hopper) {
+            const double coneTop = r.top() + r.height() * 0.35;
+            outline.moveTo(r.topLeft());
+            outline.lineTo(r.left(), coneTop);
+            outline.lineTo(r.center().x() - r.width() * 0.08, r.bottom());
+            outline.lineTo(r.center().x() + r.width() * 0.08, r.bottom());
+            outline.lineTo(r.right(), coneTop);
+            outline.lineTo(r.topRight());
+        } else {
+            outline.moveTo(r.topLeft());
+            outline.lineTo(r.left(), r.bottom() - r.height() * 0.08);
+            outline.lineTo(r.right() - r.width() * (shape_ == Rectangular ? 0.8 : 0.45),
+                           r.bottom());
+            outline.lineTo(r.right(), r.bottom() - (shape_ == Rectangular ? 0 : r.height() * 0.08));
+            outline.lineTo(r.topRight());
+        }
+        outline.closeSubpath();
+        p.save();
+        p.setClipPath(outline);
+        for (int i = 0; i < 4; ++i) {
+            const double top = r.top() + r.height() * i / 4;
+            p.fillRect(QRectF(r.left(), top, r.width(), r.height() / 4 + 1), zones[i]);
+        }
+        p.restore();
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+        p.drawPath(outline);
+        p.setPen(QPen(QColor(0x20, 0x50, 0xA0), 1, Qt::DashLine));
+        p.drawLine(QPointF(r.left() - 2, r.top()), QPointF(r.right() + 2, r.top()));
+    }
+
+  private:
+    Shape shape_;
+};
+
+// The sheets share the geometry: the inputs in a group at the left, the
+// sketch with the depth zones at the right. The advice goes into the message
+// box of the tank type below the sheets.
+// clang-format off
+#define TANK_SHEET(SHEET, GROUP, CAPTION, HELP, SPIN, CHOICE, ZONES)                               \
+    {.name = SHEET, .kind = Kind::Sheet, .parent = "pcNBGeometrie"},                               \
+        {.name = GROUP, .kind = Kind::Group, .parent = SHEET, .caption = CAPTION, .help = HELP,    \
+         .x = 0, .y = 0, .w = 340, .h = 294},                                                      \
+        {.name = "lb_" SPIN, .kind = Kind::Label, .parent = GROUP,                                 \
+         .caption = str::NumberOfTanks, .x = 10, .y = 20},                                         \
+        {.name = CHOICE, .kind = Kind::Choice, .parent = GROUP, .x = 10, .y = 40},                 \
+        {.name = SPIN, .kind = Kind::Spin, .parent = GROUP, .help = HELP + 1, .x = 72, .y = 37,    \
+         .w = 61, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, a),               \
+         .noLoad = true, .min = 1, .max = 99},                                                     \
+        {.name = ZONES, .kind = Kind::Panel, .parent = SHEET, .x = 346, .y = 0, .w = 278,          \
+         .h = 294}
+// clang-format on
+
+// clang-format off
+const Row kRowsPage9[] = {
+    {.name = "pcNBGeometrie", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 294},
+
+    TANK_SHEET("tsRundB", "grpRundB", str::CircularTankGroup, 1910, "edARund", "lcARund",
+               "pnlZonesRund"),
+    {.name = "VarDNB", .kind = Kind::Frame3, .parent = "grpRundB", .caption = str::DiameterOfTank,
+     .unitText = "m", .help = 1912, .x = 10, .y = 62, .w = 320, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, dNB), .noLoad = true},
+    {.name = "VarDEB", .kind = Kind::Frame2, .parent = "grpRundB",
+     .caption = str::DiameterOfStillingDrum, .unitText = "m", .help = 1913, .x = 10, .y = 120,
+     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+    {.name = "VarHGESrund", .kind = Kind::Frame3, .parent = "grpRundB",
+     .caption = str::DepthOfTankCircular, .unitText = "m", .x = 10, .y = 160, .w = 320,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
+    {.name = "VarHEINLrund", .kind = Kind::Frame3, .parent = "grpRundB",
+     .caption = str::DepthOfInlet, .unitText = "m", .x = 10, .y = 220, .w = 320,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
+
+    TANK_SHEET("tsTrichtB", "grpTrichtB", str::HopperBottomTank, 1920, "edATricht", "lcATricht",
+               "pnlZonesTricht"),
+    {.name = "VarDNBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
+     .caption = str::DiameterOfTank, .unitText = "m", .help = 1922, .x = 10, .y = 62, .w = 320,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, dNB), .noLoad = true},
+    {.name = "VarDEBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
+     .caption = str::DiameterOfStillingDrumHopper, .unitText = "m", .help = 1923, .x = 10, .y = 100,
+     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+    {.name = "VarHV", .kind = Kind::Frame2, .parent = "grpTrichtB",
+     .caption = str::VerticalHeightOfWall, .unitText = "m", .help = 1924, .x = 10, .y = 138,
+     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, HVNB), .noLoad = true},
+    {.name = "VarXtrichter", .kind = Kind::Frame3, .parent = "grpTrichtB",
+     .caption = str::SlopeOfHopperWall, .help = 1925, .x = 10, .y = 176, .w = 320,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, xNB), .noLoad = true},
+    {.name = "VarDS", .kind = Kind::Frame3, .parent = "grpTrichtB",
+     .caption = str::DiameterAtTheBottom, .unitText = "m", .help = 1926, .x = 10, .y = 234,
+     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB), .noLoad = true},
+
+    TANK_SHEET("tsRectB", "grpRectB", str::RectangularTankGroup, 1930, "edARect", "lcARect",
+               "pnlZonesRect"),
+    {.name = "VarBNB", .kind = Kind::Frame2, .parent = "grpRectB",
+     .caption = str::WidthOfTankAtInlet, .unitText = "m", .help = 1932, .x = 10, .y = 62, .w = 320,
+     .h = 50, .scope = Scope::Plant, .offset = offsetof(TPlantData, bNB), .noLoad = true},
+    {.name = "VarLNB", .kind = Kind::Frame3, .parent = "grpRectB", .caption = str::LengthOfTank,
+     .unitText = "m", .help = 1933, .x = 10, .y = 114, .w = 320, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, lNB), .noLoad = true},
+    {.name = "VarHGESrect", .kind = Kind::Frame3, .parent = "grpRectB",
+     .caption = str::DepthOfTankRectangular, .unitText = "m", .help = 1934, .x = 10, .y = 172,
+     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
+    {.name = "VarHEINLrect", .kind = Kind::Frame3, .parent = "grpRectB",
+     .caption = str::DepthOfInlet, .unitText = "m", .help = 1935, .x = 10, .y = 230, .w = 320,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
+};
+// clang-format on
+#undef TANK_SHEET
+
+// The zone texts of each sheet's message box, top to bottom; the hopper
+// tank also shows its total depth and the depth of its inlet.
+const char* const kZoneTexts[3][4] = {
+    {"stH1Rund", "stH2Rund", "stH3Rund", "stH4Rund"},
+    {"stH1Trichter", "stH2Trichter", "stH3Trichter", "stH4Trichter"},
+    {"stH1Rect", "stH2Rect", "stH3Rect", "stH4Rect"},
+};
+const char* const kTankBoxes[3] = {"MsgBoxNBTiefe0", "MsgBoxNBTiefe1", "MsgBoxNBTiefe2"};
+const char* const kZonePanels[3] = {"pnlZonesRund", "pnlZonesTricht", "pnlZonesRect"};
+const char* const kTankLabels[3] = {"MsgNBTiefe0", "MsgNBTiefe1", "MsgNBTiefe2"};
+const int kZoneCaptions[4] = {str::ClearWaterZone, str::SeparationZone, str::StorageZone,
+                              str::ThickeningZone};
+
+// The rule value of the inlet depth: the clear water and separation zones and
+// half the storage zone, to a tenth of a metre (halves to even).
+double InletDepthRule(const TPlantData& r) {
+    return RoundHalfEven(10 * (r.H1 + r.H2 + r.H3 / 2)) / 10;
+}
+
+void ShowTank(TZ412Dlg& d, int sheet) {
+    d.MsgBox = Get<QWidget>(d, kTankBoxes[sheet]);
+    d.MsgLabel = Get<THTMLabel>(d, kTankLabels[sheet]);
+    Get<TPageControl>(d, "pcNBGeometrie")->SetActivePageIndex(sheet);
+}
+
+void SetTankCount(TZ412Dlg& d, const char* spin) {
+    // The spin edit keeps the count within 1 to 99; its change writes it back.
+    Get<TSpinEdit>(d, spin)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
+}
+
+void LoadPage9(TZ412Dlg& d) {
+    const TPlantData& r = d.WorkRec;
+    switch (r.NT) {
+        case 1:
+            ShowTank(d, 0);
+            SetTankCount(d, "edARund");
+            SetFrameValue(d, "VarDNB", d.WorkRec.dNB);
+            SetFrameValue(d, "VarDEB", d.WorkRec.dMB);
+            SetFrameValue(d, "VarHGESrund", d.WorkRec.HNB);
+            SetFrameValue(d, "VarHEINLrund", d.WorkRec.HEinl);
+            break;
+        case 2:
+            ShowTank(d, 1);
+            SetTankCount(d, "edATricht");
+            SetFrameValue(d, "VarDNBtr", d.WorkRec.dNB);
+            SetFrameValue(d, "VarDEBtr", d.WorkRec.dMB);
+            SetFrameValue(d, "VarXtrichter", d.WorkRec.xNB);
+            // The hint alone: the bottom diameter keeps the bounds it has.
+            Frame3(d, "VarDS")->SetHinweis(Hint(str::RuleValue, " 0,5 - 1 m"));
+            SetFrameValue(d, "VarDS", d.WorkRec.dSNB);
+            SetFrameValue(d, "VarHV", d.WorkRec.HVNB);
+            SetLimits(d, "VarXtrichter", Hint(str::RuleValue, " 1,7"), 1, 0, 1.6, 0, 0);
+            break;
+        case 3:
+            ShowTank(d, 2);
+            SetTankCount(d, "edARect");
+            SetFrameValue(d, "VarBNB", d.WorkRec.bNB);
+            SetFrameValue(d, "VarLNB", d.WorkRec.lNB);
+            SetFrameValue(d, "VarHGESrect", d.WorkRec.HNB);
+            SetFrameValue(d, "VarHEINLrect", d.WorkRec.HEinl);
+            break;
+        default:  // an unknown tank type: the page stays as it was
+            break;
+    }
+}
+
+void SetZones(TZ412Dlg& d, int sheet) {
+    const TPlantData& r = d.WorkRec;
+    const double zones[4] = {r.H1, r.H2, r.H3, r.H4};
+    for (int i = 0; i < 4; ++i) SetText(d, kZoneTexts[sheet][i], Fmt("%4.2f m", {zones[i]}));
+}
+
+void UpdatePage9(TZ412Dlg& d) {
+    CalcClarifier(d.WorkRec, 0);
+    const TPlantData& r = d.WorkRec;
+    switch (r.NT) {
+        case 1:
+            SetLimits(d, "VarDNB", Fmt(LoadQStr(str::Required) + "%6.2f m", {r._dNB}), 2, r._dNB, 0,
+                      0, 0);
+            SetLimits(d, "VarHGESrund", Fmt(LoadQStr(str::Required) + "%5.2f m", {r._HNB}), 2,
+                      r._HNB, 0, 0, 0);
+            SetLimits(d, "VarHEINLrund",
+                      Fmt(LoadQStr(str::RuleValue) + "%5.2f m", {InletDepthRule(r)}), 2, 0, 0, 0,
+                      0);
+            SetZones(d, 0);
+            if (d.MsgBox) d.MsgBox->setVisible(true);
+            if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("ANB;HNB")));
+            break;
+        case 2:
+            SetZones(d, 1);
+            SetText(d, "stHgesTr", Fmt("%4.2f", {r.HNB}));
+            SetText(d, "stHeinlTr", Fmt("%4.2f", {r.HEinl}));
+            ShowTopics(d, "HNB");
+            break;
+        case 3:
+            SetLimits(d, "VarLNB", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._lNB}), 1, r._lNB, 0,
+                      0, 0);
+            SetLimits(d, "VarHGESrect", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._HNB}), 2,
+                      r._HNB, 0, 0, 0);
+            SetLimits(d, "VarHEINLrect",
+                      Fmt(LoadQStr(str::RuleValue) + "%4.2f m", {InletDepthRule(r)}), 2, 0, 0, 0,
+                      0);
+            SetZones(d, 2);
+            if (d.MsgBox) d.MsgBox->setVisible(true);
+            if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("ANB;HNB")));
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Page 10: the scraper ----------------------------------------------------------------
+
+// clang-format off
+const Row kRowsPage10[] = {
+    {.name = "pcRaeumer", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 200},
+
+    {.name = "tsSchildR", .kind = Kind::Sheet, .parent = "pcRaeumer"},
+    {.name = "grpSchildR", .kind = Kind::Group, .parent = "tsSchildR",
+     .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 198},
+    {.name = "VarVSR0", .kind = Kind::Frame3, .parent = "grpSchildR",
+     .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+    {.name = "VarFSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::RemovalFactor,
+     .x = 10, .y = 84, .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, fSR),
+     .noLoad = true},
+    {.name = "VarAR", .kind = Kind::Frame2, .parent = "grpSchildR",
+     .caption = str::NumberOfScraperBlades, .help = 2113, .x = 316, .y = 22, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, aR), .noLoad = true},
+    {.name = "VarHSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::HeightOfBlade,
+     .unitText = "m", .help = 2114, .x = 316, .y = 84, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, hSR), .noLoad = true},
+
+    {.name = "tsSchild", .kind = Kind::Sheet, .parent = "pcRaeumer"},
+    {.name = "grpSchild", .kind = Kind::Group, .parent = "tsSchild",
+     .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 198},
+    {.name = "VarVSR1", .kind = Kind::Frame3, .parent = "grpSchild",
+     .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+    {.name = "VarFSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::RemovalFactor,
+     .help = 2122, .x = 10, .y = 84, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, fSR), .noLoad = true},
+    {.name = "VarVRET", .kind = Kind::Frame3, .parent = "grpSchild",
+     .caption = str::ReturnSpeedOfScraper, .unitText = "m/h", .x = 10, .y = 146, .w = 290,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, vF), .noLoad = true},
+    {.name = "VarHSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::HeightOfBlade,
+     .unitText = "m", .x = 316, .y = 22, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, hSR), .noLoad = true},
+    {.name = "VarTHS", .kind = Kind::Frame2, .parent = "grpSchild",
+     .caption = str::TimeForRaisingBlade, .unitText = "h", .x = 316, .y = 84, .w = 290, .h = 52,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, tS), .noLoad = true},
+    {.name = "chkNTrSchild", .kind = Kind::Check, .parent = "grpSchild", .x = 316, .y = 150,
+     .w = 20, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr),
+     .handler = "chkNtrClick", .noLoad = true},
+    {.name = "hlNTR1", .kind = Kind::HtmlLabel, .parent = "grpSchild",
+     .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 151, .w = 250, .h = 18},
+
+    {.name = "tsBand", .kind = Kind::Sheet, .parent = "pcRaeumer"},
+    {.name = "grpBand", .kind = Kind::Group, .parent = "tsBand", .caption = str::FlightScraperGroup,
+     .help = 2130, .x = 0, .y = 0, .w = 624, .h = 198},
+    {.name = "VarVSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::ScraperVelocity,
+     .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, vSR), .noLoad = true},
+    {.name = "VarFSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::RemovalFactor,
+     .help = 2132, .x = 10, .y = 84, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, fSR), .noLoad = true},
+    {.name = "VarHSR2", .kind = Kind::Frame3, .parent = "grpBand",
+     .caption = str::HeightOfScraperBars, .unitText = "m", .help = 2114, .x = 316, .y = 22,
+     .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .noLoad = true},
+    {.name = "chkNTrBand", .kind = Kind::Check, .parent = "grpBand", .x = 316, .y = 88, .w = 20,
+     .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = "chkNtrClick",
+     .noLoad = true},
+    {.name = "hlNTR2", .kind = Kind::HtmlLabel, .parent = "grpBand",
+     .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 89, .w = 250, .h = 18},
+
+    // The results of the scraper; the advice goes into the message box below.
+    {.name = "pnlRaeumerResults", .kind = Kind::Panel, .x = 8, .y = kTop + 206, .w = 624, .h = 88},
+    {.name = "lbTR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
+     .caption = str::SludgeRemovalInterval, .x = 10, .y = 6, .w = 380},
+    {.name = "stTR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 6, .w = 70},
+    {.name = "lbTRUnit", .kind = Kind::Label, .parent = "pnlRaeumerResults", .caption = str::Hour,
+     .x = 476, .y = 6},
+    {.name = "lbQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults",
+     .caption = str::ReturnSludgeFlow, .x = 10, .y = 24, .w = 380},
+    {.name = "stQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 24,
+     .w = 70},
+    {.name = "lbQRSUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 22,
+     .w = 60, .h = 18},
+    {.name = "lb_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
+     .caption = str::SludgeRemovalFlowRequired, .x = 10, .y = 42, .w = 380},
+    {.name = "st_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 42,
+     .w = 70},
+    {.name = "lb_QSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476,
+     .y = 40, .w = 60, .h = 18},
+    {.name = "lbQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
+     .caption = str::SludgeRemovalFlowAvailable, .x = 10, .y = 60, .w = 380},
+    {.name = "stQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 60,
+     .w = 70},
+    {.name = "lbQSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 58,
+     .w = 60, .h = 18},
+};
+// clang-format on
+
+// The two-rows boxes: two rows of hoppers when checked, one when not.
+void chkNtrClick(TZ412Dlg& d, QObject* sender) {
+    if (d.Destroying()) return;
+    const auto* box = qobject_cast<TCheckBox*>(sender);
+    d.WorkRec.nTr = box && box->Checked() ? 2.0 : 1.0;
+    d.RefreshPage();
+}
+
+void LoadPage10(TZ412Dlg& d) {
+    d.MsgLabel = Get<THTMLabel>(d, "MsgQSR");
+    const TPlantData& r = d.WorkRec;
+    auto* pages = Get<TPageControl>(d, "pcRaeumer");
+    if (r.RT == 2 && r.NT < 2) {
+        pages->SetActivePageIndex(0);
+        SetFrameValue(d, "VarVSR0", d.WorkRec.vSR);
+        SetLimits(d, "VarVSR0", Hint(str::RuleValue, " 72 - 144 m/h"), 0, 0, 72, 144, 0);
+        SetFrameValue(d, "VarFSR0", d.WorkRec.fSR);
+        SetLimits(d, "VarFSR0", Hint(str::RuleValue, " 1,5"), 1, 0, 0, 0, 0);
+        SetFrameValue(d, "VarAR", d.WorkRec.aR);
+        SetFrameValue(d, "VarHSR0", d.WorkRec.hSR);
+        SetLimits(d, "VarHSR0", Hint(str::RuleValue, " 0,4 - 0,6 m"), 1, 0, 0.4, 0.6, 0);
+    } else if (r.RT == 2 && r.NT > 2) {
+        pages->SetActivePageIndex(1);
+        SetFrameValue(d, "VarVSR1", d.WorkRec.vSR);
+        SetLimits(d, "VarVSR1", Hint(str::Maximum, " 108 m/h"), 0, 0, 0, 0, 108);
+        SetFrameValue(d, "VarFSR1", d.WorkRec.fSR);
+        SetLimits(d, "VarFSR1", Hint(str::RuleValue, " =&lt; 1"), 0, 0, 0, 1, 0);
+        SetFrameValue(d, "VarHSR1", d.WorkRec.hSR);
+        SetLimits(d, "VarHSR1", Hint(str::RuleValue, " 0,4 - 0,9 m"), 1, 0, 0.4, 0.9, 0);
+        SetFrameValue(d, "VarVRET", d.WorkRec.vF);
+        SetLimits(d, "VarVRET", Hint(str::Maximum, " 324 m/h"), 0, 0, 0, 0, 324);
+        SetFrameValue(d, "VarTHS", d.WorkRec.tS);
+        Get<TCheckBox>(d, "chkNTrSchild")->SetChecked(d.WorkRec.nTr > 1);
+    } else if (r.RT == 3) {
+        pages->SetActivePageIndex(2);
+        SetFrameValue(d, "VarVSR2", d.WorkRec.vSR);
+        SetLimits(d, "VarVSR2", Hint(str::RuleValue, " 36 - 108 m/h"), 0, 0, 36, 108, 0);
+        SetFrameValue(d, "VarFSR2", d.WorkRec.fSR);
+        SetLimits(d, "VarFSR2", Hint(str::RuleValue, " =&lt; 1"), 1, 0, 0, 1, 0);
+        SetFrameValue(d, "VarHSR2", d.WorkRec.hSR);
+        SetLimits(d, "VarHSR2", Hint(str::RuleValue, " 0,15 - 0,30 m"), 2, 0, 0.15, 0.3, 0);
+        Get<TCheckBox>(d, "chkNTrBand")->SetChecked(d.WorkRec.nTr > 1);
+    }
+    // A blade scraper with a hopper tank, and any other scraper type: no sheet
+    // is loaded.
+}
+
+void UpdatePage10(TZ412Dlg& d) {
+    CalcClarifier(d.WorkRec, 0);
+    const TPlantData& r = d.WorkRec;
+    SetText(d, "stTR", Fmt("%4.1f", {r.tSR}));
+    SetText(d, "stQRS", Fmt("%5.0f", {r.QRS}));
+    const double required = r.TSBS > 0 ? (r.QRS * r.TSRS - r.Qk * r.TSZN) / r.TSBS : 0.0;
+    SetText(d, "st_QSR", Fmt("%5.0f", {required}));
+    SetText(d, "stQSR", Fmt("%5.0f", {r.Qsr}));
+    if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("QSR")));
+}
+
+// --- Wiring once the rows are built ----------------------------------------------------
+
+void SetupClarifierPages(TZ412Dlg& d) {
+    // The only two frame units that are not fixed texts.
+    Frame(d, "VarQZN")->SetEinheit(CubicMetre() + "/" + LoadQStr(str::Hour));
+    Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
+    const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
+    for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
+        Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
+    // Page 10's box is the scraper's result box: always shown; only its
+    // message label follows the advice.
+    if (QWidget* box = Get<QWidget>(d, "MsgBoxRaeumer")) box->show();
+
+    // Page 9: each sheet shows the sketch with the zone depths beside it.
+    const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
+                                          TTankSketch::Rectangular};
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
+        auto* sketch = new TTankSketch(shapes[sheet], box);
+        sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
+        sketch->setGeometry(ScaleToScreen(6), ScaleToScreen(8), ScaleToScreen(120),
+                            ScaleToScreen(160));
+        for (int i = 0; i < 4; ++i) {
+            auto* caption = new TLabel(QStringLiteral("lbZone%1_%2").arg(sheet).arg(i + 1), box);
+            caption->SetCaption(LoadQStr(kZoneCaptions[i]));
+            caption->setGeometry(ScaleToScreen(132), ScaleToScreen(14 + 40 * i), ScaleToScreen(94),
+                                 ScaleToScreen(17));
+            auto* value = new TLabel(QString::fromLatin1(kZoneTexts[sheet][i]), box);
+            value->setGeometry(ScaleToScreen(226), ScaleToScreen(14 + 40 * i), ScaleToScreen(48),
+                               ScaleToScreen(17));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (sheet == 1) {
+            const struct {
+                const char* caption;
+                const char* text;
+                int what;
+            } extra[] = {{"lbHgesTr", "stHgesTr", str::TotalDepthOfTank},
+                         {"lbHeinlTr", "stHeinlTr", str::DepthOfInletResult}};
+            for (int i = 0; i < 2; ++i) {
+                auto* caption = new TLabel(QString::fromLatin1(extra[i].caption), box);
+                caption->SetCaption(LoadQStr(extra[i].what));
+                caption->setGeometry(ScaleToScreen(6), ScaleToScreen(180 + 20 * i),
+                                     ScaleToScreen(208), ScaleToScreen(17));
+                auto* value = new TLabel(QString::fromLatin1(extra[i].text), box);
+                value->setGeometry(ScaleToScreen(214), ScaleToScreen(180 + 20 * i),
+                                   ScaleToScreen(40), ScaleToScreen(17));
+                value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                auto* unit = new TLabel(QStringLiteral("%1Unit").arg(extra[i].text), box);
+                unit->SetCaption(QStringLiteral("m"));
+                unit->setGeometry(ScaleToScreen(258), ScaleToScreen(180 + 20 * i),
+                                  ScaleToScreen(16), ScaleToScreen(17));
+            }
+        }
+    }
+}
+
+const Registrar kRegistrar{
+    {
+        {.page = 8, .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8},
+        {.page = 9, .rows = kRowsPage9, .load = LoadPage9, .update = UpdatePage9},
+        {.page = 10, .rows = kRowsPage10, .load = LoadPage10, .update = UpdatePage10},
+    },
+    {{"chkNtrClick", chkNtrClick}},
+    SetupClarifierPages};
+
+}  // namespace
+}  // namespace sedrano

@@ -1,0 +1,492 @@
+// Wizard pages 14 to 18: the operating choices of the load cases with the
+// lowest and the highest temperature and of the special load (one page each),
+// the oxygen demand and the alkalinity balance of all four load cases.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "module/editfloat.h"
+#include "module/z412results.h"
+#include "module/z412rows.h"
+#include "plant/calc.h"
+#include "platform/qt/colors.h"
+#include "platform/qt/dpi.h"
+#include "platform/qt/grid.h"
+#include "platform/qt/help.h"
+#include "platform/qt/pagecontrol.h"
+
+namespace sedrano {
+namespace {
+
+using namespace z412;
+
+constexpr int kTop = 8;  // rows stand in the page body, below the title
+
+// --- Pages 14 to 16: operation of load cases 1 to 3 ----------------------------------------
+
+const Limits kShareMax50{.hint = str::Maximum, .suffix = " 50 %", .max = 50};
+
+// The names of one operation page's controls; page 14 (load case 1) has the
+// recirculation through the anaerobic tank, pages 15 and 16 the nitrate set
+// point and external carbon.
+struct OperationPage {
+    int loadCase;
+    const char* TSBB;
+    const char* pnlDeni;
+    const char* VDV;
+    const char* SNO3an;  // pages 15, 16
+    const char* extC;    // pages 15, 16
+    const char* RF;
+    const char* pnlFaell;
+    const char* SPO4an;
+    const char* pnlVNVD;
+    const char* pcDeni;  // pages 15, 16
+    const char* QKask;
+    const char* TT;
+    const char* sfLabel;  // pages 15, 16: the existing safety factor line
+    const char* SF;
+    const char* pnlExtCSB;
+    const char* extCSB;
+    const char* stSNO3an;
+    const char* stSPO4an;
+    const char* stTTS;
+    const char* stVN;
+    const char* stVD;
+    int extCHelp;
+};
+
+const OperationPage kOperation[3] = {
+    {1,           "VarTSBB1",  "pnlDeni1",    "VarVDV1",  nullptr, nullptr,
+     "VarRF1",    "pnlFaell1", "Var_SPO4an1", "pnlVNVD1", nullptr, nullptr,
+     nullptr,     "lbstSF1",   "stSF1",       nullptr,    nullptr, "stSNO3an1",
+     "stSPO4an1", "stTTS1",    "stVN1",       "stVD1",    0},
+    {2,           "VarTSBB2",  "pnlDeni2",    "VarVDV2",    "Var_SNO3an2", "chkExtC2",
+     "VarRF2",    "pnlFaell2", "Var_SPO4an2", "pnlVNVD2",   "pcDeni2",     "st_QKask2",
+     "st_TT2",    "lb16SF",    "stSF2",       "pnlExtCSB2", "stExtCSB2",   "stSNO3an_2",
+     "stSPO4an2", "stTTS2",    "stVN2",       "stVD2",      2713},
+    {3,           "VarTSBB3",  "pnlDeni3",    "VarVDV3",    "Var_SNO3an3", "chkExtC3",
+     "VarRF3",    "pnlFaell3", "Var_SPO4an3", "pnlVNVD3",   "pcDeni3",     "st_QKask3",
+     "st_TT3",    "lb17SF",    "stSF3",       "pnlExtCSB3", "stExtCSB3",   "stSNO3an3",
+     "stSPO4an3", "stTTS3",    "stVN3",       "stVD3",      2813},
+};
+
+const OperationPage& OperationOf(const TZ412Dlg& d) {
+    return kOperation[d.CurCase >= 1 && d.CurCase <= 3 ? d.CurCase - 1 : 0];
+}
+
+// Page 14.
+// clang-format off
+const Row kRowsPage14[] = {
+    {.name = "grpSpec14", .kind = Kind::Group, .caption = str::Specifications, .help = 2610, .x = 8,
+     .y = kTop, .w = 300, .h = 294},
+    {.name = "VarTSBB1", .kind = Kind::Frame3, .parent = "grpSpec14",
+     .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .x = 10, .y = 18,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},
+    {.name = "pnlDeni1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 74, .w = 280,
+     .h = 140},
+    {.name = "pnlRezMB", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 0, .w = 280,
+     .h = 30},
+    {.name = "chkRez1", .kind = Kind::Check, .parent = "pnlRezMB", .x = 0, .y = 6, .w = 20, .h = 20,
+     .scope = Scope::Case, .offset = offsetof(TLoadCaseData, DV), .field = Field::Byte,
+     .mask = DVBit::RM, .loadCase = 1, .noLoad = true},
+    {.name = "lblReziMB", .kind = Kind::Label, .parent = "pnlRezMB",
+     .caption = str::RecirculationThroughAnaerobicTank, .x = 22, .y = 0, .w = 250, .h = 30},
+    {.name = "pnlVDV1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 30, .w = 280,
+     .h = 55},
+    {.name = "VarVDV1", .kind = Kind::Frame3, .parent = "pnlVDV1",
+     .caption = str::DenitrificationShareOperation, .unitText = "%", .help = 2613, .x = 0, .y = 0,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV), .factor = 100,
+     .noLoad = true},
+    {.name = "pnlRF1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 85, .w = 280,
+     .h = 55},
+    {.name = "VarRF1", .kind = Kind::Frame3, .parent = "pnlRF1",
+     .caption = str::RecirculationOperation, .unitText = "%", .x = 0, .y = 0, .w = 280,
+     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},
+    {.name = "pnlFaell1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 220, .w = 280,
+     .h = 40},
+    {.name = "Var_SPO4an1", .kind = Kind::Frame2, .parent = "pnlFaell1",
+     .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = 2615, .x = 0, .y = 0,
+     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},
+
+    {.name = "pnlResult14", .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},
+    {.name = "lbResult14", .kind = Kind::Label, .parent = "pnlResult14",
+     .caption = str::ResultHeading, .prefix = " ", .x = 6, .y = 4},
+    {.name = "pnlVNVD1", .kind = Kind::Panel, .parent = "pnlResult14", .x = 0, .y = 100, .w = 316,
+     .h = 36},
+};
+// clang-format on
+
+// Pages 15 and 16 are alike: their controls end in 2 or 3.
+// clang-format off
+#define OPERATION_ROWS(N, HTSBB, HVDV, HSNO3, HSPO4)                                               \
+    {.name = "grpSpec1" #N, .kind = Kind::Group, .caption = str::Specifications, .x = 8,           \
+     .y = kTop, .w = 300, .h = 294},                                                               \
+        {.name = "VarTSBB" #N, .kind = Kind::Frame3, .parent = "grpSpec1" #N,                      \
+         .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .help = HTSBB,       \
+         .x = 10, .y = 18, .w = 280, .scope = Scope::CurCase,                                      \
+         .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},                                 \
+        {.name = "pnlDeni" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 74,     \
+         .w = 280, .h = 170},                                                                      \
+        {.name = "VarVDV" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                        \
+         .caption = str::DenitrificationShareOperation, .unitText = "%", .help = HVDV,             \
+         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50,            \
+         .noLoad = true},                                                                          \
+        {.name = "Var_SNO3an" #N, .kind = Kind::Frame2, .parent = "pnlDeni" #N,                    \
+         .caption = str::NitrateSetpointShort, .unitText = "mg/l", .help = HSNO3, .x = 0,          \
+         .y = 56, .w = 280, .scope = Scope::CurCase,                                               \
+         .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},                              \
+        {.name = "chkExtC" #N, .kind = Kind::Check, .parent = "pnlDeni" #N,                        \
+         .caption = str::ExtCAdditionShort, .x = 0, .y = 94, .w = 200, .h = 20,                    \
+         .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, DV),                           \
+         .field = Field::Byte, .mask = DVBit::EC, .noLoad = true},                                 \
+        {.name = "VarRF" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                         \
+         .caption = str::RecirculationOperation, .unitText = "%", .help = 2334, .x = 0,            \
+         .y = 114, .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF),       \
+         .factor = 100, .noLoad = true},                                                           \
+        {.name = "pnlFaell" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 246,   \
+         .w = 280, .h = 40},                                                                       \
+        {.name = "Var_SPO4an" #N, .kind = Kind::Frame2, .parent = "pnlFaell" #N,                   \
+         .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = HSPO4,             \
+         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},                              \
+        {.name = "pnlResult1" #N, .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},   \
+        {.name = "lbResult1" #N, .kind = Kind::Label, .parent = "pnlResult1" #N,                   \
+         .caption = str::ResultHeading, .prefix = " ", .x = 6, .y = 4},                            \
+        {.name = "pnlVNVD" #N, .kind = Kind::Panel, .parent = "pnlResult1" #N, .x = 0, .y = 100,   \
+         .w = 316, .h = 36},                                                                       \
+        {.name = "pcDeni" #N, .kind = Kind::PageControl, .parent = "pnlResult1" #N, .x = 0,        \
+         .y = 140, .w = 316, .h = 20},                                                             \
+        {.name = "tsDeniV" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                        \
+        {.name = "tsDeniK" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                        \
+        {.name = "tsDeniAI" #N, .kind = Kind::Sheet, .parent = "pcDeni" #N},                       \
+        {.name = "pnlExtCSB" #N, .kind = Kind::Panel, .parent = "pnlResult1" #N, .x = 0,           \
+         .y = 162, .w = 316, .h = 20}
+// clang-format on
+
+const Row kRowsPage15[] = {OPERATION_ROWS(2, 2711, 2712, 2714, 2716)};
+const Row kRowsPage16[] = {OPERATION_ROWS(3, 2811, 2812, 2814, 2816)};
+#undef OPERATION_ROWS
+
+void LoadOperation(TZ412Dlg& d) {
+    const OperationPage& p = OperationOf(d);
+    const TPlantData& r = d.WorkRec;
+    const TLoadCaseData& c = r.LC[p.loadCase];
+    const double tsab0 = r.LC[0].TSAB;
+
+    // The solids may not exceed those of the design case.
+    SetFrameValue(d, p.TSBB, c.TSAB);
+    SetLimits(d, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
+              0, 0, tsab0);
+
+    const bool deni = (r.RZ & RZBit::DN) != 0;
+    SetVisible(d, p.pnlDeni, deni);
+    if (p.loadCase == 1) {
+        if (deni) {
+            SetVisible(d, "pnlRezMB",
+                       (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && (r.VE & VEBit::MB) != 0 &&
+                           r.VMB > 0);
+            Get<TCheckBox>(d, "chkRez1")->SetChecked((c.DV & DVBit::RM) != 0);
+            SetVisible(d, "pnlVDV1", true);
+            SetFrameValue(d, "VarVDV1", c.VdV * 100);
+            SetFrameValue(d, "VarRF1", c.RF * 100);
+        }
+        SetVisible(d, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
+        SetFrameValue(d, p.SPO4an, c._SPO4an);
+        SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        return;
+    }
+
+    if (deni) {
+        LoadRow(d, *FindRow(p.VDV));
+        Get<TCheckBox>(d, p.extC)->SetChecked((c.DV & DVBit::EC) != 0);
+        SetFrameValue(d, p.SNO3an, c._SNO3an);
+    }
+    const bool precipitation = (r.RZ & RZBit::FS) != 0;
+    SetVisible(d, p.pnlFaell, precipitation);
+    if (precipitation) SetFrameValue(d, p.SPO4an, c._SPO4an);
+    const bool nitrification = (r.RZ & RZBit::ObjectiveMask) == 3;
+    SetVisible(d, p.sfLabel, nitrification);
+    SetVisible(d, p.SF, nitrification);
+    SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+
+    auto* results = Get<TPageControl>(d, p.pcDeni);
+    auto* recirculation = Frame(d, p.RF);
+    switch (c.DV & DVBit::ProcessMask) {
+        case DVBit::PreAnoxic:
+            results->hide();
+            recirculation->show();
+            recirculation->SetValue(c.RF * 100);
+            break;
+        case DVBit::Cascaded:
+            results->SetActivePageIndex(1);
+            results->show();
+            recirculation->hide();
+            SetText(d, p.QKask, Fmt("%4.1f", {c._QKask}));
+            break;
+        case DVBit::Alternating:
+        case DVBit::Intermittent:
+            results->SetActivePageIndex(2);
+            results->setVisible(r.VBB > 0);
+            recirculation->hide();
+            SetText(d, p.TT, Fmt("%4.2f", {c._tT}));
+            break;
+        case DVBit::None:
+        case DVBit::Simultaneous:
+            results->hide();
+            recirculation->hide();
+            break;
+        default:
+            break;
+    }
+}
+
+void UpdateOperation(TZ412Dlg& d) {
+    const OperationPage& p = OperationOf(d);
+    const int k = p.loadCase;
+    CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
+    const TPlantData& r = d.WorkRec;
+    const TLoadCaseData& c = r.LC[k];
+
+    if (k == 1) {
+        SetLimits(d, "VarVDV1", Fmt(LoadQStr(str::Maximum) + "%5.1f %%", {100 * c.VdVmax}), 1, 0, 0,
+                  0, 100 * c.VdVmax);
+        SetVisible(d, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
+        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        // The required recirculation is the least that works: "Minimum:".
+        Frame3(d, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%4.0f %%", {100 * c._RF}));
+        SetText(d, "stSNO3an1", Fmt("%5.1f", {c.SNO3an}));
+        SetText(d, "stSPO4an1", Fmt("%5.2f", {c.SPO4an}));
+        SetText(d, "stTTS1", Fmt("%5.2f", {c.TTS}));
+        SetText(d, "stSF1", Fmt("%5.2f", {c.SF}));
+        SetText(d, "stVN1", Fmt("%6.0f", {c.VN}));
+        SetText(d, "stVD1", Fmt("%6.0f", {c.VD}));
+        ShowTopics(d, "TTS;PV");
+        return;
+    }
+
+    // 1. External carbon: offered when chosen or when the nitrate set point is
+    // missed with half the volume denitrifying.
+    auto* extC = Get<TCheckBox>(d, p.extC);
+    const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
+    extC->setVisible(offer);
+    extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
+    SetHelpContext(extC, offer ? p.extCHelp : 0);
+    // 2. The result of the process.
+    switch (c.DV & DVBit::ProcessMask) {
+        case DVBit::PreAnoxic:
+            Frame3(d, p.RF)->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
+            break;
+        case DVBit::Cascaded:
+            if (c._QKask > 0) SetText(d, p.QKask, Fmt("%3.0f", {c._QKask}));
+            break;
+        case DVBit::Alternating:
+        case DVBit::Intermittent:
+            if (c._tT > 0) SetText(d, p.TT, Fmt("%4.1f", {c._tT}));
+            break;
+        default:
+            break;
+    }
+    // 3.
+    SetVisible(d, p.pnlExtCSB, extC->Checked());
+    SetText(d, p.extCSB, Fmt("%4.0f", {c.SCSBdos}));
+    // 4.
+    SetText(d, p.stSNO3an, Fmt("%5.1f", {c.SNO3an}));
+    SetText(d, p.stSPO4an, Fmt("%5.2f", {c.SPO4an}));
+    SetText(d, p.stTTS, Fmt("%5.2f", {c.TTS}));
+    SetText(d, p.SF, Fmt("%5.2f", {c.SF}));
+    SetText(d, p.stVN, Fmt("%6.0f", {(1 - c.VdV) * r.VBB}));
+    SetText(d, p.stVD, Fmt("%6.0f", {r.VBB * c.VdV}));
+    ShowTopics(d, "TTS;NV;PV");
+}
+
+// --- Page 17: oxygen demand --------------------------------------------------------------------
+
+// clang-format off
+const Row kRowsPage17[] = {
+    {.name = "grpSpec17", .kind = Kind::Group, .caption = str::Specifications, .x = 8, .y = kTop,
+     .w = 616, .h = 60},
+    {.name = "VarCX", .kind = Kind::Frame2, .parent = "grpSpec17",
+     .caption = str::OxygenConcentrationCx, .unitText = "mg/l", .help = 2911, .x = 10, .y = 16,
+     .w = 300, .h = 40, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx),
+     .noLoad = true},
+    {.name = "lbOVResult", .kind = Kind::Label, .caption = str::ResultHeading, .prefix = " ",
+     .x = 8, .y = 72},
+    {.name = "OVGrid1", .kind = Kind::Existing, .x = 8, .y = 90},
+    {.name = "lbOVVergl", .kind = Kind::Label, .caption = str::ComparativeValuesFromCod, .x = 8,
+     .y = 232},
+    {.name = "OVGrid2", .kind = Kind::Existing, .x = 8, .y = 250},
+};
+// clang-format on
+
+void LoadPage17(TZ412Dlg& d) {
+    const TPlantData& r = d.WorkRec;
+    SetFrameValue(d, "VarCX", r.LC[0].cx);
+    const bool compare = (r.BM & BMBit::COD) == 0 && r.LC[0].CCSBzb > 0 && r.LC[0].CBSBzb > 0;
+    d.OVGrid2->setVisible(compare);
+    SetVisible(d, "lbOVVergl", compare);
+}
+
+TColor GridColor(const TStringGrid* grid) {
+    return grid->Color();
+}
+
+void UpdatePage17(TZ412Dlg& d) {
+    TStringGrid* g1 = d.OVGrid1;
+    TStringGrid* g2 = d.OVGrid2;
+    const bool compare = !g2->isHidden();
+    for (int k = 0; k < 4; ++k) {
+        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = d.WorkRec;
+        const TLoadCaseData& c = r.LC[k];
+        const int col = k + 1;
+        if (!(c.Flags & FlagsBit::Active)) {
+            g1->SetColWidths(col, 0);
+            g2->SetColWidths(col, 0);
+            continue;
+        }
+        g1->SetColWidths(col, g1->DefaultColWidth());
+        g1->SetCellColor(col, 1, GridColor(g1));
+        const double ovc = (r.BM & BMBit::COD) ? c.OVcc : c.OVcb;
+        g1->SetCells(col, 1, Fmt("%6.0f", {ovc}));
+        g1->SetCells(col, 2, Fmt("%6.0f", {c.OVn}));
+        g1->SetCells(col, 3, Fmt("%6.0f", {c.OVd}));
+        g1->SetCells(col, 4, Fmt("%6.0f", {c.OVges}));
+        const double peak = std::max(ovc + c.OVd + c.fN * c.OVn, c.fC * (ovc + c.OVd) + c.OVn);
+        g1->SetCells(col, 5, Fmt("%6.1f", {peak / 24}));
+        g1->SetCells(col, 6, Fmt("%6.1f", {c.OCh}));
+        if (compare) {
+            g2->SetColWidths(col, g2->DefaultColWidth());
+            g2->SetCellColor(col, 0, GridColor(g2));
+            g2->SetCellColor(col, 1, GridColor(g2));
+            g2->SetCells(col, 0, Fmt("%6.0f", {c.OVcc}));
+            const double dev = c.OVcc > 0 ? (c.OVcc - c.OVcb) / c.OVcc * 100 : 0.0;
+            g2->SetCells(col, 1, Fmt("%5.1f", {dev}));
+            if (std::fabs(dev) > 5) {
+                g2->SetCellColor(col, 0, clYellow);
+                g2->SetCellColor(col, 1, clYellow);
+                g1->SetCellColor(col, 1, clYellow);
+            }
+        }
+    }
+    const TLoadCaseData& c0 = d.WorkRec.LC[0];
+    const bool any = c0.CCSBzb > 0 && c0.CBSBzb > 0 && d.ShowMessages(QStringLiteral("OV"));
+    if (d.MsgBox) d.MsgBox->setVisible(any);
+}
+
+// --- Page 18: alkalinity -------------------------------------------------------------------------
+
+// clang-format off
+const Row kRowsPage18[] = {
+    {.name = "grpAeration", .kind = Kind::Group, .caption = str::PropertiesOfTheAerationSystem,
+     .help = 3010, .x = 8, .y = kTop, .w = 616, .h = 62},
+    {.name = "VarSSA", .kind = Kind::Frame2, .parent = "grpAeration",
+     .caption = str::TotalOxygenTransferEfficiency, .unitText = "%", .help = 3011, .x = 10, .y = 18,
+     .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA), .noLoad = true},
+    {.name = "VarHE", .kind = Kind::Frame2, .parent = "grpAeration", .caption = str::DiffusorDepth,
+     .unitText = "m", .help = 3012, .x = 316, .y = 18, .w = 290, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, HE), .noLoad = true},
+    {.name = "lbKSresult", .kind = Kind::Label, .caption = str::BalanceHeading, .prefix = " ",
+     .x = 8, .y = 78},
+    {.name = "KSGrid", .kind = Kind::Existing, .x = 8, .y = 96},
+};
+// clang-format on
+
+void LoadPage18(TZ412Dlg& d) {
+    SetFrameValue(d, "VarSSA", d.WorkRec.SSA);
+    SetFrameValue(d, "VarHE", d.WorkRec.HE);
+}
+
+void UpdatePage18(TZ412Dlg& d) {
+    TStringGrid* g = d.KSGrid;
+    for (int k = 0; k < 4; ++k) {
+        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = d.WorkRec;
+        const TLoadCaseData& c = r.LC[k];
+        const int col = k + 1;
+        if (!(c.Flags & FlagsBit::Active)) {
+            g->SetColWidths(col, 0);
+            continue;
+        }
+        g->SetColWidths(col, g->DefaultColWidth());
+        g->SetCells(col, 1, Fmt("%5.2f", {c.SKSzb}));
+        g->SetCells(col, 2, Fmt("%5.2f", {0.07 * (c.CTKNzb - c.SNH4zb)}));
+        g->SetCells(col, 3, Fmt("%5.2f", {-0.07 * (c.XNBM + c.SorgNan)}));
+        g->SetCells(col, 4, Fmt("%5.2f", {-0.14 * c.SNH4n}));
+        g->SetCells(col, 5, Fmt("%5.2f", {0.07 * (c.SNO3d - c.SCSBdos / 5)}));
+        g->SetCells(col, 6, Fmt("%5.2f", {0.03 * c.XPF - r.P.fKS * c.Beta * c.XPF}));
+        g->SetCells(col, 7, Fmt("%5.2f", {c.SKSan}));
+        g->SetCellColor(col, 7, c.SKSan < 1.5 ? clYellow : GridColor(g));
+        g->SetCells(col, 8, QStringLiteral("-"));
+        g->SetCellColor(col, 8, GridColor(g));
+        if (r.HE > 0 && c.SKSan > 0) {
+            g->SetCells(col, 8, Fmt("%4.2f", {c.pH}));
+            if (c.pH < 6.6) g->SetCellColor(col, 8, clYellow);
+        }
+    }
+    ShowTopics(d, "PH");
+}
+
+// --- Wiring once the rows are built ---------------------------------------------
+
+void SetupOperationPages(TZ412Dlg& d) {
+    const ResultColumns columns{
+        .captionWidth = 200, .value = 206, .valueWidth = 50, .unit = 260, .unitWidth = 50};
+    BuildResultLines(d,
+                     {
+                         {"pnlResult14", "", str::NitrateInTheEffluent, "stSNO3an1", "mg/l", 24},
+                         {"pnlResult14", "", str::PhosphateInTheEffluent, "stSPO4an1", "mg/l", 42},
+                         {"pnlResult14", "", str::ExistingSludgeAge, "stTTS1", "d", 60},
+                         {"pnlResult14", "", str::ExistingSafetyFactor, "stSF1", nullptr, 78},
+                         {"pnlVNVD1", "", str::NitrificationVolume, "stVN1", "m<sup>3</sup>", 0},
+                         {"pnlVNVD1", "", str::DenitrificationVolume, "stVD1", "m<sup>3</sup>", 18},
+                     },
+                     columns);
+    for (const char* n : {"2", "3"}) {
+        const QByteArray N(n);
+        auto name = [&N](const char* base) { return QByteArray(base) + N; };
+        const QByteArray result = name("pnlResult1"), vnvd = name("pnlVNVD"),
+                         nitrate = N == "2" ? QByteArray("stSNO3an_2") : QByteArray("stSNO3an3"),
+                         po4 = name("stSPO4an"), tts = name("stTTS"), sf = name("stSF"),
+                         vn = name("stVN"), vd = name("stVD"), v = name("tsDeniV"),
+                         kask = name("tsDeniK"), ai = name("tsDeniAI"), qkask = name("st_QKask"),
+                         tt = name("st_TT"), rf = name("st_RF"), ext = name("pnlExtCSB"),
+                         extCSB = name("stExtCSB");
+        BuildResultLines(
+            d,
+            {
+                {result.constData(), "", str::NitrateInTheEffluent, nitrate.constData(), "mg/l",
+                 24},
+                {result.constData(), "", str::PhosphateInTheEffluent, po4.constData(), "mg/l", 42},
+                {result.constData(), "", str::ExistingSludgeAge, tts.constData(), "d", 60},
+                {result.constData(), "", str::ExistingSafetyFactor, sf.constData(), nullptr, 78},
+                {vnvd.constData(), "", str::NitrificationVolume, vn.constData(), "m<sup>3</sup>",
+                 0},
+                {vnvd.constData(), "", str::DenitrificationVolume, vd.constData(), "m<sup>3</sup>",
+                 18},
+                {v.constData(), "", str::RequiredRecirculationRatio, rf.constData(), "%", 1},
+                {kask.constData(), "", str::MaxShareOfInflowToLastStage, qkask.constData(), "%", 1},
+                {ai.constData(), "", str::MaxCycleTime, tt.constData(), "h", 1},
+                {ext.constData(), "", str::CodFromExternalCarbon, extCSB.constData(), "mg/l", 1},
+            },
+            columns);
+        // The existing safety factor line is named after its page.
+        if (QWidget* label = Get<QWidget>(d, QByteArray("lb" + sf).constData()))
+            label->setObjectName(N == "2" ? QStringLiteral("lb16SF") : QStringLiteral("lb17SF"));
+    }
+}
+
+const Registrar kRegistrar{
+    {
+        {.page = 14, .rows = kRowsPage14, .load = LoadOperation, .update = UpdateOperation},
+        {.page = 15, .rows = kRowsPage15, .load = LoadOperation, .update = UpdateOperation},
+        {.page = 16, .rows = kRowsPage16, .load = LoadOperation, .update = UpdateOperation},
+        {.page = 17, .rows = kRowsPage17, .load = LoadPage17, .update = UpdatePage17},
+        {.page = 18, .rows = kRowsPage18, .load = LoadPage18, .update = UpdatePage18},
+    },
+    {},
+    SetupOperationPages};
+
+}  // namespace
+}  // namespace sedrano

@@ -1,0 +1,55 @@
+#include "module/z412results.h"
+
+#include <QHash>
+#include <QPointer>
+#include <unordered_map>
+
+#include "platform/qt/dpi.h"
+
+namespace sedrano::z412 {
+
+QWidget* Lookup(const TZ412Dlg& dlg, const char* name) {
+    // One table per form; an entry whose control is gone is searched again,
+    // so a form created at the address of a destroyed one finds its own.
+    static std::unordered_map<const TZ412Dlg*, QHash<QByteArray, QPointer<QWidget>>> cache;
+    QPointer<QWidget>& slot = cache[&dlg][QByteArray(name)];
+    if (!slot || slot->window() != &dlg) slot = dlg.Ctl<QWidget>(name);
+    return slot.data();
+}
+
+void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, ResultColumns c) {
+    for (const ResultLine& line : lines) {
+        QWidget* parent = Get<QWidget>(dlg, line.parent);
+        if (!parent) continue;
+        const QString value = QString::fromLatin1(line.value);
+        auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
+        caption->SetCaption(QString::fromUtf8(line.prefix) + LoadQStr(line.caption));
+        caption->setGeometry(ScaleToScreen(c.caption), ScaleToScreen(line.y),
+                             ScaleToScreen(c.captionWidth), ScaleToScreen(17));
+        auto* text = new TLabel(value, parent);
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        text->setGeometry(ScaleToScreen(c.value), ScaleToScreen(line.y),
+                          ScaleToScreen(c.valueWidth), ScaleToScreen(17));
+        if (line.unit || line.unitName) {
+            const QString unitName =
+                line.unitName ? QString::fromLatin1(line.unitName) : value + QStringLiteral("Unit");
+            auto* unit = new THTMLabel(unitName, parent);
+            unit->SetHTMLText(line.unit ? QString::fromUtf8(line.unit) : QString());
+            unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1),
+                              ScaleToScreen(c.unitWidth), ScaleToScreen(19));
+        }
+    }
+}
+
+void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top) {
+    int y = ScaleToScreen(top);
+    for (const char* name : names) {
+        QWidget* w = Get<QWidget>(dlg, name);
+        if (!w || w->isHidden()) continue;
+        w->move(w->x(), y);
+        y += w->height();
+    }
+}
+
+}  // namespace sedrano::z412

@@ -1,0 +1,118 @@
+// Small helpers of the wizard pages 8 to 18: result texts, hints and the
+// message box of the page shown.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+#include "module/varframe.h"
+#include "module/z412dlg.h"
+#include "platform/numtext.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/htmllabel.h"
+#include "platform/qt/qstrings.h"
+#include "resources/strid.h"
+
+namespace sedrano::z412 {
+
+// The text of numbers formatted with a printf-style pattern ("%5.2f", "%%"),
+// the regional decimal separator.
+inline QString Fmt(const QString& pattern, std::initializer_list<double> values) {
+    std::vector<FormatArg> args;
+    args.reserve(values.size());
+    for (double v : values) args.emplace_back(v);
+    return QString::fromStdString(
+        Format(pattern.toStdString(), std::span<const FormatArg>(args.data(), args.size())));
+}
+
+// A control of the form by its name, like TZ412Dlg::Ctl, remembered per form
+// after the first search (the pages look their controls up on every refresh).
+QWidget* Lookup(const TZ412Dlg& dlg, const char* name);
+template <class T = QWidget>
+T* Get(const TZ412Dlg& dlg, const char* name) {
+    return qobject_cast<T*>(Lookup(dlg, name));
+}
+
+// A string of the table followed by a literal suffix.
+inline QString Hint(int prefix, const char* suffix) {
+    return LoadQStr(prefix) + QString::fromUtf8(suffix);
+}
+
+// The cubic-metre symbol of the hints and units.
+inline QString CubicMetre() {
+    return LoadQStr(str::CubicMetre);
+}
+
+// Sets the caption of a result text; a missing control is ignored.
+inline void SetText(const TZ412Dlg& dlg, const char* name, const QString& text) {
+    if (auto* label = Get<TLabel>(dlg, name)) label->SetCaption(text);
+}
+
+inline QString Text(const TZ412Dlg& dlg, const char* name) {
+    const auto* label = Get<TLabel>(dlg, name);
+    return label ? label->Caption() : QString();
+}
+
+inline void SetVisible(const TZ412Dlg& dlg, const char* name, bool visible) {
+    if (auto* w = Get<QWidget>(dlg, name)) w->setVisible(visible);
+}
+
+inline TVarFrame3* Frame3(const TZ412Dlg& dlg, const char* name) {
+    return Get<TVarFrame3>(dlg, name);
+}
+
+inline TVarFrameBase* Frame(const TZ412Dlg& dlg, const char* name) {
+    return Get<TVarFrameBase>(dlg, name);
+}
+
+// The frame's value := v (shown, recoloured; no input event).
+inline void SetFrameValue(const TZ412Dlg& dlg, const char* name, double v) {
+    if (auto* f = Frame(dlg, name)) f->SetValue(v);
+}
+
+inline void SetLimits(const TZ412Dlg& dlg, const char* name, const QString& hint,
+                      std::int8_t decimals, double min, double lo, double hi, double max) {
+    if (auto* f = Frame3(dlg, name)) f->SetLimits(hint, decimals, min, lo, hi, max);
+}
+
+// show(topics): the page's message box is visible exactly when the topics
+// yield advice.
+inline void ShowTopics(TZ412Dlg& dlg, const char* topics) {
+    const bool any = dlg.ShowMessages(QString::fromLatin1(topics));
+    if (dlg.MsgBox) dlg.MsgBox->setVisible(any);
+}
+
+// One result line of a page: a caption (prefix and string), the value text
+// and its unit, built once when the form is created. The caption label is
+// named "lb" + the value's name, the unit label the given name or the
+// value's name + "Unit".
+struct ResultLine {
+    const char* parent;  // the container row's name
+    const char* prefix;  // "-", "=", "+" or ""
+    int caption;         // string id
+    const char* value;   // the result text's name
+    const char* unit;    // the unit's layout text (HTML)
+    int y;               // design pixels in the parent
+    const char* unitName = nullptr;
+};
+
+// Column positions of the result lines, design pixels.
+struct ResultColumns {
+    int caption = 6, captionWidth = 200, value = 206, valueWidth = 50, unit = 260, unitWidth = 52;
+};
+
+void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines,
+                      ResultColumns columns = {});
+
+// Places the visible ones of the named widgets one below the other from
+// `top` (design pixels), each with the height it has: a hidden panel takes no
+// room.
+void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top);
+
+// The load case k of the working copy.
+inline TLoadCaseData& Case(TZ412Dlg& dlg, int k) {
+    return dlg.WorkRec.LC[k];
+}
+
+}  // namespace sedrano::z412

@@ -1,0 +1,125 @@
+// The page renderer: the report's HTML laid out on paper pages and drawn page
+// by page, with a header and a footer on every page.
+//
+// The document is laid out at 96 pixels per inch, whatever the target: a
+// printer, a PDF file, an image or a widget on the screen get the same pages,
+// scaled to their own resolution. All sizes and positions handed to the
+// callbacks are in these layout pixels (1/96 inch).
+//
+// The page loop is our own: before it formats, and before each page, it calls
+// the page event with a stop flag; for each page it draws the content and then
+// calls the header event (with the painter set on the top margin band) and the
+// footer event (on the bottom margin band).
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace sedrano {
+
+// Print margins in centimetres.
+struct TPrintMargins {
+    double Left = 2.0;
+    double Right = 1.5;
+    double Top = 2.0;
+    double Bottom = 3.0;
+};
+
+// The callbacks of a run. Each may be empty.
+struct TPageEvents {
+    // Page 0 when the formatting starts, then the number (1-based) of each
+    // page before it is drawn. Setting `stop` ends the run there.
+    std::function<void(int pageNum, bool& stop)> OnPage;
+    // The painter's origin is the top-left corner of the band: the whole
+    // paper width `w`, and the margin's height `h`, in layout pixels.
+    std::function<void(QPainter& canvas, int pageNum, double w, double h, bool& stop)> OnHeader;
+    std::function<void(QPainter& canvas, int pageNum, double w, double h, bool& stop)> OnFooter;
+};
+
+// How a run through the pages ended.
+enum class TRunResult {
+    Done,     // every page of the range was drawn
+    Stopped,  // a callback set its stop flag
+    Failed,   // the device could not be opened or could not take another page
+};
+
+class TPageRenderer {
+  public:
+    static constexpr double kLayoutDpi = 96.0;
+
+    TPageRenderer();
+    ~TPageRenderer();
+    TPageRenderer(const TPageRenderer&) = delete;
+    TPageRenderer& operator=(const TPageRenderer&) = delete;
+
+    // The report's HTML; replaces what was loaded before.
+    void LoadHtml(const QString& html);
+    // A renderer of its own over a copy of the laid-out document, with the same
+    // page size, margins and callbacks: later loads into this one leave it as
+    // it is.
+    std::unique_ptr<TPageRenderer> Freeze() const;
+
+    // The paper size in layout pixels (A4 unless set).
+    QSizeF PaperSize() const { return paper_; }
+    void SetPaperSize(const QSizeF& layoutPixels);
+    const TPrintMargins& Margins() const { return margins_; }
+    void SetMargins(const TPrintMargins& margins);
+
+    // True when the document holds no text or object at all.
+    bool IsEmpty() const;
+    // The number of pages; lays the document out when needed.
+    int PageCount() const;
+
+    TPageEvents& Events() { return events_; }
+    const TPageEvents& Events() const { return events_; }
+
+    // Draws page `page` (1-based) with its header and footer. The painter's
+    // coordinates must be layout pixels with the origin at the paper's
+    // top-left corner. Answers false when the header or footer asked to stop.
+    bool DrawPage(QPainter& painter, int page) const;
+
+    // Draws page `page` into a new white image at `scale` times the layout
+    // resolution.
+    QImage RenderPage(int page, double scale = 1.0) const;
+
+    // The page loop onto a paged device (printer, PDF writer): page event 0,
+    // layout, then for each page from `from` to `to` (clamped to the document)
+    // the page event, a new sheet and the page. The device is opened on the
+    // first page only, so a run stopped before it leaves no output. The
+    // device's coordinates must start at the paper's corner (no margins).
+    TRunResult Print(QPagedPaintDevice& device, int from, int to) const;
+
+    // Formats for the screen: page event 0, layout, and the page event for
+    // each page. Answers the number of pages formatted before a stop.
+    int Format() const;
+
+    // The document, for tests and the benchmark.
+    const QTextDocument& Document() const { return *doc_; }
+
+  private:
+    void ApplyLayout() const;
+    bool PageEvent(int pageNum) const;
+
+    std::unique_ptr<QTextDocument> doc_;
+    QSizeF paper_;
+    TPrintMargins margins_;
+    TPageEvents events_;
+};
+
+// Centimetres to layout pixels.
+constexpr double CmToLayout(double cm) {
+    return cm / 2.54 * TPageRenderer::kLayoutDpi;
+}
+
+// A font of `points` points for drawing on `painter` in layout pixels,
+// whatever the painter's device resolution.
+void SetLayoutFont(QPainter& painter, const QString& family, double points);
+
+}  // namespace sedrano

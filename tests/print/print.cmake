@@ -1,0 +1,6 @@
+sedrano_test(print_renderer_test SOURCES renderer_test.cpp DEPS print GUI)
+sedrano_test(print_decor_test SOURCES decor_test.cpp DEPS print GUI)
+sedrano_test(print_layout_test SOURCES layout_test.cpp DEPS print)
+sedrano_test(print_progress_test SOURCES progress_test.cpp DEPS print GUI)
+sedrano_test(print_job_test SOURCES printjob_test.cpp DEPS print GUI)
+sedrano_test(print_preview_test SOURCES preview_test.cpp DEPS print GUI)

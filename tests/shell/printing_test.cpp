@@ -1,0 +1,224 @@
+// The main window's print and preview commands, its page header and footer,
+// and the direct print of "FILEPRINT": through the scripted prompts, into PDF
+// files, with every failure shown to the user.
+#include "shell/printing.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/qt/modal.h"
+#include "print/previewform.h"
+#include "print/progressform.h"
+#include "shell/mainform.h"
+#include "tests/print/printfixture.h"
+#include "tests/print/printtestsupport.h"
+#include "tests/support/scriptedprompts.h"
+
+namespace sedrano {
+namespace {
+
+using test::HasInk;
+using test::InkBox;
+using test::PagedReport;
+using test::PdfPageCount;
+using test::SpinUntilClosed;
+
+// The scripted prompts, with a print dialog that chooses a PDF file.
+class PdfPrompts : public TScriptedPrompts {
+  public:
+    QString PdfFile;
+    bool PrintDialog(QWidget* parent, PrintRequest& request) override {
+        const bool ok = TScriptedPrompts::PrintDialog(parent, request);
+        if (ok && !PdfFile.isEmpty()) {
+            request.Printer->setOutputFormat(QPrinter::PdfFormat);
+            request.Printer->setOutputFileName(PdfFile);
+        }
+        return ok;
+    }
+};
+
+// A machine with a printer would really print in the no-printer cases.
+bool MachineHasPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+class MainPrinting : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    PdfPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    TMainForm main{{}, {PrintingPlugin}};
+    QString report = PagedReport(5);
+    int prepared = 0;
+    int previews = 0;
+    int previewPages = -1;
+    std::function<void(TPreviewForm&)> onPreview;
+    ScopedModalRunner runner{[this](QDialog& d) {
+        if (qobject_cast<TPrnStatusForm*>(&d)) return SpinUntilClosed(d);
+        if (auto* preview = qobject_cast<TPreviewForm*>(&d)) {
+            ++previews;
+            previewPages = preview->PageCount();
+            if (onPreview) onPreview(*preview);
+        }
+        return int(QDialog::Accepted);
+    }};
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        main.Hooks.PreparePrint = [this] {
+            ++prepared;
+            main.Output = report.toStdString();
+        };
+    }
+    QString Pdf() const { return dir.filePath(QStringLiteral("report.pdf")); }
+    std::vector<TScriptedPrompts::Request> Messages() const {
+        return prompts.AskedOf(TScriptedPrompts::Kind::Message);
+    }
+    void ExpectOneError(const QString& text) const {
+        const auto messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Symbol, TPrompts::Icon::Error);
+        EXPECT_EQ(messages[0].Caption, QStringLiteral("Sedrano"));
+        EXPECT_EQ(messages[0].Text, text);
+    }
+};
+
+TEST_F(MainPrinting, PluginConnectsTheCommands) {
+    EXPECT_TRUE(main.Hooks.FilePrint);
+    EXPECT_TRUE(main.Hooks.FilePrintPreview);
+    EXPECT_TRUE(main.Hooks.PrintDirect);
+    ASSERT_NE(PrintingOf(main), nullptr);
+}
+
+TEST_F(MainPrinting, PrintRanges) {
+    struct Case {
+        int from, to;  // 0, 0: all pages
+        int pages;
+    } const cases[] = {{0, 0, 5}, {2, 3, 2}, {5, 9999, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
+        prompts.PdfFile = Pdf();
+        prompts.QueuePrint(true, c.from, c.to);
+        main.Hooks.FilePrint();
+        EXPECT_EQ(PdfPageCount(Pdf()), c.pages);
+    }
+    const auto dialogs = prompts.AskedOf(TScriptedPrompts::Kind::Print);
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[0].MaxPage, 9999);
+    EXPECT_EQ(prepared, 3);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainPrinting, CancelledDialogPrintsNothing) {
+    prompts.PdfFile = Pdf();
+    prompts.QueuePrint(false);
+    main.Hooks.FilePrint();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainPrinting, FailuresAreShown) {
+    struct Case {
+        const char* name;
+        QString pdf;
+        QString report;
+        bool dialog;
+        QString text;
+    } const cases[] = {
+        {"no printer", QString(), PagedReport(5), true,
+         QStringLiteral("No printer is available. Print to a PDF file instead.")},
+        {"unwritable file", dir.filePath(QStringLiteral("gone/r.pdf")), PagedReport(5), true,
+         QStringLiteral("The PDF file \"%1\" could not be written.")
+             .arg(dir.filePath(QStringLiteral("gone/r.pdf")))},
+        {"empty report", Pdf(), QString(), false,
+         QStringLiteral("The report is empty: there is nothing to print or preview.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.pdf.isEmpty() && MachineHasPrinter()) continue;
+        prompts.Asked.clear();
+        prompts.PdfFile = c.pdf;
+        report = c.report;
+        if (c.dialog) prompts.QueuePrint(true);
+        main.Hooks.FilePrint();
+        ExpectOneError(c.text);
+        EXPECT_EQ(prompts.AskedOf(TScriptedPrompts::Kind::Print).size(), c.dialog ? 1u : 0u);
+    }
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+TEST_F(MainPrinting, HeaderAndFooterOfTheWindow) {
+    TPrinting& printing = *PrintingOf(main);
+    printing.LoadReport();
+    const int footerTop = qRound(297 / 25.4 * 96 - 3.0 / 2.54 * 96);
+    for (const QString& file : {QStringLiteral("/data/plants/Northfield.gda"), QString()}) {
+        SCOPED_TRACE(file.toStdString());
+        main.SetFileId(file);
+        const QImage page = printing.ReportViewer.RenderPage(3);
+        const QRect left(0, footerTop, page.width() / 2, page.height() - footerTop);
+        const QRect right(page.width() / 2, footerTop, page.width() / 2, page.height() - footerTop);
+        // The file name at the left only when a file is open; the product
+        // text always at the right.
+        EXPECT_EQ(HasInk(page, left), !file.isEmpty());
+        EXPECT_TRUE(HasInk(page, right));
+        // The page number centred in the header band.
+        const QRect header = InkBox(page, QRect(0, 0, page.width(), qRound(2.0 / 2.54 * 96)));
+        ASSERT_FALSE(header.isEmpty());
+        EXPECT_NEAR(header.center().x(), page.width() / 2.0, 2);
+    }
+}
+
+TEST_F(MainPrinting, PreviewShowsTheReportAndPrintsTheDialogsRange) {
+    onPreview = [this](TPreviewForm& f) {
+        prompts.PdfFile = Pdf();
+        prompts.QueuePrint(true, 2, 3);
+        f.PreviewPrint->trigger();
+    };
+    main.Hooks.FilePrintPreview();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previewPages, 5);
+    EXPECT_EQ(PdfPageCount(Pdf()), 2);
+    const auto dialogs = prompts.AskedOf(TScriptedPrompts::Kind::Print);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].MaxPage, 5);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainPrinting, PreviewOfAnEmptyReportIsReported) {
+    report = QStringLiteral("<html><body></body></html>");
+    main.Hooks.FilePrintPreview();
+    EXPECT_EQ(previews, 0);
+    ExpectOneError(QStringLiteral("The report is empty: there is nothing to print or preview."));
+}
+
+TEST_F(MainPrinting, PreviewCancelledAtOnceIsNotShown) {
+    ScopedModalRunner cancel([this](QDialog& d) {
+        if (auto* status = qobject_cast<TPrnStatusForm*>(&d)) {
+            QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            return SpinUntilClosed(d);
+        }
+        ++previews;
+        return int(QDialog::Accepted);
+    });
+    main.Hooks.FilePrintPreview();
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
+    // The test machine has no printer: "FILEPRINT" says so instead of
+    // ending silently, and asks nothing.
+    if (MachineHasPrinter()) GTEST_SKIP() << "this machine has a printer";
+    main.Hooks.PrintDirect();
+    EXPECT_EQ(prepared, 1);
+    EXPECT_TRUE(prompts.AskedOf(TScriptedPrompts::Kind::Print).empty());
+    ExpectOneError(QStringLiteral("No printer is available. Print to a PDF file instead."));
+}
+
+}  // namespace
+}  // namespace sedrano
