@@ -3,12 +3,14 @@
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
 #include "shell/printing.h"
+#include "shell/views.h"
 
 namespace sedrano {
 
 std::vector<TMainFormPlugin> ProgramPlugins() {
     return {
         AttachModuleHosting,
+        AttachViews,
         PrintingPlugin,
     };
 }

@@ -1,0 +1,96 @@
+// HTML views of the main window.
+//
+// TLinkBrowser is a QTextBrowser that never follows a link: a click on a link
+// reports the link's raw text exactly as the page writes it (read with
+// anchorAt, never through QUrl, which would change backslashes and "%").
+// TFrameViewer shows either one page or a frame set: a file whose <frameset>
+// lists <frame name=".." src=".."> entries becomes a splitter of browsers,
+// one per frame, each loading its own file; the frame named "Main" is the one
+// that receives generated output.
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+#include <QWidget>
+#include <vector>
+
+class QSplitter;
+class QVBoxLayout;
+
+namespace sedrano {
+
+class TLinkBrowser : public QTextBrowser {
+    Q_OBJECT
+  public:
+    explicit TLinkBrowser(QWidget* parent = nullptr);
+
+  signals:
+    // The raw text of a clicked link.
+    void HotSpotClick(const QString& raw);
+    // The raw text of the link under the mouse, "" when it leaves links.
+    void HotSpotCovered(const QString& raw);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QString pressed_;
+    QString covered_;
+};
+
+// A frame of a frame set.
+struct TFrameSpec {
+    QString Name;
+    QString Source;
+};
+
+// The frames of a frame-set document, in document order, and whether they
+// stand in rows (else in columns). Empty when the text holds no frame set.
+struct TFrameSet {
+    std::vector<TFrameSpec> Frames;
+    bool Rows = false;
+};
+TFrameSet ParseFrameSet(const QString& html);
+
+class TFrameViewer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrameViewer(QWidget* parent = nullptr);
+
+    // Loads a file: a frame set becomes its frames, anything else one page.
+    // False when the file cannot be read (the previous content stays).
+    bool LoadFile(const QString& fileName, QString* error = nullptr);
+
+    // The browser of the frame named "Main" (without regard to case), or
+    // nullptr when the document is no frame set with such a frame.
+    TLinkBrowser* MainFrame() const;
+    // The file loaded into the frame "Main", or "" without one.
+    QString MainFrameFile() const { return mainFile_; }
+    // The browser that shows the document: the "Main" frame, or the single
+    // page when there is no frame set.
+    TLinkBrowser* ActiveViewer() const;
+    // Every browser of the view.
+    const std::vector<TLinkBrowser*>& Browsers() const { return browsers_; }
+
+    // Folder against which relative links and images resolve.
+    void SetServerRoot(const QString& folderNoSlash);
+
+  signals:
+    void HotSpotClick(const QString& raw);
+    void HotSpotCovered(const QString& raw);
+
+  private:
+    TLinkBrowser* AddBrowser(QWidget* parent);
+    void Clear();
+
+    QVBoxLayout* layout_ = nullptr;
+    QWidget* content_ = nullptr;
+    std::vector<TLinkBrowser*> browsers_;
+    TLinkBrowser* main_ = nullptr;
+    QString mainFile_;
+    QString root_;
+};
+
+}  // namespace sedrano

@@ -1,0 +1,457 @@
+#include "shell/views.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QUrl>
+#include <exception>
+
+#include "module/maindlg.h"
+#include "platform/qt/htmllabel.h"
+#include "platform/qt/pagecontrol.h"
+#include "platform/qt/qstrings.h"
+#include "report/report.h"
+#include "resources/strid.h"
+#include "shell/filecommands.h"
+#include "shell/frameview.h"
+#include "shell/hostingplugin.h"
+#include "shell/hotspots.h"
+#include "shell/mainform.h"
+#include "shell/paths.h"
+#include "shell/prompts.h"
+
+namespace sedrano {
+
+const TTopicGroup kTopicGroups[4] = {
+    {"RZ;VE", "Treatment objectives and specification of process"},
+    {"ZB;T1;T2", "Load data"},
+    {"TTS;SF;NV;PV;PH;OV", "Activated sludge tank"},
+    {"TE;ANB;HNB;QSR", "Secondary settling"},
+};
+
+namespace {
+
+const char* const kStandardScreen = "Standard.gst";
+const char* const kStandardPrint = "Standard.gpt";
+const char* const kStandardExport = "Standard.gxt";
+
+// The link keys of advice lines; each names an input of the wizard.
+bool IsLinkKey(const QString& raw) {
+    return raw == QLatin1String("TSZN") || raw == QLatin1String("QZN") ||
+           raw == QLatin1String("VBB") || raw == QLatin1String("VDV");
+}
+
+QString WithSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+}  // namespace
+
+TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("ViewsPart"));
+    screen_ = new TFrameViewer(form_.tsResultHTM);
+    screen_->setObjectName(QStringLiteral("ScreenViewer"));
+    form_.tsResultHTM->layout()->addWidget(screen_);
+    form_.ScreenViewer = screen_;
+
+    connect(screen_, &TFrameViewer::HotSpotClick, this, &TViewsPart::HandleHotSpot);
+    connect(screen_, &TFrameViewer::HotSpotCovered, this, [this](const QString& raw) {
+        const QString text = HotSpotCoveredText(raw);
+        if (text.isEmpty())
+            form_.statusBar()->clearMessage();
+        else
+            form_.statusBar()->showMessage(text);
+    });
+    if (form_.IntroViewer) form_.IntroViewer->viewport()->installEventFilter(this);
+    if (auto* label = form_.MsgAll)
+        connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
+
+    for (QComboBox* box : {form_.cbxScreenTpl, form_.cbxPrintTpl}) {
+        if (!box) continue;
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        const bool screen = box == form_.cbxScreenTpl;
+        auto change = [this, screen] {
+            if (filling_) return;
+            if (screen)
+                cbxScreenTplChange();
+            else
+                cbxPrintTplChange();
+        };
+        connect(box, &QComboBox::textActivated, this, change);
+        if (box->lineEdit()) connect(box->lineEdit(), &QLineEdit::returnPressed, this, change);
+    }
+    form_.Commands = HotSpotCommandNames();
+}
+
+bool TViewsPart::eventFilter(QObject* watched, QEvent* event) {
+    // Links of the start page reach the router with their raw text.
+    if (form_.IntroViewer && watched == form_.IntroViewer->viewport() &&
+        event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QString raw = form_.IntroViewer->anchorAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && !raw.isEmpty()) {
+            HandleHotSpot(raw);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+THostingPart* TViewsPart::Hosting() const {
+    return HostingPartOf(form_);
+}
+
+void TViewsPart::ShowError(const QString& text) {
+    Prompts().Message(&form_, TPrompts::Icon::Error, LoadQStr(str::ProductName), text);
+}
+
+bool TViewsPart::ReadTemplate(const QString& fileName, std::string& bytes) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowError(QStringLiteral("Cannot read the template %1: %2").arg(fileName, f.errorString()));
+        return false;
+    }
+    const QByteArray data = f.readAll();
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
+}
+
+void TViewsPart::LoadVarNames(const QString& templateFile) {
+    if (!form_.Report) return;
+    const QString names = QFileInfo(templateFile).absolutePath() + QStringLiteral("/VarNames.tra");
+    form_.Report->LoadVarNames(names.toStdString());
+}
+
+void TViewsPart::SelectEntry(QComboBox* box, const QString& fileName) {
+    if (!box) return;
+    filling_ = true;
+    const QString name = QFileInfo(fileName).fileName();
+    int index = box->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) index = box->findText(fileName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box->addItem(fileName);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+    filling_ = false;
+}
+
+void TViewsPart::FillList(QComboBox* box, const QString& pattern, const QString& standard) {
+    if (!box) return;
+    filling_ = true;
+    box->clear();
+    const QStringList names = QDir(form_.TemplateDir).entryList({pattern}, QDir::Files, QDir::Name);
+    box->addItems(names);
+    box->setCurrentIndex(static_cast<int>(names.indexOf(standard)));
+    filling_ = false;
+}
+
+QString TViewsPart::ComboFile(const QComboBox* box) const {
+    const QString text = box->currentText().trimmed();
+    if (text.isEmpty()) return {};
+    if (QFileInfo(text).isAbsolute()) return text;
+    return form_.TemplateDir + text;
+}
+
+QString TViewsPart::ExportSuffixFor(const QString& templateFile) {
+    const QString suffix = QFileInfo(templateFile).suffix();
+    if (suffix.compare(QLatin1String("gxt"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("htm");
+    return suffix;
+}
+
+void TViewsPart::LoadTemplates(const QString& folder) {
+    const QString dir = WithSlash(folder);
+    form_.TemplateDir = QFileInfo::exists(dir + QLatin1String(kStandardScreen))
+                            ? dir
+                            : WithSlash(Paths().ProgramDir);
+    form_.TemplateDirNoSlash = form_.TemplateDir.chopped(1);
+    screen_->SetServerRoot(form_.TemplateDirNoSlash);
+    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash});
+
+    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardScreen)))
+        SetScreenTemplate(form_.TemplateDir + QLatin1String(kStandardScreen));
+    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardPrint)))
+        SetPrintTemplate(form_.TemplateDir + QLatin1String(kStandardPrint));
+    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardExport)))
+        SetExportTemplate(form_.TemplateDir + QLatin1String(kStandardExport));
+
+    FillList(form_.cbxScreenTpl, QStringLiteral("*.gst"), QLatin1String(kStandardScreen));
+    FillList(form_.cbxPrintTpl, QStringLiteral("*.gpt"), QLatin1String(kStandardPrint));
+}
+
+bool TViewsPart::SetScreenTemplate(const QString& fileName) {
+    QString error;
+    TFrameViewer probe;
+    // Read everything first, so a file that cannot be read changes nothing.
+    if (!QFileInfo(fileName).isFile() || !probe.LoadFile(fileName, &error)) {
+        ShowError(QStringLiteral("Cannot read the template %1: %2")
+                      .arg(fileName, error.isEmpty() ? QStringLiteral("no such file") : error));
+        return false;
+    }
+    const QString templateFile = probe.MainFrame() ? probe.MainFrameFile() : fileName;
+    std::string bytes;
+    if (!ReadTemplate(templateFile, bytes)) return false;
+    screen_->LoadFile(fileName);
+    form_.ScreenTemplateFile = templateFile;
+    LoadVarNames(templateFile);
+    form_.ScreenTemplate = std::move(bytes);
+    SelectEntry(form_.cbxScreenTpl, fileName);
+    return true;
+}
+
+bool TViewsPart::SetPrintTemplate(const QString& fileName) {
+    std::string bytes;
+    if (!ReadTemplate(fileName, bytes)) return false;
+    form_.PrintTemplateFile = fileName;
+    LoadVarNames(fileName);
+    if (form_.ReportViewer)
+        form_.ReportViewer->setSearchPaths({QFileInfo(fileName).absolutePath()});
+    form_.PrintTemplate = std::move(bytes);
+    SelectEntry(form_.cbxPrintTpl, fileName);
+    return true;
+}
+
+bool TViewsPart::SetExportTemplate(const QString& fileName) {
+    std::string bytes;
+    if (!ReadTemplate(fileName, bytes)) return false;
+    form_.ExportTemplateFile = fileName;
+    LoadVarNames(fileName);
+    form_.ExportTemplate = std::move(bytes);
+    if (THostingPart* hosting = Hosting())
+        hosting->Commands().SetExportDefaultSuffix(ExportSuffixFor(fileName));
+    return true;
+}
+
+namespace {
+
+TPrompts::FileRequest TemplateRequest(const char* title, const char* filter) {
+    TPrompts::FileRequest request;
+    request.Title = QString::fromUtf8(title);
+    request.Folder = Paths().TemplatePathNoSlash;
+    request.Filter = QString::fromUtf8(filter);
+    return request;
+}
+
+}  // namespace
+
+void TViewsPart::FileSetScreenTemplateExecute() {
+    const QString file = Prompts().OpenFileName(
+        &form_, TemplateRequest("Select template for output to screen",
+                                "Screen-templates (*.gst)|*.gst|HTML-Files (*.ht*)|*.htm; "
+                                "*.html|All Files (*.*)|*.*"));
+    if (file.isEmpty()) return;
+    if (SetScreenTemplate(file) && form_.pcResult->isVisible()) RefreshView();
+}
+
+void TViewsPart::FileSetPrinterTemplateExecute() {
+    const QString file = Prompts().OpenFileName(
+        &form_, TemplateRequest("Select template for output to printer",
+                                "Print-templates (*.gpt)|*.gpt|HTML-Files (*.ht*)|*.htm; "
+                                "*.html|All Files (*.*)|*.*"));
+    if (!file.isEmpty()) SetPrintTemplate(file);
+}
+
+void TViewsPart::FileSetExportTemplateExecute() {
+    const QString file = Prompts().OpenFileName(
+        &form_, TemplateRequest("Select template for export",
+                                "Export-templates (*.gxt)|*.gxt|HTML-Files (*.ht*)|*.htm; "
+                                "*.html|XML-Files (*.xml*)|*.xml|All Files (*.*)|*.*"));
+    if (!file.isEmpty()) SetExportTemplate(file);
+}
+
+void TViewsPart::cbxScreenTplChange() {
+    const QString file = ComboFile(form_.cbxScreenTpl);
+    // Only an existing file is loaded; a name still being typed is not.
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    if (SetScreenTemplate(file) && form_.pcResult->isVisible()) RefreshView();
+}
+
+void TViewsPart::cbxPrintTplChange() {
+    const QString file = ComboFile(form_.cbxPrintTpl);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    SetPrintTemplate(file);
+}
+
+void TViewsPart::RefreshView() {
+    TPageControl* pc = form_.pcResult;
+    if (pc->ActivePage() == form_.tsMessage) {
+        QString html;
+        for (int g = 0; g < 4; ++g) {
+            // The list's text is the group's topic keys; the module replaces
+            // it with the advice lines.
+            form_.Topics = QStringList{QString::fromLatin1(kTopicGroups[g].Topics)};
+            const bool any =
+                form_.CurModule &&
+                form_.CurModule->Exec(QStringLiteral("CheckTopics"), TExecArg(&form_.Topics), 0, 0);
+            if (!any) continue;
+            html += QStringLiteral("<font face=\"Arial\" size=\"14\"><b>") +
+                    QString::fromLatin1(kTopicGroups[g].Heading) + QStringLiteral(":</font><br>");
+            for (const QString& line : form_.Topics) html += line;
+            if (g < 3) html += QStringLiteral("<hr><br>");
+        }
+        if (form_.MsgAll) form_.MsgAll->SetHTMLText(html);
+    } else if (pc->ActivePage() == form_.tsResultHTM && form_.Report) {
+        TTemplateStream tpl{form_.ScreenTemplate, 0};
+        std::string output;
+        form_.Report->SetCurrentRow(static_cast<std::uint8_t>(form_.OutputMode));
+        try {
+            form_.Report->Generate(
+                &tpl, &output, QFileInfo(form_.ScreenTemplateFile).absolutePath().toStdString());
+        } catch (const std::exception& e) {
+            // The viewer keeps the page it showed.
+            form_.Output = output;
+            ShowError(QString::fromUtf8(e.what()));
+            pc->show();
+            return;
+        }
+        form_.Output = std::move(output);
+        if (TLinkBrowser* target = screen_->ActiveViewer())
+            target->setHtml(QString::fromUtf8(form_.Output));
+    }
+    pc->show();
+}
+
+void TViewsPart::ViewResultExecute() {
+    form_.pcResult->SetActivePage(form_.tsResultHTM);
+    RefreshView();
+}
+
+void TViewsPart::ViewMessagesExecute() {
+    form_.pcResult->SetActivePage(form_.tsMessage);
+    RefreshView();
+}
+
+void TViewsPart::PreparePrint() {
+    if (!form_.Report) return;
+    try {
+        TTemplateStream tpl{form_.PrintTemplate, 0};
+        form_.Output.clear();
+        form_.Report->Generate(&tpl, &form_.Output,
+                               QFileInfo(form_.PrintTemplateFile).absolutePath().toStdString());
+    } catch (const std::exception&) {
+        // The output so far stays; printing shows what there is.
+    }
+}
+
+void TViewsPart::HandleHotSpot(const QString& raw) {
+    const THotSpotAction action = RouteHotSpot(raw, Paths().ProgramDirNoSlash);
+    switch (action.What) {
+        case THotSpotAction::Kind::Command:
+            ExecuteCommand(raw);
+            break;
+        case THotSpotAction::Kind::OpenUrl:
+            Prompts().OpenUrl(QUrl(action.Target));
+            break;
+        case THotSpotAction::Kind::Document:
+            Prompts().OpenDocument(action.Target);
+            break;
+        case THotSpotAction::Kind::Anchor:
+            if (TLinkBrowser* view = screen_->ActiveViewer()) view->scrollToAnchor(action.Target);
+            break;
+        case THotSpotAction::Kind::Ignore:
+            break;
+    }
+}
+
+bool TViewsPart::ExecuteCommand(const QString& text) {
+    const THotSpotCommandText cmd = SplitHotSpotCommand(text);
+    if (cmd.Index < 0) return false;
+    THostingPart* hosting = Hosting();
+    const QString& arg = cmd.Argument;
+    // A module index other than the current one changes nothing: there is
+    // one module, and a switch would save the calculation unasked.
+    auto otherModule = [&] {
+        bool ok = false;
+        const int index = arg.toInt(&ok);
+        return !ok || index != form_.ModuleIndex;
+    };
+    switch (static_cast<THotSpotCommand>(cmd.Index)) {
+        case THotSpotCommand::FileNew:
+            if (!arg.isEmpty() && otherModule()) break;
+            form_.pcResult->hide();
+            form_.pcResult->SetActivePage(form_.tsResultHTM);
+            form_.FileNewExecute();
+            break;
+        case THotSpotCommand::FileOpen:
+            form_.pcResult->hide();
+            form_.pcResult->SetActivePage(form_.tsResultHTM);
+            if (arg.isEmpty())
+                form_.FileOpenExecute();
+            else
+                form_.OpenGivenFile(arg);
+            break;
+        case THotSpotCommand::FileImport:
+            if (!arg.isEmpty() && hosting && form_.QuerySave()) hosting->Commands().ImportFile(arg);
+            RefreshView();
+            break;
+        case THotSpotCommand::FileSave:
+            if (!hosting) break;
+            if (arg.isEmpty())
+                hosting->Commands().FileSaveExecute();
+            else
+                hosting->Commands().FileSaveAsExecute(arg);
+            break;
+        case THotSpotCommand::FilePrint:
+            if (form_.Hooks.PrintDirect) form_.Hooks.PrintDirect();
+            break;
+        case THotSpotCommand::EditDlg: {
+            bool ok = false;
+            const int page = arg.toInt(&ok);
+            if (ok) form_.EditDialog(1, page, QString());
+            break;
+        }
+        case THotSpotCommand::SetMode:
+            if (!arg.isEmpty() && !otherModule() && hosting) hosting->Host().SetModuleIndex(arg);
+            break;
+        case THotSpotCommand::SetIndex:
+            if (!arg.isEmpty() && hosting) hosting->Commands().SetMode(arg);
+            break;
+        case THotSpotCommand::PrintTemplate:
+        case THotSpotCommand::Calculate:
+        case THotSpotCommand::FileExec:
+            break;
+    }
+    return true;
+}
+
+void TViewsPart::MsgAllAnchorClick(const QString& raw) {
+    if (IsLinkKey(raw)) {
+        form_.EditDialog(1, 1, raw);
+        return;
+    }
+    HandleHotSpot(raw);
+}
+
+void AttachViews(TMainForm& form) {
+    auto* views = new TViewsPart(form);
+    TMainFormHooks& h = form.Hooks;
+    h.FileSetScreenTemplate = [views] { views->FileSetScreenTemplateExecute(); };
+    h.FileSetPrinterTemplate = [views] { views->FileSetPrinterTemplateExecute(); };
+    h.FileSetExportTemplate = [views] { views->FileSetExportTemplateExecute(); };
+    h.ViewResult = [views] { views->ViewResultExecute(); };
+    h.ViewMessages = [views] { views->ViewMessagesExecute(); };
+    h.MainFrameViewer = [views]() -> QTextBrowser* {
+        return views->ScreenViewer()->ActiveViewer();
+    };
+    h.LoadTemplates = [views](const QString& folder) { views->LoadTemplates(folder); };
+    h.ReloadTemplates = [views] {
+        views->cbxScreenTplChange();
+        views->cbxPrintTplChange();
+    };
+    h.RefreshView = [views] { views->RefreshView(); };
+    h.BuildCommands = [&form] { form.Commands = HotSpotCommandNames(); };
+    h.PreparePrint = [views] { views->PreparePrint(); };
+}
+
+TViewsPart* ViewsPartOf(const TMainForm& form) {
+    return form.findChild<TViewsPart*>(QStringLiteral("ViewsPart"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace sedrano
