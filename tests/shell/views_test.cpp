@@ -1,0 +1,306 @@
+// The results and messages views, the template choice and the links of
+// generated pages, in a main window of a temporary world.
+#include "shell/views.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "module/maindlg.h"
+#include "platform/qt/htmllabel.h"
+#include "platform/qt/pagecontrol.h"
+#include "shell/frameview.h"
+#include "shell/hostingplugin.h"
+#include "shell/hotspots.h"
+#include "shell/mainform.h"
+#include "tests/shell/shell_support.h"
+
+namespace sedrano::test {
+namespace {
+
+using Kind = THotSpotAction::Kind;
+using Cmd = THotSpotCommand;
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    f.write(bytes);
+}
+
+// --- The router --------------------------------------------------------------------
+
+TEST(HotSpotRouter, RawLinkTextsAndTheirActions) {
+    QTemporaryDir tmp;
+    const QString program = tmp.path() + "/program";
+    WriteFile(program + "/docs/Manual of 100%.pdf", "pdf");
+    WriteFile(program + "/run.sh", "#!/bin/sh\n");
+    QFile(program + "/run.sh").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    WriteFile(tmp.path() + "/outside.pdf", "pdf");
+    const QString manual = QFileInfo(program + "/docs/Manual of 100%.pdf").canonicalFilePath();
+
+    struct Case {
+        QString raw;
+        Kind what;
+        Cmd command;
+        QString argument;  // commands
+        QString target;    // links, documents, anchors
+    } const cases[] = {
+        {"FILEOPEN", Kind::Command, Cmd::FileOpen, "", ""},
+        // names in any case, arguments keep theirs, blanks and "%" included
+        {"fileopen /home/Eng/My Calc 100%.gda", Kind::Command, Cmd::FileOpen,
+         "/home/Eng/My Calc 100%.gda", ""},
+        {"SETINDEX  +  ", Kind::Command, Cmd::SetIndex, "+", ""},
+        {" SETINDEX +", Kind::Ignore, Cmd::FileNew, "", ""},  // no command before the blank
+        {"EDITDLG 12", Kind::Command, Cmd::EditDlg, "12", ""},
+        {"EDITDLG x", Kind::Command, Cmd::EditDlg, "x", ""},
+        {"PRINTTEMPLATE", Kind::Command, Cmd::PrintTemplate, "", ""},
+        {"FileExec anything", Kind::Command, Cmd::FileExec, "anything", ""},
+        {"mailto:design@example.org", Kind::OpenUrl, Cmd::FileNew, "", "mailto:design@example.org"},
+        {"http://example.org/Z412", Kind::OpenUrl, Cmd::FileNew, "", "http://example.org/Z412"},
+        {"HTTPS://example.org/A", Kind::OpenUrl, Cmd::FileNew, "", "HTTPS://example.org/A"},
+        {"FILE://docs/Manual of 100%.pdf", Kind::Document, Cmd::FileNew, "", manual},
+        {"file://docs/Manual of 100%.pdf", Kind::Document, Cmd::FileNew, "", manual},
+        // out of the program folder, a program, a missing file: nothing
+        {"FILE://../outside.pdf", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"FILE://run.sh", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"FILE://docs/missing.pdf", Kind::Ignore, Cmd::FileNew, "", ""},
+        // a program with arguments is never started
+        {"notepad FILEOPEN", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"xterm -e rm -rf /", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"#results", Kind::Anchor, Cmd::FileNew, "", "results"},
+        {"#", Kind::Ignore, Cmd::FileNew, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw.toStdString());
+        const THotSpotAction a = RouteHotSpot(c.raw, program);
+        EXPECT_EQ(a.What, c.what);
+        if (c.what == Kind::Command) {
+            EXPECT_EQ(a.Command, c.command);
+            EXPECT_EQ(a.Argument, c.argument);
+        } else {
+            EXPECT_EQ(a.Target, c.target);
+        }
+    }
+}
+
+TEST(HotSpotRouter, StatusTextOnlyForLinksWithAColon) {
+    EXPECT_EQ(HotSpotCoveredText("EDITDLG 12"), "");
+    EXPECT_EQ(HotSpotCoveredText("http://example.org/a"), "http://example.org/a");
+}
+
+TEST(ExportSuffix, FromTheExportTemplate) {
+    EXPECT_EQ(TViewsPart::ExportSuffixFor("/t/Standard.gxt"), "htm");
+    EXPECT_EQ(TViewsPart::ExportSuffixFor("/t/plant.xml"), "xml");
+    EXPECT_EQ(TViewsPart::ExportSuffixFor("/t/sheet.csv"), "csv");
+}
+
+TEST(FrameSet, FramesByNameAndSource) {
+    const TFrameSet set = ParseFrameSet(
+        "<html><FRAMESET cols=\"20%,*\"><frame name=nav src='nav.htm'>"
+        "<FRAME SRC=\"main.gst\" NAME=\"Main\"></frameset></html>");
+    ASSERT_EQ(set.Frames.size(), 2u);
+    EXPECT_FALSE(set.Rows);
+    EXPECT_EQ(set.Frames[0].Name, "nav");
+    EXPECT_EQ(set.Frames[0].Source, "nav.htm");
+    EXPECT_EQ(set.Frames[1].Name, "Main");
+    EXPECT_EQ(set.Frames[1].Source, "main.gst");
+    EXPECT_TRUE(ParseFrameSet("<html><body>no frames</body></html>").Frames.empty());
+}
+
+TEST(LinkBrowser, AClickReportsTheLinkTextUnmangled) {
+    TLinkBrowser view;
+    view.resize(600, 200);
+    const QString raw = "FILEOPEN C:\\Data\\My Plant 100%.gda";
+    view.setHtml("<a href=\"" + raw + "\">XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX</a>");
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy clicks(&view, &TLinkBrowser::HotSpotClick);
+    const QPoint at = view.cursorRect(view.textCursor()).center() + QPoint(20, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toString(), raw);
+}
+
+// --- Views in a window ------------------------------------------------------------
+
+// A module whose advice answers only for some topic groups.
+class TAdviceModule : public TMainDlg {
+  public:
+    explicit TAdviceModule(QWidget* parent) : TMainDlg(parent) {}
+    bool Exec(const QString& cmd, const TExecArg& arg, std::int32_t, std::int32_t) override {
+        if (cmd.toUpper() != "CHECKTOPICS" || !arg.List()) return false;
+        const QString topics = arg.List()->join(";");
+        arg.List()->clear();
+        if (topics == "ZB;T1;T2") *arg.List() << "<font color=\"red\">load line</font><br>";
+        if (topics == "TE;ANB;HNB;QSR")
+            *arg.List() << "<a href=\"VBB\">VBB</a> tank line<br>"
+                        << "second tank line<br>";
+        return arg.List()->size() > 0;
+    }
+};
+
+class ViewsTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        for (const char* name : {"Standard.gst", "Standard.gpt", "Standard.gxt", "VarNames.tra"})
+            QFile::copy(QString(SEDRANO_SOURCE_DIR "/resources/ship/") + name,
+                        Paths().ProgramDir + name);
+    }
+
+    // A window with a stand-in module and the views.
+    std::unique_ptr<TMainForm> Window() {
+        auto logCopy = log;
+        TMainFormPlugin module = [logCopy](TMainForm& form) {
+            auto* m = new TAdviceModule(&form);
+            TMainForm* f = &form;
+            form.Hooks.LoadModules = [f, m] {
+                f->CurModule = m;
+                f->ModuleIndex = 0;
+            };
+            form.Hooks.EditDialog = [logCopy](std::uint8_t mode, int page, const QString& name) {
+                logCopy->Calls << QString("EditDialog:%1,%2,%3").arg(mode).arg(page).arg(name);
+                return false;
+            };
+        };
+        auto form = std::make_unique<TMainForm>(QStringList{},
+                                                std::vector<TMainFormPlugin>{module, AttachViews});
+        form->FirstIdle = false;
+        return form;
+    }
+};
+
+TEST_F(ViewsTest, WithoutStandardScreenTemplateTheProgramFolderServes) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    ASSERT_NE(views, nullptr);
+    views->LoadTemplates(Paths().TemplatePath + "EN/");
+    EXPECT_EQ(form->TemplateDir, Paths().ProgramDir);
+    EXPECT_EQ(form->ScreenTemplateFile, Paths().ProgramDir + "Standard.gst");
+    EXPECT_EQ(form->PrintTemplateFile, Paths().ProgramDir + "Standard.gpt");
+    EXPECT_EQ(form->ExportTemplateFile, Paths().ProgramDir + "Standard.gxt");
+    EXPECT_EQ(form->cbxScreenTpl->currentText(), "Standard.gst");
+
+    // A module folder that has its own screen template is used as it is.
+    WriteFile(Paths().TemplatePath + "EN/Standard.gst", "own");
+    views->LoadTemplates(Paths().TemplatePath + "EN/");
+    EXPECT_EQ(form->TemplateDir, Paths().TemplatePath + "EN/");
+    EXPECT_EQ(form->ScreenTemplate, "own");
+}
+
+TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(Paths().ProgramDir);
+    const QString foreign = root + "/elsewhere/Mine.gst";
+    WriteFile(foreign, "<p>mine</p>");
+    for (int pick = 0; pick < 2; ++pick) {
+        scripted.QueueFile(foreign);
+        views->FileSetScreenTemplateExecute();
+    }
+    EXPECT_EQ(form->cbxScreenTpl->findText(foreign), form->cbxScreenTpl->currentIndex());
+    int entries = 0;
+    for (int i = 0; i < form->cbxScreenTpl->count(); ++i)
+        entries += form->cbxScreenTpl->itemText(i) == foreign ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(form->ScreenTemplate, "<p>mine</p>");
+
+    // Picking the entry again loads the same file.
+    form->ScreenTemplate.clear();
+    views->cbxScreenTplChange();
+    EXPECT_EQ(form->ScreenTemplate, "<p>mine</p>");
+}
+
+TEST_F(ViewsTest, AStoppedGenerationShowsItsReasonAndKeepsThePage) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    WriteFile(root + "/t/good.gst", "<p>good page</p>\n");
+    WriteFile(root + "/t/bad.gst", "<p>before</p>\n|QD#x|\n");
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/t/good.gst"));
+    views->ViewResultExecute();
+    TLinkBrowser* view = views->ScreenViewer()->ActiveViewer();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->toPlainText().contains("good page"));
+
+    // A template whose generation stops with the engine's error: the reason
+    // is shown and the viewer keeps the page it showed.
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/t/bad.gst"));
+    const QString shown = views->ScreenViewer()->ActiveViewer()->toHtml();
+    const auto before = scripted.AskedOf(TScriptedPrompts::Kind::Message).size();
+    views->RefreshView();
+    EXPECT_EQ(scripted.AskedOf(TScriptedPrompts::Kind::Message).size(), before + 1);
+    EXPECT_EQ(views->ScreenViewer()->ActiveViewer()->toHtml(), shown);
+    EXPECT_EQ(form->Output, "<p>before</p>\r\n");
+}
+
+TEST_F(ViewsTest, AFileThatCannotBeReadKeepsTheTemplate) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    WriteFile(root + "/t/good.gst", "good");
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/t/good.gst"));
+    EXPECT_FALSE(views->SetScreenTemplate(root + "/t/missing.gst"));
+    EXPECT_EQ(form->ScreenTemplate, "good");
+    EXPECT_EQ(form->ScreenTemplateFile, root + "/t/good.gst");
+}
+
+TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    WriteFile(root + "/f/nav.htm", "<p>navigation</p>");
+    WriteFile(root + "/f/body.gst", "<p>generated body</p>\n");
+    WriteFile(root + "/f/frames.gst",
+              "<frameset cols=\"30%,*\"><frame name=\"Nav\" src=\"nav.htm\">"
+              "<frame name=\"Main\" src=\"body.gst\"></frameset>");
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/f/frames.gst"));
+    EXPECT_EQ(form->ScreenTemplateFile, root + "/f/body.gst");
+    views->ViewResultExecute();
+    ASSERT_EQ(views->ScreenViewer()->Browsers().size(), 2u);
+    EXPECT_TRUE(views->ScreenViewer()->Browsers()[0]->toPlainText().contains("navigation"));
+    EXPECT_TRUE(views->ScreenViewer()->MainFrame()->toPlainText().contains("generated body"));
+}
+
+TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->ViewMessagesExecute();
+    const QString html = form->MsgAll->HTMLText();
+    EXPECT_FALSE(html.contains("Treatment objectives and specification of process"));
+    EXPECT_TRUE(html.contains("<b>Load data:</font><br>"));
+    EXPECT_FALSE(html.contains("Activated sludge tank"));
+    EXPECT_TRUE(html.contains("<b>Secondary settling:</font><br>"));
+    // One rule, after group 2; none after group 4.
+    EXPECT_EQ(html.count("<hr><br>"), 1);
+    EXPECT_LT(html.indexOf("load line"), html.indexOf("<hr><br>"));
+    EXPECT_GT(html.indexOf("second tank line"), html.indexOf("<hr><br>"));
+    EXPECT_TRUE(form->pcResult->isVisibleTo(form.get()));
+}
+
+TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->MsgAllAnchorClick("VBB");
+    views->MsgAllAnchorClick("vbb");
+    EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,1,VBB"});
+    EXPECT_TRUE(scripted.Opened.isEmpty());
+}
+
+TEST_F(ViewsTest, CommandsOfLinks) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    EXPECT_TRUE(views->ExecuteCommand("EDITDLG 12"));
+    EXPECT_TRUE(views->ExecuteCommand("EDITDLG twelve"));  // ignored
+    EXPECT_TRUE(views->ExecuteCommand("calculate"));
+    EXPECT_FALSE(views->ExecuteCommand("FORMAT C:"));
+    EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,12,"});
+
+    views->HandleHotSpot("http://example.org/Plant");
+    views->HandleHotSpot("launch FILEOPEN");
+    EXPECT_EQ(scripted.Opened, QStringList{"http://example.org/Plant"});
+}
+
+}  // namespace
+}  // namespace sedrano::test
