@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    using sedrano::late::PlantSetup;
+    using sedrano::test::PlantSetup;
     const std::map<std::string, PlantSetup> plants = {
         {"full", PlantSetup::Full},
         {"circular", PlantSetup::Circular},
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const auto it = plants.find(argc > 2 ? argv[2] : "full");
     if (it == plants.end()) return 2;
     sedrano::TZ412Dlg dlg;
-    dlg.DataModul->Rec = sedrano::late::SetupPlant(it->second);
+    dlg.DataModul->Rec = sedrano::test::SetupPlant(it->second);
     dlg.EditBegin(QString(), page + 1, 1);
     dlg.move(20, 20);
     dlg.show();

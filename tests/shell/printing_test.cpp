@@ -19,7 +19,7 @@
 #include "tests/print/printtestsupport.h"
 #include "tests/support/scriptedprompts.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using test::HasInk;
@@ -221,4 +221,4 @@ TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
