@@ -19,14 +19,14 @@
 
 namespace {
 
-using sedrano::late::PlantSetup;
+using sedrano::test::PlantSetup;
 
 // Opens the wizard on `page`, then confirms `frame`'s input again and again,
 // switching between two values so that every input changes the record.
 void ConfirmInput(benchmark::State& state, int page, PlantSetup setup, const char* frame,
                   const char* a, const char* b) {
     sedrano::TZ412Dlg dlg;
-    dlg.DataModul->Rec = sedrano::late::SetupPlant(setup);
+    dlg.DataModul->Rec = sedrano::test::SetupPlant(setup);
     dlg.EditBegin(QString(), page + 1, 1);
     dlg.show();
     QApplication::setActiveWindow(&dlg);

@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    using sedrano::late::PlantSetup;
+    using sedrano::test::PlantSetup;
     const std::map<std::string, PlantSetup> plants = {
         {"full", PlantSetup::Full},
         {"circular", PlantSetup::Circular},
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const auto it = plants.find(plant == "bod" ? "full" : plant);
     if (it == plants.end()) return 2;
     sedrano::TZ412Dlg dlg;
-    sedrano::TPlantData rec = sedrano::late::SetupPlant(it->second);
+    sedrano::TPlantData rec = sedrano::test::SetupPlant(it->second);
     if (plant == "bod") {
         rec.BM = 0;
         sedrano::CalcAll(rec);

@@ -17,7 +17,7 @@
 #include "tests/support/calc_test_support.h"
 #include "tests/support/wizardplants.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 
 inline constexpr std::size_t kCase0 = 0x2E0;
 inline constexpr std::size_t kCaseSize = 0x530;
@@ -983,4 +983,4 @@ inline const PhosphorusNotebookCase kPhosphorusNotebookCases[] = {
     {true, true, 3, 1},
 };
 
-}  // namespace sedrano::late
+}  // namespace sedrano::test

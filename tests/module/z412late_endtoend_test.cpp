@@ -16,7 +16,7 @@
 #include "platform/qt/controls.h"
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 // One thing a user does on a page.
@@ -371,4 +371,4 @@ TEST(EndToEnd, ThreePlantsTypedThroughTheWizardEqualTheirDirectCalculation) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

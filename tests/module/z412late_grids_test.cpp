@@ -9,7 +9,7 @@
 #include "platform/qt/grid.h"
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 QString F(const char* pattern, double v) {
@@ -203,4 +203,4 @@ TEST(AlkalinityGrid, BothColoursAppearAndGoAgain) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

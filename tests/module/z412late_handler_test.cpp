@@ -10,7 +10,7 @@
 #include "platform/qt/controls.h"
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 // The recalculation a page runs after an input.
@@ -193,4 +193,4 @@ TEST(HandlerFault, AReturnSludgeRatioOfMinusOneLeavesTheWizardWorking) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

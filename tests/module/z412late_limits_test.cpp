@@ -8,7 +8,7 @@
 
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 QString ExpectedHint(const LimitCase& c, const TPlantData& shown) {
@@ -142,4 +142,4 @@ TEST(LimitTexts, RequiredSizesAndTheHopperSlopeNeverColourTheInput) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

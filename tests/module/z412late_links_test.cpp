@@ -11,7 +11,7 @@
 #include "plant/advice.h"
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 // A plant whose sludge age is short in every case: the advice of the pages
@@ -164,4 +164,4 @@ TEST(Links, CheckTopicsChecksTheCaseOfThePageShownLast) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

@@ -9,7 +9,7 @@
 #include "platform/qt/controls.h"
 #include "tests/module/z412late_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 namespace {
 
 QString F(const char* pattern, double v) {
@@ -447,4 +447,4 @@ TEST(OperationPages, TheSafetyFactorLineWithNitrificationOnly) {
 }
 
 }  // namespace
-}  // namespace sedrano::late
+}  // namespace sedrano::test

@@ -21,7 +21,7 @@
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412late_cases.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 
 class WizardRig {
   public:
@@ -77,7 +77,7 @@ class WizardRig {
     int Page() const { return dlg->PageControl1->ActivePageIndex(); }
 
     const TPlantData& Work() const { return dlg->WorkRec; }
-    double At(std::size_t offset) const { return late::At(dlg->WorkRec, offset); }
+    double At(std::size_t offset) const { return test::At(dlg->WorkRec, offset); }
 
     char separator_;
     FormatSettingsScope settings_;
@@ -100,4 +100,4 @@ inline std::string Differences(const TPlantData& expected, const TPlantData& act
     return out.str();
 }
 
-}  // namespace sedrano::late
+}  // namespace sedrano::test

@@ -12,13 +12,12 @@
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
 #include "tests/shell/recordingmodule.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 #include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
-using testing_shell::TRecordingModule;
 using Kind = TScriptedPrompts::Kind;
 
 class HostingWindowTest : public test::ShellFixture {
@@ -157,4 +156,4 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -7,7 +7,7 @@
 #include "plant/plantdata.h"
 #include "tests/support/calc_test_support.h"
 
-namespace sedrano::late {
+namespace sedrano::test {
 
 // The plant a test row starts from. Each names what makes the row's control
 // visible on its page.
@@ -102,4 +102,4 @@ inline TPlantData SetupPlant(PlantSetup s) {
     return p;
 }
 
-}  // namespace sedrano::late
+}  // namespace sedrano::test
