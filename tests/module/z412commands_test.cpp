@@ -317,6 +317,36 @@ TEST_F(Z412Commands, CheckTopicsUsesTheLoadCaseOfTheLastLoadedPage) {
     }
 }
 
+TEST_F(Z412Commands, ArgumentsOfTheWrongKindDoNothing) {
+    ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+    WriteRecord(Path("plant.gda"), dlg.DataModul->Rec);
+    const TPlantData before = dlg.DataModul->Rec;
+    QStringList list{"RZ"};
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
+    struct Case {
+        const char* cmd;
+        TExecArg arg;
+        bool result;
+    } const cases[] = {
+        {"PUSHDATA", TExecArg(Path("plant.gda")), false},  // a text, no stream
+        {"POPDATA", TExecArg(&list), false},
+        {"PUSHDATA", TExecArg(static_cast<QIODevice*>(nullptr)), false},
+        {"CHECKTOPICS", TExecArg(QStringLiteral("RZ")), false},  // a text, no list
+        {"READDATA", TExecArg(static_cast<QIODevice*>(&buffer)), false},
+        {"READDATA", TExecArg(static_cast<const char*>(nullptr)), false},
+        {"SAVEDATA", TExecArg(&list), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        EXPECT_EQ(dlg.Exec(c.cmd, c.arg, 0, 0), c.result);
+        EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, before));
+        EXPECT_EQ(buffer.size(), 0);
+    }
+    EXPECT_EQ(list, QStringList{"RZ"});
+    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(before));
+}
+
 // The script the shell sends for a new calculation that is saved and opened
 // again: every byte of the record comes back.
 TEST_F(Z412Commands, ScriptRoundTripByteForByte) {
