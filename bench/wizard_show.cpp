@@ -2,7 +2,8 @@
 //   wizard_show PAGE [PLANT]
 // PAGE is the page index 0 to 18; PLANT one of full, circular, hopper,
 // rectangular, bladerect, flight, carbon, nitrification, deni, biop,
-// precipitation, precipbiop, selector, stabilisation, large (default full).
+// precipitation, precipbiop, selector, stabilisation, large, or bod (the
+// full plant on BOD basis; default full).
 #include <QApplication>
 #include <QString>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "module/z412dlg.h"
+#include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "tests/support/wizardplants.h"
 
@@ -34,10 +36,16 @@ int main(int argc, char** argv) {
         {"large", PlantSetup::LargeReactor},
     };
     const int page = argc > 1 ? std::atoi(argv[1]) : 8;
-    const auto it = plants.find(argc > 2 ? argv[2] : "full");
+    const std::string plant = argc > 2 ? argv[2] : "full";
+    const auto it = plants.find(plant == "bod" ? "full" : plant);
     if (it == plants.end()) return 2;
     sedrano::TZ412Dlg dlg;
-    dlg.DataModul->Rec = sedrano::late::SetupPlant(it->second);
+    sedrano::TPlantData rec = sedrano::late::SetupPlant(it->second);
+    if (plant == "bod") {
+        rec.BM = 0;
+        sedrano::CalcAll(rec);
+    }
+    dlg.DataModul->Rec = rec;
     dlg.EditBegin(QString(), page + 1, 1);
     dlg.move(20, 20);
     dlg.show();

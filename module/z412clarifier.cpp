@@ -31,34 +31,35 @@ const Row kRowsPage8[] = {
     {.name = "lbIndustrial", .kind = Kind::Label, .parent = "grpThickening",
      .caption = str::IndustrialInfluence, .x = 10, .y = 24},
     {.name = "rbGG", .kind = Kind::Radio, .parent = "grpThickening", .caption = str::Favourable,
-     .x = 20, .y = 44, .w = 120, .scope = Scope::Plant, .offset = offsetof(TPlantData, GE),
+     .x = 20, .y = 44, .w = 120, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, GE),
      .field = Field::Byte, .mask = 0x01, .bitValue = false, .group = "GE"},
     {.name = "rbGU", .kind = Kind::Radio, .parent = "grpThickening", .caption = str::Unfavourable,
-     .x = 150, .y = 44, .w = 130, .scope = Scope::Plant, .offset = offsetof(TPlantData, GE),
-     .field = Field::Byte, .mask = 0x01, .bitValue = true, .group = "GE"},
+     .x = 150, .y = 44, .w = 130, .h = 20, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, GE), .field = Field::Byte, .mask = 0x01, .bitValue = true,
+     .group = "GE"},
     {.name = "VarISV", .kind = Kind::Frame3, .parent = "grpThickening",
      .caption = str::SludgeVolumeIndex, .unitText = "l/kg", .help = 1811, .x = 10, .y = 70,
-     .w = 280, .scope = Scope::Plant, .offset = offsetof(TPlantData, ISV)},
+     .w = 280, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, ISV)},
     {.name = "VarTE", .kind = Kind::Frame3, .parent = "grpThickening",
      .caption = str::ThickeningTime, .unitText = "h", .help = 1812, .x = 10, .y = 132, .w = 280,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, tE)},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, tE)},
 
     {.name = "grpReturnSludge", .kind = Kind::Group, .caption = str::ReturnSludge, .x = 316,
      .y = kTop, .w = 316, .h = 140},
     {.name = "VarRV", .kind = Kind::Frame3, .parent = "grpReturnSludge",
-     .caption = str::ReturnSludgeRatio, .help = 1821, .x = 10, .y = 20, .w = 290,
+     .caption = str::ReturnSludgeRatio, .help = 1821, .x = 10, .y = 20, .w = 290, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, RV)},
     {.name = "VarR2B", .kind = Kind::Frame3, .parent = "grpReturnSludge",
-     .caption = str::RatioSSRSToSSBS, .help = 1822, .x = 10, .y = 78, .w = 290,
+     .caption = str::RatioSSRSToSSBS, .help = 1822, .x = 10, .y = 78, .w = 290, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, R2B)},
 
     {.name = "grpInflow", .kind = Kind::Group, .caption = str::InflowSecondarySettling, .x = 316,
      .y = kTop + 150, .w = 316, .h = 140},
     {.name = "VarQZN", .kind = Kind::Frame3, .parent = "grpInflow",
-     .caption = str::ProportionalFlowRate, .help = 1831, .x = 10, .y = 20, .w = 290,
+     .caption = str::ProportionalFlowRate, .help = 1831, .x = 10, .y = 20, .w = 290, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, QM)},
     {.name = "VarTSZN", .kind = Kind::Frame3, .parent = "grpInflow",
-     .caption = str::SuspendedSolidsSSEAT, .help = 1832, .x = 10, .y = 78, .w = 290,
+     .caption = str::SuspendedSolidsSSEAT, .help = 1832, .x = 10, .y = 78, .w = 290, .h = 55,
      .scope = Scope::Case, .offset = offsetof(TLoadCaseData, TSAB), .loadCase = 0},
 };
 // clang-format on
@@ -183,7 +184,7 @@ class TTankSketch : public QWidget {
 #define TANK_SHEET(SHEET, GROUP, CAPTION, HELP, SPIN, CHOICE, ZONES)                               \
     {.name = SHEET, .kind = Kind::Sheet, .parent = "pcNBGeometrie"},                               \
         {.name = GROUP, .kind = Kind::Group, .parent = SHEET, .caption = CAPTION, .help = HELP,    \
-         .x = 0, .y = 0, .w = 340, .h = 294},                                                      \
+         .x = 0, .y = 0, .w = 370, .h = 294},                                                      \
         {.name = "lb_" SPIN, .kind = Kind::Label, .parent = GROUP,                                 \
          .caption = str::NumberOfTanks, .x = 10, .y = 20},                                         \
         {.name = CHOICE, .kind = Kind::Choice, .parent = GROUP, .x = 10, .y = 40},                 \
@@ -201,50 +202,52 @@ const Row kRowsPage9[] = {
     TANK_SHEET("tsRundB", "grpRundB", str::CircularTankGroup, 1910, "edARund", "lcARund",
                "pnlZonesRund"),
     {.name = "VarDNB", .kind = Kind::Frame3, .parent = "grpRundB", .caption = str::DiameterOfTank,
-     .unitText = "m", .help = 1912, .x = 10, .y = 62, .w = 320, .scope = Scope::Plant,
+     .unitText = "m", .help = 1912, .x = 10, .y = 62, .w = 350, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, dNB), .noLoad = true},
     {.name = "VarDEB", .kind = Kind::Frame2, .parent = "grpRundB",
      .caption = str::DiameterOfStillingDrum, .unitText = "m", .help = 1913, .x = 10, .y = 120,
-     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
     {.name = "VarHGESrund", .kind = Kind::Frame3, .parent = "grpRundB",
-     .caption = str::DepthOfTankCircular, .unitText = "m", .x = 10, .y = 160, .w = 320,
+     .caption = str::DepthOfTankCircular, .unitText = "m", .x = 10, .y = 160, .w = 350, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
     {.name = "VarHEINLrund", .kind = Kind::Frame3, .parent = "grpRundB",
-     .caption = str::DepthOfInlet, .unitText = "m", .x = 10, .y = 220, .w = 320,
+     .caption = str::DepthOfInlet, .unitText = "m", .x = 10, .y = 220, .w = 350, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
 
     TANK_SHEET("tsTrichtB", "grpTrichtB", str::HopperBottomTank, 1920, "edATricht", "lcATricht",
                "pnlZonesTricht"),
     {.name = "VarDNBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
-     .caption = str::DiameterOfTank, .unitText = "m", .help = 1922, .x = 10, .y = 62, .w = 320,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, dNB), .noLoad = true},
+     .caption = str::DiameterOfTank, .unitText = "m", .help = 1922, .x = 10, .y = 62, .w = 350,
+     .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dNB), .noLoad = true},
     {.name = "VarDEBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
      .caption = str::DiameterOfStillingDrumHopper, .unitText = "m", .help = 1923, .x = 10, .y = 100,
-     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
     {.name = "VarHV", .kind = Kind::Frame2, .parent = "grpTrichtB",
      .caption = str::VerticalHeightOfWall, .unitText = "m", .help = 1924, .x = 10, .y = 138,
-     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, HVNB), .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, HVNB),
+     .noLoad = true},
     {.name = "VarXtrichter", .kind = Kind::Frame3, .parent = "grpTrichtB",
-     .caption = str::SlopeOfHopperWall, .help = 1925, .x = 10, .y = 176, .w = 320,
+     .caption = str::SlopeOfHopperWall, .help = 1925, .x = 10, .y = 176, .w = 350, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, xNB), .noLoad = true},
     {.name = "VarDS", .kind = Kind::Frame3, .parent = "grpTrichtB",
      .caption = str::DiameterAtTheBottom, .unitText = "m", .help = 1926, .x = 10, .y = 234,
-     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB), .noLoad = true},
+     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB),
+     .noLoad = true},
 
     TANK_SHEET("tsRectB", "grpRectB", str::RectangularTankGroup, 1930, "edARect", "lcARect",
                "pnlZonesRect"),
     {.name = "VarBNB", .kind = Kind::Frame2, .parent = "grpRectB",
-     .caption = str::WidthOfTankAtInlet, .unitText = "m", .help = 1932, .x = 10, .y = 62, .w = 320,
-     .h = 50, .scope = Scope::Plant, .offset = offsetof(TPlantData, bNB), .noLoad = true},
+     .caption = str::WidthOfTankAtInlet, .unitText = "m", .help = 1932, .x = 10, .y = 62, .w = 350,
+     .h = 53, .scope = Scope::Plant, .offset = offsetof(TPlantData, bNB), .noLoad = true},
     {.name = "VarLNB", .kind = Kind::Frame3, .parent = "grpRectB", .caption = str::LengthOfTank,
-     .unitText = "m", .help = 1933, .x = 10, .y = 114, .w = 320, .scope = Scope::Plant,
+     .unitText = "m", .help = 1933, .x = 10, .y = 117, .w = 350, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, lNB), .noLoad = true},
     {.name = "VarHGESrect", .kind = Kind::Frame3, .parent = "grpRectB",
-     .caption = str::DepthOfTankRectangular, .unitText = "m", .help = 1934, .x = 10, .y = 172,
-     .w = 320, .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
+     .caption = str::DepthOfTankRectangular, .unitText = "m", .help = 1934, .x = 10, .y = 175,
+     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
     {.name = "VarHEINLrect", .kind = Kind::Frame3, .parent = "grpRectB",
-     .caption = str::DepthOfInlet, .unitText = "m", .help = 1935, .x = 10, .y = 230, .w = 320,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
+     .caption = str::DepthOfInlet, .unitText = "m", .help = 1935, .x = 10, .y = 233, .w = 350,
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
 };
 // clang-format on
 #undef TANK_SHEET
@@ -364,90 +367,90 @@ void UpdatePage9(TZ412Dlg& d) {
 
 // clang-format off
 const Row kRowsPage10[] = {
-    {.name = "pcRaeumer", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 200},
+    {.name = "pcRaeumer", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 232},
 
     {.name = "tsSchildR", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpSchildR", .kind = Kind::Group, .parent = "tsSchildR",
-     .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 198},
+     .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR0", .kind = Kind::Frame3, .parent = "grpSchildR",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
     {.name = "VarFSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::RemovalFactor,
-     .x = 10, .y = 84, .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, fSR),
-     .noLoad = true},
+     .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, fSR), .noLoad = true},
     {.name = "VarAR", .kind = Kind::Frame2, .parent = "grpSchildR",
-     .caption = str::NumberOfScraperBlades, .help = 2113, .x = 316, .y = 22, .w = 290,
+     .caption = str::NumberOfScraperBlades, .help = 2113, .x = 316, .y = 22, .w = 290, .h = 36,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, aR), .noLoad = true},
     {.name = "VarHSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::HeightOfBlade,
-     .unitText = "m", .help = 2114, .x = 316, .y = 84, .w = 290, .scope = Scope::Plant,
+     .unitText = "m", .help = 2114, .x = 316, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, hSR), .noLoad = true},
 
     {.name = "tsSchild", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpSchild", .kind = Kind::Group, .parent = "tsSchild",
-     .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 198},
+     .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR1", .kind = Kind::Frame3, .parent = "grpSchild",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
     {.name = "VarFSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::RemovalFactor,
-     .help = 2122, .x = 10, .y = 84, .w = 290, .scope = Scope::Plant,
+     .help = 2122, .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, fSR), .noLoad = true},
     {.name = "VarVRET", .kind = Kind::Frame3, .parent = "grpSchild",
-     .caption = str::ReturnSpeedOfScraper, .unitText = "m/h", .x = 10, .y = 146, .w = 290,
+     .caption = str::ReturnSpeedOfScraper, .unitText = "m/h", .x = 10, .y = 146, .w = 290, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, vF), .noLoad = true},
     {.name = "VarHSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::HeightOfBlade,
-     .unitText = "m", .x = 316, .y = 22, .w = 290, .scope = Scope::Plant,
+     .unitText = "m", .x = 316, .y = 22, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, hSR), .noLoad = true},
     {.name = "VarTHS", .kind = Kind::Frame2, .parent = "grpSchild",
-     .caption = str::TimeForRaisingBlade, .unitText = "h", .x = 316, .y = 84, .w = 290, .h = 52,
+     .caption = str::TimeForRaisingBlade, .unitText = "h", .x = 316, .y = 84, .w = 290, .h = 53,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, tS), .noLoad = true},
     {.name = "chkNTrSchild", .kind = Kind::Check, .parent = "grpSchild", .x = 316, .y = 150,
      .w = 20, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr),
      .handler = "chkNtrClick", .noLoad = true},
-    {.name = "hlNTR1", .kind = Kind::HtmlLabel, .parent = "grpSchild",
+    {.name = "hlNTR1", .kind = Kind::Label, .parent = "grpSchild",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 151, .w = 250, .h = 18},
 
     {.name = "tsBand", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpBand", .kind = Kind::Group, .parent = "tsBand", .caption = str::FlightScraperGroup,
-     .help = 2130, .x = 0, .y = 0, .w = 624, .h = 198},
+     .help = 2130, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::ScraperVelocity,
-     .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290, .scope = Scope::Plant,
+     .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, vSR), .noLoad = true},
     {.name = "VarFSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::RemovalFactor,
-     .help = 2132, .x = 10, .y = 84, .w = 290, .scope = Scope::Plant,
+     .help = 2132, .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, fSR), .noLoad = true},
     {.name = "VarHSR2", .kind = Kind::Frame3, .parent = "grpBand",
      .caption = str::HeightOfScraperBars, .unitText = "m", .help = 2114, .x = 316, .y = 22,
-     .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .noLoad = true},
+     .w = 290, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .noLoad = true},
     {.name = "chkNTrBand", .kind = Kind::Check, .parent = "grpBand", .x = 316, .y = 88, .w = 20,
      .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = "chkNtrClick",
      .noLoad = true},
-    {.name = "hlNTR2", .kind = Kind::HtmlLabel, .parent = "grpBand",
+    {.name = "hlNTR2", .kind = Kind::Label, .parent = "grpBand",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 89, .w = 250, .h = 18},
 
-    // The results of the scraper; the advice goes into the message box below.
-    {.name = "pnlRaeumerResults", .kind = Kind::Panel, .x = 8, .y = kTop + 206, .w = 624, .h = 88},
-    {.name = "lbTR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalInterval, .x = 10, .y = 6, .w = 380},
-    {.name = "stTR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 6, .w = 70},
-    {.name = "lbTRUnit", .kind = Kind::Label, .parent = "pnlRaeumerResults", .caption = str::Hour,
-     .x = 476, .y = 6},
-    {.name = "lbQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::ReturnSludgeFlow, .x = 10, .y = 24, .w = 380},
-    {.name = "stQRS", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 24,
-     .w = 70},
-    {.name = "lbQRSUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 22,
+    // The results of the scraper in the upper part of its result box.
+    {.name = "lbTR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalInterval, .x = 10, .y = 2, .w = 380, .h = 17},
+    {.name = "stTR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 2, .w = 70,
+     .h = 17},
+    {.name = "lbTRUnit", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .caption = str::Hour,
+     .x = 476, .y = 2},
+    {.name = "lbQRS", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::ReturnSludgeFlow, .x = 10, .y = 16, .w = 380, .h = 17},
+    {.name = "stQRS", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 16, .w = 70,
+     .h = 17},
+    {.name = "lbQRSUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 16,
      .w = 60, .h = 18},
-    {.name = "lb_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalFlowRequired, .x = 10, .y = 42, .w = 380},
-    {.name = "st_QSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 42,
-     .w = 70},
-    {.name = "lb_QSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476,
-     .y = 40, .w = 60, .h = 18},
-    {.name = "lbQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults",
-     .caption = str::SludgeRemovalFlowAvailable, .x = 10, .y = 60, .w = 380},
-    {.name = "stQSR", .kind = Kind::Label, .parent = "pnlRaeumerResults", .x = 400, .y = 60,
-     .w = 70},
-    {.name = "lbQSRUnit", .kind = Kind::HtmlLabel, .parent = "pnlRaeumerResults", .x = 476, .y = 58,
+    {.name = "lb_QSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalFlowRequired, .x = 10, .y = 30, .w = 380, .h = 17},
+    {.name = "st_QSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 30, .w = 70,
+     .h = 17},
+    {.name = "lb_QSRUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 30,
+     .w = 60, .h = 18},
+    {.name = "lbQSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer",
+     .caption = str::SludgeRemovalFlowAvailable, .x = 10, .y = 44, .w = 380, .h = 17},
+    {.name = "stQSR", .kind = Kind::Label, .parent = "MsgBoxRaeumer", .x = 400, .y = 44, .w = 70,
+     .h = 17},
+    {.name = "lbQSRUnit", .kind = Kind::HtmlLabel, .parent = "MsgBoxRaeumer", .x = 476, .y = 44,
      .w = 60, .h = 18},
 };
 // clang-format on
@@ -513,15 +516,14 @@ void UpdatePage10(TZ412Dlg& d) {
 // --- Wiring once the rows are built ----------------------------------------------------
 
 void SetupClarifierPages(TZ412Dlg& d) {
+    TallCaption(d, "VarBNB");
+    TallCaption(d, "VarTHS");
     // The only two frame units that are not fixed texts.
     Frame(d, "VarQZN")->SetEinheit(CubicMetre() + "/" + LoadQStr(str::Hour));
     Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
         Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
-    // Page 10's box is the scraper's result box: always shown; only its
-    // message label follows the advice.
-    if (QWidget* box = Get<QWidget>(d, "MsgBoxRaeumer")) box->show();
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
@@ -530,7 +532,7 @@ void SetupClarifierPages(TZ412Dlg& d) {
         QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
-        sketch->setGeometry(ScaleToScreen(6), ScaleToScreen(8), ScaleToScreen(120),
+        sketch->setGeometry(ScaleToScreen(4), ScaleToScreen(8), ScaleToScreen(100),
                             ScaleToScreen(160));
         for (int i = 0; i < 4; ++i) {
             auto* caption = new TLabel(QStringLiteral("lbZone%1_%2").arg(sheet).arg(i + 1), box);
@@ -538,7 +540,7 @@ void SetupClarifierPages(TZ412Dlg& d) {
             caption->setGeometry(ScaleToScreen(132), ScaleToScreen(14 + 40 * i), ScaleToScreen(94),
                                  ScaleToScreen(17));
             auto* value = new TLabel(QString::fromLatin1(kZoneTexts[sheet][i]), box);
-            value->setGeometry(ScaleToScreen(226), ScaleToScreen(14 + 40 * i), ScaleToScreen(48),
+            value->setGeometry(ScaleToScreen(196), ScaleToScreen(14 + 40 * i), ScaleToScreen(50),
                                ScaleToScreen(17));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -552,16 +554,16 @@ void SetupClarifierPages(TZ412Dlg& d) {
             for (int i = 0; i < 2; ++i) {
                 auto* caption = new TLabel(QString::fromLatin1(extra[i].caption), box);
                 caption->SetCaption(LoadQStr(extra[i].what));
-                caption->setGeometry(ScaleToScreen(6), ScaleToScreen(180 + 20 * i),
-                                     ScaleToScreen(208), ScaleToScreen(17));
+                caption->setGeometry(ScaleToScreen(4), ScaleToScreen(180 + 20 * i),
+                                     ScaleToScreen(180), ScaleToScreen(17));
                 auto* value = new TLabel(QString::fromLatin1(extra[i].text), box);
-                value->setGeometry(ScaleToScreen(214), ScaleToScreen(180 + 20 * i),
-                                   ScaleToScreen(40), ScaleToScreen(17));
+                value->setGeometry(ScaleToScreen(184), ScaleToScreen(180 + 20 * i),
+                                   ScaleToScreen(44), ScaleToScreen(17));
                 value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 auto* unit = new TLabel(QStringLiteral("%1Unit").arg(extra[i].text), box);
                 unit->SetCaption(QStringLiteral("m"));
-                unit->setGeometry(ScaleToScreen(258), ScaleToScreen(180 + 20 * i),
-                                  ScaleToScreen(16), ScaleToScreen(17));
+                unit->setGeometry(ScaleToScreen(232), ScaleToScreen(180 + 20 * i),
+                                  ScaleToScreen(14), ScaleToScreen(17));
             }
         }
     }

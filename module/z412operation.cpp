@@ -81,7 +81,8 @@ const Row kRowsPage14[] = {
      .y = kTop, .w = 300, .h = 294},
     {.name = "VarTSBB1", .kind = Kind::Frame3, .parent = "grpSpec14",
      .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .x = 10, .y = 18,
-     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},
+     .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB),
+     .noLoad = true},
     {.name = "pnlDeni1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 74, .w = 280,
      .h = 140},
     {.name = "pnlRezMB", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 0, .w = 280,
@@ -95,18 +96,19 @@ const Row kRowsPage14[] = {
      .h = 55},
     {.name = "VarVDV1", .kind = Kind::Frame3, .parent = "pnlVDV1",
      .caption = str::DenitrificationShareOperation, .unitText = "%", .help = 2613, .x = 0, .y = 0,
-     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV), .factor = 100,
-     .noLoad = true},
+     .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV),
+     .factor = 100, .noLoad = true},
     {.name = "pnlRF1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 85, .w = 280,
      .h = 55},
     {.name = "VarRF1", .kind = Kind::Frame3, .parent = "pnlRF1",
-     .caption = str::RecirculationOperation, .unitText = "%", .x = 0, .y = 0, .w = 280,
+     .caption = str::RecirculationOperation, .unitText = "%", .x = 0, .y = 0, .w = 280, .h = 55,
      .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},
     {.name = "pnlFaell1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 220, .w = 280,
      .h = 40},
     {.name = "Var_SPO4an1", .kind = Kind::Frame2, .parent = "pnlFaell1",
      .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = 2615, .x = 0, .y = 0,
-     .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},
+     .w = 280, .h = 36, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
+     .noLoad = true},
 
     {.name = "pnlResult14", .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},
     {.name = "lbResult14", .kind = Kind::Label, .parent = "pnlResult14",
@@ -123,18 +125,18 @@ const Row kRowsPage14[] = {
      .y = kTop, .w = 300, .h = 294},                                                               \
         {.name = "VarTSBB" #N, .kind = Kind::Frame3, .parent = "grpSpec1" #N,                      \
          .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .help = HTSBB,       \
-         .x = 10, .y = 18, .w = 280, .scope = Scope::CurCase,                                      \
+         .x = 10, .y = 18, .w = 280, .h = 55, .scope = Scope::CurCase,                             \
          .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},                                 \
         {.name = "pnlDeni" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 74,     \
          .w = 280, .h = 170},                                                                      \
         {.name = "VarVDV" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                        \
          .caption = str::DenitrificationShareOperation, .unitText = "%", .help = HVDV,             \
-         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .x = 0, .y = 0, .w = 280, .h = 55, .scope = Scope::CurCase,                               \
          .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50,            \
          .noLoad = true},                                                                          \
         {.name = "Var_SNO3an" #N, .kind = Kind::Frame2, .parent = "pnlDeni" #N,                    \
          .caption = str::NitrateSetpointShort, .unitText = "mg/l", .help = HSNO3, .x = 0,          \
-         .y = 56, .w = 280, .scope = Scope::CurCase,                                               \
+         .y = 56, .w = 280, .h = 36, .scope = Scope::CurCase,                                      \
          .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},                              \
         {.name = "chkExtC" #N, .kind = Kind::Check, .parent = "pnlDeni" #N,                        \
          .caption = str::ExtCAdditionShort, .x = 0, .y = 94, .w = 200, .h = 20,                    \
@@ -142,13 +144,13 @@ const Row kRowsPage14[] = {
          .field = Field::Byte, .mask = DVBit::EC, .noLoad = true},                                 \
         {.name = "VarRF" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                         \
          .caption = str::RecirculationOperation, .unitText = "%", .help = 2334, .x = 0,            \
-         .y = 114, .w = 280, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF),       \
-         .factor = 100, .noLoad = true},                                                           \
+         .y = 114, .w = 280, .h = 55, .scope = Scope::CurCase,                                     \
+         .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},                    \
         {.name = "pnlFaell" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 246,   \
          .w = 280, .h = 40},                                                                       \
         {.name = "Var_SPO4an" #N, .kind = Kind::Frame2, .parent = "pnlFaell" #N,                   \
          .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = HSPO4,             \
-         .x = 0, .y = 0, .w = 280, .scope = Scope::CurCase,                                        \
+         .x = 0, .y = 0, .w = 280, .h = 36, .scope = Scope::CurCase,                               \
          .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},                              \
         {.name = "pnlResult1" #N, .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},   \
         {.name = "lbResult1" #N, .kind = Kind::Label, .parent = "pnlResult1" #N,                   \
@@ -306,17 +308,17 @@ void UpdateOperation(TZ412Dlg& d) {
 // clang-format off
 const Row kRowsPage17[] = {
     {.name = "grpSpec17", .kind = Kind::Group, .caption = str::Specifications, .x = 8, .y = kTop,
-     .w = 616, .h = 60},
+     .w = 616, .h = 72},
     {.name = "VarCX", .kind = Kind::Frame2, .parent = "grpSpec17",
      .caption = str::OxygenConcentrationCx, .unitText = "mg/l", .help = 2911, .x = 10, .y = 16,
-     .w = 300, .h = 40, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx),
+     .w = 300, .h = 53, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx),
      .noLoad = true},
     {.name = "lbOVResult", .kind = Kind::Label, .caption = str::ResultHeading, .prefix = " ",
-     .x = 8, .y = 72},
-    {.name = "OVGrid1", .kind = Kind::Existing, .x = 8, .y = 90},
+     .x = 8, .y = 84},
+    {.name = "OVGrid1", .kind = Kind::Existing, .x = 8, .y = 100},
     {.name = "lbOVVergl", .kind = Kind::Label, .caption = str::ComparativeValuesFromCod, .x = 8,
-     .y = 232},
-    {.name = "OVGrid2", .kind = Kind::Existing, .x = 8, .y = 250},
+     .y = 238},
+    {.name = "OVGrid2", .kind = Kind::Existing, .x = 8, .y = 256},
 };
 // clang-format on
 
@@ -383,9 +385,9 @@ const Row kRowsPage18[] = {
      .help = 3010, .x = 8, .y = kTop, .w = 616, .h = 62},
     {.name = "VarSSA", .kind = Kind::Frame2, .parent = "grpAeration",
      .caption = str::TotalOxygenTransferEfficiency, .unitText = "%", .help = 3011, .x = 10, .y = 18,
-     .w = 290, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA), .noLoad = true},
+     .w = 290, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA), .noLoad = true},
     {.name = "VarHE", .kind = Kind::Frame2, .parent = "grpAeration", .caption = str::DiffusorDepth,
-     .unitText = "m", .help = 3012, .x = 316, .y = 18, .w = 290, .scope = Scope::Plant,
+     .unitText = "m", .help = 3012, .x = 316, .y = 18, .w = 290, .h = 36, .scope = Scope::Plant,
      .offset = offsetof(TPlantData, HE), .noLoad = true},
     {.name = "lbKSresult", .kind = Kind::Label, .caption = str::BalanceHeading, .prefix = " ",
      .x = 8, .y = 78},
@@ -431,6 +433,10 @@ void UpdatePage18(TZ412Dlg& d) {
 // --- Wiring once the rows are built ---------------------------------------------
 
 void SetupOperationPages(TZ412Dlg& d) {
+    TallCaption(d, "VarCX");
+    // The load-case names of the grids' head rows may take two lines.
+    d.OVGrid1->setWordWrap(true);
+    d.KSGrid->setWordWrap(true);
     const ResultColumns columns{
         .captionWidth = 200, .value = 206, .valueWidth = 50, .unit = 260, .unitWidth = 50};
     BuildResultLines(d,

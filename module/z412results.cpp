@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <unordered_map>
 
+#include "module/editfloat.h"
 #include "platform/qt/dpi.h"
 
 namespace sedrano::z412 {
@@ -39,6 +40,18 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
             unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1),
                               ScaleToScreen(c.unitWidth), ScaleToScreen(19));
         }
+    }
+}
+
+void TallCaption(TZ412Dlg& dlg, const char* name) {
+    auto* frame = Get<TVarFrameBase>(dlg, name);
+    if (!frame) return;
+    const int line = ScaleToScreen(17);
+    frame->FBezeichnung->setGeometry(0, 0, frame->width(), 2 * line);
+    QWidget* below[] = {frame->Edit, frame->FPrompt, frame->FEinheit, nullptr};
+    if (auto* f3 = qobject_cast<TVarFrame3*>(frame)) below[3] = f3->FHinweis;
+    for (QWidget* w : below) {
+        if (w) w->move(w->x(), w->y() + line);
     }
 }
 

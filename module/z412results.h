@@ -110,6 +110,11 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines,
 // room.
 void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top);
 
+// Gives an input frame whose caption has two lines the room for the second
+// one: the caption line doubles and the prompt, edit, unit (and hint) move
+// down by a line.
+void TallCaption(TZ412Dlg& dlg, const char* frame);
+
 // The load case k of the working copy.
 inline TLoadCaseData& Case(TZ412Dlg& dlg, int k) {
     return dlg.WorkRec.LC[k];

@@ -167,6 +167,9 @@ TEST(BalanceNotebooks, NoPrecipitantShowsNoSelection) {
         WizardRig rig;
         rig.Open(p, 12);
         EXPECT_EQ(rig.dlg->cbxFM_2->ItemIndex(), ft - 1);
+        if (ft == 0) {
+            EXPECT_EQ(rig.dlg->cbxFM_1->ItemIndex(), -1);  // neither list has a selection
+        }
         EXPECT_EQ(rig.Work().FT, ft);  // loading writes nothing back
     }
 }
