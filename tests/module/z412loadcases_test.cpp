@@ -355,3 +355,29 @@ TEST(LoadCasePages, AdviceFollowsEachConfirmedInput) {
 
 }  // namespace
 }  // namespace sedrano::z412test
+
+namespace sedrano::z412test {
+namespace {
+
+// The plant's mode is load case 0's: cases that disagree show case 0's tab on
+// every load-case page.
+TEST(LoadCasePages, TheTabFollowsTheDesignCaseOnly) {
+    for (bool loads : {false, true}) {
+        TPlantData rec = MakePlant();
+        for (int k = 0; k < 4; ++k) {
+            const bool caseLoads = k == 0 ? loads : !loads;
+            SetFlags(rec, k, caseLoads ? (FlagsOf(rec, k) | kLoadsMode) : FlagsOf(rec, k));
+        }
+        Wizard w(rec, 4);
+        for (int page = 4; page < 8; ++page) {
+            w.GoTo(page);
+            const std::string n = page == 4 ? "" : std::to_string(page - 4);
+            EXPECT_EQ(w.dlg.LoadsMode, loads ? 1 : 0);
+            EXPECT_EQ(w.Ctl<QWidget>("tsFracht" + n)->isVisible(), loads) << "page " << page;
+            EXPECT_EQ(w.Ctl<QWidget>("tsKonz" + n)->isVisible(), !loads) << "page " << page;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sedrano::z412test
