@@ -78,8 +78,9 @@ class Z412Edit : public ::testing::Test {
 };
 
 TEST_F(Z412Edit, ThePageItOpensOn) {
-    // A frame for the link key "VBB" on page 13, as its page group builds it.
-    new TVarFrame3(QStringLiteral("VarVBB"), dlg.PageSheet(13));
+    // The frames of the link keys are on the pages of their page groups.
+    ASSERT_NE(dlg.ControlOfAnchor("VBB"), nullptr);
+    ASSERT_NE(dlg.ControlOfAnchor("TSZN"), nullptr);
     struct Case {
         const char* key;
         int pageNo, mode;
@@ -97,9 +98,10 @@ TEST_F(Z412Edit, ThePageItOpensOn) {
         {"", 20, 1, 8, "Calculation acc. to Z412 - Page 9", true, true},
         {"VBB", 2, 1, 13, "Calculation acc. to Z412 - Page 14", true, true},
         {"VBB", 25, 0, 13, "Calculation acc. to Z412 - Page 14", true, true},
-        {"vbb", 3, 1, 2, "Calculation acc. to Z412 - Page 3", true, true},   // keys keep case
-        {"XYZ", 4, 1, 3, "Calculation acc. to Z412 - Page 4", true, true},   // no such input
-        {"TSZN", 5, 1, 4, "Calculation acc. to Z412 - Page 5", true, true},  // page not built
+        {"vbb", 3, 1, 2, "Calculation acc. to Z412 - Page 3", true, true},  // keys keep case
+        {"XYZ", 4, 1, 3, "Calculation acc. to Z412 - Page 4", true, true},  // no such input
+        {"TSZN", 5, 1, 8, "Calculation acc. to Z412 - Page 9", true, true},
+        {"VDV", 25, 1, 11, "Calculation acc. to Z412 - Page 12", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.pageNo));

@@ -202,25 +202,18 @@ TEST_F(Z412Pages, GetAndShowMessages) {
     EXPECT_EQ(dlg.MsgLabel->Lines(), Lines(dlg.WorkRec, 1, {"VE"}));
 }
 
-// The frames the links lead to, placed as their page groups place them.
+// The frames the links lead to are those of the pages; with denitrification
+// the operating pages show their denitrification shares.
 class Z412Links : public Z412Pages {
   protected:
     void SetUp() override {
-        auto frame = [this](const char* name, QWidget* parent) {
-            auto* f = new TVarFrame3(QString::fromLatin1(name), parent);
-            f->SetValue(12.5);
-            return f;
-        };
-        frame("VarTSZN", dlg.PageSheet(8));
-        frame("VarQZN", dlg.PageSheet(8));
-        auto* nb = new TPageControl(QStringLiteral("nbNBilanz"), dlg.PageSheet(11));
-        nb->AddPage("npCAbbau");
-        nb->AddPage("npNitri");
-        frame("VarVDV", nb->AddPage("npNitriDeni"));
-        frame("VarVBB", dlg.PageSheet(13));
-        for (int k = 1; k <= 3; ++k) {
-            frame(QStringLiteral("VarTSBB%1").arg(k).toLatin1().constData(), dlg.PageSheet(13 + k));
-            frame(QStringLiteral("VarVDV%1").arg(k).toLatin1().constData(), dlg.PageSheet(13 + k));
+        dlg.WorkRec.RZ = 0x13;
+        for (int k = 0; k < 4; ++k) SetByteAt(dlg.WorkRec, Lc(k, Off::DV), 0x01);
+        SetWordAt(dlg.WorkRec, Lc(3, Off::Flags), 0x0001);  // the special load case
+        dlg.UpdatePages();  // the operating pages are enabled
+        for (const char* name : {"VarTSZN", "VarQZN", "VarVDV", "VarVBB", "VarTSBB1", "VarTSBB2",
+                                 "VarTSBB3", "VarVDV1", "VarVDV2", "VarVDV3", "nbNBilanz"}) {
+            ASSERT_NE(dlg.Ctl(name), nullptr) << name;
         }
         dlg.show();
         QApplication::setActiveWindow(&dlg);

@@ -41,7 +41,7 @@ const z412::Registrar kHandlers{{}, {{"testCountingHandler", CountingHandler}}};
 
 // Rows of a test page: one of each kind, with the offsets of the record table.
 const Row kRows[] = {
-    {.name = "grpTest",
+    {.name = "tstGroup",
      .kind = Kind::Group,
      .caption = str::SludgeThickening,
      .prefix = " ",
@@ -49,9 +49,9 @@ const Row kRows[] = {
      .y = 8,
      .w = 300,
      .h = 200},
-    {.name = "VarISV",
+    {.name = "tstISV",
      .kind = Kind::Frame3,
-     .parent = "grpTest",
+     .parent = "tstGroup",
      .caption = str::SludgeVolumeIndex,
      .unitText = "l/kg",
      .help = 1811,
@@ -60,21 +60,21 @@ const Row kRows[] = {
      .scope = Scope::Plant,
      .offset = 0x17F8,
      .limits = &kIsvLimits},
-    {.name = "VarQZN",
+    {.name = "tstQZN",
      .kind = Kind::Frame3,
      .caption = str::ProportionalFlowRate,
      .unit = str::Hour,
      .x = 320,
      .y = 8,
      .scope = Scope::None},
-    {.name = "VarVDV1",
+    {.name = "tstVDV1",
      .kind = Kind::Frame3,
      .x = 320,
      .y = 80,
      .scope = Scope::CurCase,
      .offset = 0x448,
      .factor = 100},
-    {.name = "chkNitri",
+    {.name = "tstNitri",
      .kind = Kind::Check,
      .caption = str::Nitrification,
      .x = 8,
@@ -84,7 +84,7 @@ const Row kRows[] = {
      .field = Field::Byte,
      .mask = 0x02,
      .then = Then::Pages},
-    {.name = "rbKonz",
+    {.name = "tstKonz",
      .kind = Kind::Radio,
      .caption = str::Concentrations,
      .x = 8,
@@ -96,7 +96,7 @@ const Row kRows[] = {
      .bitValue = false,
      .then = Then::Nothing,
      .group = "mode"},
-    {.name = "rbFracht",
+    {.name = "tstFracht",
      .kind = Kind::Radio,
      .caption = str::Loads,
      .x = 120,
@@ -108,7 +108,7 @@ const Row kRows[] = {
      .bitValue = true,
      .then = Then::Nothing,
      .group = "mode"},
-    {.name = "cbxProcess",
+    {.name = "tstProcess",
      .kind = Kind::Combo,
      .x = 8,
      .y = 260,
@@ -116,7 +116,7 @@ const Row kRows[] = {
      .offset = 0x478,
      .field = Field::Byte,
      .mask = 0x0F},
-    {.name = "edBez",
+    {.name = "tstBez",
      .kind = Kind::Edit,
      .x = 8,
      .y = 290,
@@ -126,14 +126,14 @@ const Row kRows[] = {
      .offset = 0x008,
      .field = Field::Text,
      .maxLength = 99},
-    {.name = "edDatum",
+    {.name = "tstDatum",
      .kind = Kind::Date,
      .x = 220,
      .y = 290,
      .scope = Scope::Plant,
      .offset = 0x208,
      .field = Field::Date},
-    {.name = "spKask",
+    {.name = "tstKask",
      .kind = Kind::Spin,
      .x = 400,
      .y = 290,
@@ -141,34 +141,34 @@ const Row kRows[] = {
      .offset = 0x288,
      .min = 2,
      .max = 4},
-    {.name = "edQD",
+    {.name = "tstQD",
      .kind = Kind::Float,
      .x = 480,
      .y = 290,
      .scope = Scope::CurCase,
      .offset = 0x208,
      .then = Then::ClearFlows},
-    {.name = "edCase3",
+    {.name = "tstCase3",
      .kind = Kind::Float,
      .x = 480,
      .y = 320,
      .scope = Scope::Case,
      .offset = 0x210,
      .loadCase = 3},
-    {.name = "edSpecial",
+    {.name = "tstSpecial",
      .kind = Kind::Float,
      .x = 400,
      .y = 320,
      .scope = Scope::Plant,
      .offset = 0x218,
      .handler = "testCountingHandler"},
-    {.name = "lbTest",
+    {.name = "tstLabel",
      .kind = Kind::Label,
      .caption = str::General,
      .prefix = " ",
      .x = 8,
      .y = 330},
-    {.name = "MsgBoxL0", .kind = Kind::Existing, .parent = "grpTest", .x = 4, .y = 100},
+    {.name = "MsgBoxL0", .kind = Kind::Existing, .parent = "tstGroup", .x = 4, .y = 100},
 };
 
 class Z412Rows : public ::testing::Test {
@@ -191,10 +191,10 @@ class Z412Rows : public ::testing::Test {
 };
 
 TEST_F(Z412Rows, BuildCreatesNamedControlsWithCaptionsFromTheStringTable) {
-    auto* group = dlg.Ctl<QGroupBox>("grpTest");
+    auto* group = dlg.Ctl<QGroupBox>("tstGroup");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), QStringLiteral(" Sludge thickening"));
-    auto* isv = dlg.Ctl<TVarFrame3>("VarISV");
+    auto* isv = dlg.Ctl<TVarFrame3>("tstISV");
     ASSERT_NE(isv, nullptr);
     EXPECT_EQ(isv->parentWidget(), group);
     EXPECT_EQ(isv->Bezeichnung(), QStringLiteral("Sluge volume index SVI\n"));
@@ -203,19 +203,18 @@ TEST_F(Z412Rows, BuildCreatesNamedControlsWithCaptionsFromTheStringTable) {
     EXPECT_EQ(HelpContext(isv), 1811);
     EXPECT_EQ(isv->geometry(),
               QRect(ScaleToScreen(8), ScaleToScreen(20), ScaleToScreen(180), ScaleToScreen(55)));
-    EXPECT_EQ(dlg.Ctl<TVarFrame3>("VarQZN")->Einheit(), QStringLiteral("h\n"));
-    EXPECT_EQ(dlg.Ctl<TCheckBox>("chkNitri")->text(), QStringLiteral("&Nitrification"));
-    EXPECT_EQ(dlg.Ctl<TRadioButton>("rbFracht")->text(), QStringLiteral("Loads"));
-    EXPECT_EQ(dlg.Ctl<TLabel>("lbTest")->Caption(), QStringLiteral(" General"));
-    EXPECT_EQ(dlg.Ctl<TEdit>("edBez")->MaxLength(), 99);
-    EXPECT_EQ(dlg.Ctl<TSpinEdit>("spKask")->minimum(), 2);
-    EXPECT_EQ(dlg.Ctl<TSpinEdit>("spKask")->maximum(), 4);
+    EXPECT_EQ(dlg.Ctl<TVarFrame3>("tstQZN")->Einheit(), QStringLiteral("h\n"));
+    EXPECT_EQ(dlg.Ctl<TCheckBox>("tstNitri")->text(), QStringLiteral("&Nitrification"));
+    EXPECT_EQ(dlg.Ctl<TRadioButton>("tstFracht")->text(), QStringLiteral("Loads"));
+    EXPECT_EQ(dlg.Ctl<TLabel>("tstLabel")->Caption(), QStringLiteral(" General"));
+    EXPECT_EQ(dlg.Ctl<TEdit>("tstBez")->MaxLength(), 99);
+    EXPECT_EQ(dlg.Ctl<TSpinEdit>("tstKask")->minimum(), 2);
+    EXPECT_EQ(dlg.Ctl<TSpinEdit>("tstKask")->maximum(), 4);
     // An existing control is moved into its row's place.
     EXPECT_EQ(dlg.Ctl("MsgBoxL0")->parentWidget(), group);
     // Every control lies on its page.
-    for (const char* name : {"VarISV", "chkNitri", "edQD", "MsgBoxL0"}) {
-        EXPECT_EQ(dlg.PageIndexOf(body->findChild<QWidget*>(QString::fromLatin1(name))), 4)
-            << name;
+    for (const char* name : {"tstISV", "tstNitri", "tstQD", "MsgBoxL0"}) {
+        EXPECT_EQ(dlg.PageIndexOf(body->findChild<QWidget*>(QString::fromLatin1(name))), 4) << name;
     }
 }
 
@@ -234,21 +233,21 @@ TEST_F(Z412Rows, LoadReadsTheWorkingCopyAtTheOffsetOfTheScopesCase) {
     dlg.CurCase = 2;
     z412::LoadRows(dlg, kRows);
 
-    EXPECT_DOUBLE_EQ(dlg.Ctl<TVarFrame3>("VarISV")->Value(), 135.5);
-    EXPECT_EQ(dlg.Ctl<TVarFrame3>("VarISV")->Hinweis(),
+    EXPECT_DOUBLE_EQ(dlg.Ctl<TVarFrame3>("tstISV")->Value(), 135.5);
+    EXPECT_EQ(dlg.Ctl<TVarFrame3>("tstISV")->Hinweis(),
               QStringLiteral("Rule value: 100..150 l/kg\n"));
-    EXPECT_EQ(dlg.Ctl<TVarFrame3>("VarISV")->Edit->ValueLo(), 100);
-    EXPECT_EQ(dlg.Ctl<TVarFrame3>("VarISV")->Edit->ValueHi(), 150);
-    EXPECT_DOUBLE_EQ(dlg.Ctl<TVarFrame3>("VarVDV1")->Value(), 25);  // case 2, times 100
-    EXPECT_TRUE(dlg.Ctl<TCheckBox>("chkNitri")->isChecked());
-    EXPECT_TRUE(dlg.Ctl<TRadioButton>("rbFracht")->isChecked());
-    EXPECT_FALSE(dlg.Ctl<TRadioButton>("rbKonz")->isChecked());
-    EXPECT_EQ(dlg.Ctl<TComboBox>("cbxProcess")->ItemIndex(), -1);  // no items yet
-    EXPECT_EQ(dlg.Ctl<TSpinEdit>("spKask")->Value(), 3);
-    EXPECT_DOUBLE_EQ(dlg.Ctl<TEditFloat>("edQD")->Value(), 4321);
-    EXPECT_DOUBLE_EQ(dlg.Ctl<TEditFloat>("edCase3")->Value(), 77);
-    EXPECT_EQ(dlg.Ctl<TDateEdit>("edDatum")->Date(), QDate(2023, 3, 15));
-    EXPECT_EQ(dlg.Ctl<TEdit>("edBez")->Text(), QStringLiteral("Kläranlage Nord"));
+    EXPECT_EQ(dlg.Ctl<TVarFrame3>("tstISV")->Edit->ValueLo(), 100);
+    EXPECT_EQ(dlg.Ctl<TVarFrame3>("tstISV")->Edit->ValueHi(), 150);
+    EXPECT_DOUBLE_EQ(dlg.Ctl<TVarFrame3>("tstVDV1")->Value(), 25);  // case 2, times 100
+    EXPECT_TRUE(dlg.Ctl<TCheckBox>("tstNitri")->isChecked());
+    EXPECT_TRUE(dlg.Ctl<TRadioButton>("tstFracht")->isChecked());
+    EXPECT_FALSE(dlg.Ctl<TRadioButton>("tstKonz")->isChecked());
+    EXPECT_EQ(dlg.Ctl<TComboBox>("tstProcess")->ItemIndex(), -1);  // no items yet
+    EXPECT_EQ(dlg.Ctl<TSpinEdit>("tstKask")->Value(), 3);
+    EXPECT_DOUBLE_EQ(dlg.Ctl<TEditFloat>("tstQD")->Value(), 4321);
+    EXPECT_DOUBLE_EQ(dlg.Ctl<TEditFloat>("tstCase3")->Value(), 77);
+    EXPECT_EQ(dlg.Ctl<TDateEdit>("tstDatum")->Date(), QDate(2023, 3, 15));
+    EXPECT_EQ(dlg.Ctl<TEdit>("tstBez")->Text(), QStringLiteral("Kläranlage Nord"));
 }
 
 TEST_F(Z412Rows, LoadingWritesBackWhatItLoadsThroughTheFiringControls) {
@@ -270,26 +269,26 @@ TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
     dlg.CurCase = 2;
     const TPlantData before = dlg.WorkRec;
 
-    Type(dlg.Ctl<TVarFrame3>("VarVDV1")->Edit, "35");
+    Type(dlg.Ctl<TVarFrame3>("tstVDV1")->Edit, "35");
     EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::VdV)), 0.35);  // divided by the factor
     for (int k : {0, 1, 3}) EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(k, Off::VdV)), 0.0) << k;
 
-    Type(dlg.Ctl<TVarFrame3>("VarISV")->Edit, "140");
+    Type(dlg.Ctl<TVarFrame3>("tstISV")->Edit, "140");
     EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Off::ISV), 140);
 
-    Type(dlg.Ctl<TEditFloat>("edCase3"), "12,5");
+    Type(dlg.Ctl<TEditFloat>("tstCase3"), "12,5");
     EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(3, Off::QT)), 12.5);
     EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::QT)), 0.0);
 
-    dlg.Ctl<TRadioButton>("rbFracht")->SetChecked(true);
+    dlg.Ctl<TRadioButton>("tstFracht")->SetChecked(true);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0x80);
-    dlg.Ctl<TRadioButton>("rbKonz")->SetChecked(true);
+    dlg.Ctl<TRadioButton>("tstKonz")->SetChecked(true);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0);
 
     // The combo's code goes into the low four bits of every case; the high
     // bits stay.
     SetByteAt(dlg.WorkRec, Lc(1, Off::DV), 0xC1);
-    auto* combo = dlg.Ctl<TComboBox>("cbxProcess");
+    auto* combo = dlg.Ctl<TComboBox>("tstProcess");
     combo->addItems({"1", "2", "3", "4", "5"});
     combo->SetItemIndex(3);
     emit combo->OnChange();
@@ -297,18 +296,18 @@ TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
     EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(0, Off::DV)), 0x04);
 
     // Text, cut to 255 characters; the date as a day number; the spin value.
-    dlg.Ctl<TEdit>("edBez")->SetText(QString(300, QLatin1Char('x')));
+    dlg.Ctl<TEdit>("tstBez")->SetText(QString(300, QLatin1Char('x')));
     EXPECT_EQ(TextAt(dlg.WorkRec, Off::Projekt), QByteArray(255, 'x'));
-    dlg.Ctl<TDateEdit>("edDatum")->SetDate(QDate(2024, 2, 29));
+    dlg.Ctl<TDateEdit>("tstDatum")->SetDate(QDate(2024, 2, 29));
     EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::Datum), 45351.0);
-    dlg.Ctl<TSpinEdit>("spKask")->SetValue(4);
+    dlg.Ctl<TSpinEdit>("tstKask")->SetValue(4);
     EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::nKask), 4.0);
 
     // The check box sets and clears its bit only.
     SetByteAt(dlg.WorkRec, Off::RZ, 0x51);
-    dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(true);
+    dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(true);
     EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x53);
-    dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(false);
+    dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(false);
     EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x51);
     // The rest of the record is untouched.
     EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::BDBSB), DoubleAt(before, Off::BDBSB));
@@ -318,24 +317,24 @@ TEST_F(Z412Rows, ThenStepsAfterTheWrite) {
     dlg.show();
     dlg.CurCase = 1;
     SetWordAt(dlg.WorkRec, Lc(1, Off::Flags), 0x0018);
-    Type(dlg.Ctl<TEditFloat>("edQD"), "1000");
+    Type(dlg.Ctl<TEditFloat>("tstQD"), "1000");
     EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(1, Off::QD)), 1000);
     EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)), 0x0010);  // copying the flows ends
 
     // The nitrification box enables the pages: the lowest-temperature page
     // follows the objectives.
     SetByteAt(dlg.WorkRec, Off::RZ, 0x01);
-    dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(true);
+    dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(true);
     EXPECT_TRUE(dlg.PageSheet(5)->Enabled());
     EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)) & 1, 1);
-    dlg.Ctl<TCheckBox>("chkNitri")->SetChecked(false);
+    dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(false);
     EXPECT_FALSE(dlg.PageSheet(5)->Enabled());
 }
 
 TEST_F(Z412Rows, ASpecialHandlerReplacesTheGenericWrite) {
     dlg.show();
     handlerCalls = 0;
-    Type(dlg.Ctl<TEditFloat>("edSpecial"), "9");
+    Type(dlg.Ctl<TEditFloat>("tstSpecial"), "9");
     EXPECT_EQ(handlerCalls, 1);
     EXPECT_EQ(DoubleAt(dlg.WorkRec, 0x218), 0.0);  // the plant field was not written
 }
@@ -348,7 +347,7 @@ TEST(Z412RowsLifetime, HidingOrDestroyingTheFormWritesNothing) {
     dlg->PageControl1->SetActivePageIndex(4);
     dlg->show();
     QApplication::setActiveWindow(dlg);
-    auto* isv = dlg->Ctl<TVarFrame3>("VarISV")->Edit;
+    auto* isv = dlg->Ctl<TVarFrame3>("tstISV")->Edit;
     isv->setFocus();
     QTest::keyClicks(isv, QStringLiteral("99"));
     dlg->hide();  // focus lost because the window goes: nothing is validated
@@ -356,7 +355,7 @@ TEST(Z412RowsLifetime, HidingOrDestroyingTheFormWritesNothing) {
 
     dlg->show();
     QApplication::setActiveWindow(dlg);
-    auto* special = dlg->Ctl<TEditFloat>("edSpecial");
+    auto* special = dlg->Ctl<TEditFloat>("tstSpecial");
     special->setFocus();
     QTest::keyClicks(special, QStringLiteral("5"));
     delete dlg;  // the handler must not run while the form goes
