@@ -4,12 +4,19 @@
 // for a bare QMainWindow holding one QTextBrowser that loads the same page.
 //
 // Counters:
-//   BM_MainWindowToFirstIdle
-//     time_ratio    main window time / bare window time (per window,
+//   BM_StartUpToFirstIdle: one window per fresh process, as the program
+//   starts (fonts, styles and plug-ins load inside the measure for both)
+//     time_ratio    main window start-up time / bare window start-up time
+//     memory_ratio  resident memory growth from before the window to the
+//                   end of the first idle, main / bare
+//     main_ms, bare_ms, main_kb, bare_kb  the figures themselves
+//   BM_MainWindowToFirstIdle: many windows one after the other in one
+//   process (everything already loaded: the windows' own cost)
+//     warm_time_ratio  main window time / bare window time (per window,
 //                   averaged over the iterations)
 //     main_ms, bare_ms  the two times per window
 //   BM_MainWindowMemory (runs last, once)
-//     memory_ratio  resident memory growth of ten main windows / that of ten
+//     warm_memory_ratio  resident memory growth of ten main windows / ten
 //                   bare windows of the same size, all kept alive
 //
 // Runs on Qt's offscreen platform with its home, settings and program folder
@@ -22,6 +29,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -126,7 +135,7 @@ void BM_MainWindowToFirstIdle(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["main_ms"] = mainNs / n / 1e6;
     state.counters["bare_ms"] = bareNs / n / 1e6;
-    state.counters["time_ratio"] = bareNs > 0 ? mainNs / bareNs : 0.0;
+    state.counters["warm_time_ratio"] = bareNs > 0 ? mainNs / bareNs : 0.0;
 }
 BENCHMARK(BM_MainWindowToFirstIdle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -134,15 +143,90 @@ BENCHMARK(BM_MainWindowToFirstIdle)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 void BM_MainWindowMemory(benchmark::State& state) {
     double ratio = 0;
     for (auto _ : state) ratio = MemoryRatio().Ratio;
-    state.counters["memory_ratio"] = ratio;
+    state.counters["warm_memory_ratio"] = ratio;
 }
 BENCHMARK(BM_MainWindowMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One start-up in a fresh process, as the program starts: the child creates
+// its window (after QApplication) and reports the time to the end of the
+// first idle and the growth of its resident memory.
+struct StartUp {
+    double Ms = 0;
+    double Bytes = 0;
+};
+
+StartUp RunChild(const QString& which) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SEDRANO_BENCH_CHILD", which);
+    env.insert("SEDRANO_BENCH_SIZE",
+               QString("%1 %2").arg(g_windowSize.width()).arg(g_windowSize.height()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(60000);
+    const QStringList parts = QString::fromUtf8(child.readAllStandardOutput()).split(' ');
+    StartUp s;
+    if (parts.size() >= 2) {
+        s.Ms = parts[0].toDouble();
+        s.Bytes = parts[1].toDouble();
+    }
+    return s;
+}
+
+int ChildMain(const QString& which) {
+    QElapsedTimer t;
+    t.start();
+    const long r0 = ResidentBytes();
+    std::unique_ptr<QMainWindow> window;
+    if (which == "main") {
+        window = MainWindow();
+    } else {
+        window = BareWindow();
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const long r1 = ResidentBytes();
+    std::printf("%.3f %ld\n", ms, r1 - r0);
+    std::fflush(stdout);
+    return 0;
+}
+
+void BM_StartUpToFirstIdle(benchmark::State& state) {
+    double mainMs = 0, bareMs = 0, mainBytes = 0, bareBytes = 0;
+    for (auto _ : state) {
+        const StartUp bare = RunChild("bare");
+        const StartUp main = RunChild("main");
+        bareMs += bare.Ms;
+        mainMs += main.Ms;
+        bareBytes += bare.Bytes;
+        mainBytes += main.Bytes;
+    }
+    const double n = double(state.iterations());
+    state.counters["main_ms"] = mainMs / n;
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["main_kb"] = mainBytes / n / 1024;
+    state.counters["bare_kb"] = bareBytes / n / 1024;
+    state.counters["time_ratio"] = bareMs > 0 ? mainMs / bareMs : 0.0;
+    state.counters["memory_ratio"] = bareBytes > 0 ? mainBytes / bareBytes : 0.0;
+}
+BENCHMARK(BM_StartUpToFirstIdle)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 }  // namespace sedrano
 
 int main(int argc, char** argv) {
-    QTemporaryDir world;
+    const QString child = qEnvironmentVariable("SEDRANO_BENCH_CHILD");
+    // The child runs in its parent's temporary world.
+    std::unique_ptr<QTemporaryDir> ownWorld;
+    QString worldPath = qEnvironmentVariable("SEDRANO_BENCH_WORLD");
+    if (child.isEmpty()) {
+        ownWorld = std::make_unique<QTemporaryDir>();
+        worldPath = ownWorld->path();
+        ::setenv("SEDRANO_BENCH_WORLD", worldPath.toUtf8().constData(), 1);
+    }
+    struct {
+        QString path() const { return p; }
+        QString p;
+    } world{worldPath};
     const QString home = world.path() + "/home";
     QDir().mkpath(home + "/run");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -154,8 +238,24 @@ int main(int argc, char** argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
 
-    // The program folder: the shipped files and a start page.
     sedrano::g_programDir = world.path() + "/program";
+    sedrano::ScopedSettingsFile settings(world.path() + "/Sedrano.ini");
+    sedrano::TPathSources sources;
+    sources.ProgramFile = sedrano::g_programDir + "/sedrano";
+    sources.DocumentsFolder = home;
+    sources.AppDataFolder = home + "/.local/share";
+    sources.HomeFolder = home;
+    if (!child.isEmpty()) {
+        const QStringList size = qEnvironmentVariable("SEDRANO_BENCH_SIZE").split(' ');
+        if (size.size() == 2) sedrano::g_windowSize = QSize(size[0].toInt(), size[1].toInt());
+        {
+            const sedrano::TSettings s;
+            sedrano::Paths() = sedrano::ComputePaths(sources, s);
+        }
+        return sedrano::ChildMain(child);
+    }
+
+    // The program folder: the shipped files and a start page.
     const QString ship = QStringLiteral(SEDRANO_SOURCE_DIR "/resources/ship");
     QDirIterator it(ship, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -173,12 +273,6 @@ int main(int argc, char** argv) {
             "</body></html>");
         intro.close();
     }
-    sedrano::ScopedSettingsFile settings(world.path() + "/Sedrano.ini");
-    sedrano::TPathSources sources;
-    sources.ProgramFile = sedrano::g_programDir + "/sedrano";
-    sources.DocumentsFolder = home;
-    sources.AppDataFolder = home + "/.local/share";
-    sources.HomeFolder = home;
     {
         const sedrano::TSettings s;
         sedrano::Paths() = sedrano::ComputePaths(sources, s);

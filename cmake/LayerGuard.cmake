@@ -11,7 +11,8 @@
 #
 # A target's layer is the first folder of its source directory. Targets made
 # by the sedrano_* helpers say whether they are plain; any other target in
-# plant/, report/ or resources/ counts as plain.
+# plant/, report/ or resources/ counts as plain, and no Qt library may be
+# declared there.
 
 set(SEDRANO_LAYERS platform plant report module print shell)
 set(_SEDRANO_PLAIN_FOLDERS plant report resources)
@@ -253,6 +254,13 @@ function(sedrano_check_layers)
     endif()
     _sedrano_check_target(${tgt} errors)
     _sedrano_target_facts(${tgt} layer group plain)
+    get_target_property(kind ${tgt} SEDRANO_KIND)
+    get_target_property(dir ${tgt} SOURCE_DIR)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
+    string(REGEX REPLACE "/.*" "" first "${rel}")
+    if(kind STREQUAL "qt" AND first IN_LIST _SEDRANO_PLAIN_FOLDERS)
+      list(APPEND errors "${tgt} is a Qt library in ${first}/, which holds plain C++ only")
+    endif()
     if(group STREQUAL "bench")
       get_target_property(dir ${tgt} SOURCE_DIR)
       get_target_property(sources ${tgt} SOURCES)

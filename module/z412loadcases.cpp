@@ -101,10 +101,10 @@ const FlowInput kFlows[] = {
 constexpr int kFlagsOffset = Lc(offsetof(TLoadCaseData, Flags));
 
 // Design geometry (pixels in the page body).
-constexpr int kLeftX = 8, kLeftW = 400;
-constexpr int kRightX = 416, kRightW = 212;
+constexpr int kLeftX = 8, kLeftW = 372;
+constexpr int kRightX = 388, kRightW = 240;
 constexpr int kRowH = 22, kFirstRowY = 20;
-constexpr int kCaptionX = 8, kSymbolX = 190, kSymbolW = 68, kEditX = 262, kUnitX = 328, kUnitW = 66;
+constexpr int kCaptionX = 8, kSymbolX = 176, kSymbolW = 64, kEditX = 244, kUnitX = 310, kUnitW = 56;
 constexpr int kHeadingCheckX = 130;
 
 // The names of the controls live as long as the program.
@@ -261,7 +261,7 @@ std::vector<Row> MakeRows(int n) {
                     .caption = str::UseStandardValuesPeak,
                     .x = 96,
                     .y = 0,
-                    .w = 114,
+                    .w = 142,
                     .h = 17,
                     .scope = Scope::CurCase,
                     .offset = kFlagsOffset,
@@ -358,7 +358,7 @@ std::vector<Row> MakeRows(int n) {
                     .x = kRightX,
                     .y = 184,
                     .w = kRightW,
-                    .h = 242});
+                    .h = 236});
     return rows;
 }
 

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -55,6 +57,9 @@ TPreviewForm::TPreviewForm(QWidget* owner, const TPageRenderer& viewer, TPrintHo
     layout->addWidget(ToolBar);
     layout->addWidget(ScrollBox1, 1);
     PreviewZoomExecute();
+    // Maximised; the whole screen also where no window manager maximises.
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     TPrnStatusForm status(owner ? owner : this);
@@ -151,7 +156,7 @@ void TPreviewForm::CreatePages() {
     ContainPanel->setObjectName(QStringLiteral("ContainPanel"));
     ContainPanel->setAutoFillBackground(true);
     QPalette shadow = ContainPanel->palette();
-    shadow.setColor(QPalette::Window, palette().color(QPalette::Button).darker(125));
+    shadow.setColor(QPalette::Window, palette().color(QPalette::Dark));
     ContainPanel->setPalette(shadow);
 
     auto makePanel = [this](const char* panelName, const char* boxName, TPageBox*& box) {

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "report/report.h"
 #include "report/reporttext.h"
@@ -22,6 +23,18 @@ namespace {
 constexpr double kFailed = 1e30;
 constexpr double kTiny = 1e-30;
 constexpr std::size_t kMaxExprChars = 255;
+
+// A long double rounded to a Double; what rounds beyond the largest Double
+// is infinity with its sign (said here rather than left to the conversion).
+double ToDouble(long double v) {
+    // The largest Double plus half a unit in its last place: from here on
+    // rounding gives infinity.
+    constexpr long double kOverflow = 0x1.fffffffffffff8p+1023L;
+    if (std::fabs(v) >= kOverflow)
+        return std::copysign(std::numeric_limits<double>::infinity(),
+                             static_cast<double>(std::signbit(v) ? -1 : 1));
+    return static_cast<double>(v);
+}
 
 // The position of the rightmost operator of `set` at parenthesis depth 0 that
 // is neither the first character nor behind a "^"; npos when there is none.
@@ -78,10 +91,18 @@ bool IsNumber(std::string_view text, long double& value) {
     // from_chars wants no "+" and no leading "." quirks beyond its grammar;
     // it reads "5.", ".5" and "1E5" as they are.
     std::string_view number = body.substr(start);
-    long double v = 0;
-    const auto res = std::from_chars(number.data(), number.data() + number.size(), v,
-                                     std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != number.data() + number.size()) return false;
+    const char* const end = number.data() + number.size();
+    // The Double nearest to the text: read as a Double directly, since a
+    // wider type rounded once more can land on a midpoint and round wrongly.
+    double v = 0;
+    auto res = std::from_chars(number.data(), end, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the Doubles: infinity or zero, as the wider conversion gives.
+        long double wide = 0;
+        res = std::from_chars(number.data(), end, wide, std::chars_format::general);
+        v = ToDouble(wide);
+    }
+    if (res.ec != std::errc() || res.ptr != end) return false;
     value = negative ? -v : v;
     return true;
 }
@@ -122,8 +143,8 @@ struct Evaluator {
                             ok = false;
                             return 0;
                         }
-                        return static_cast<double>(std::exp(std::log(static_cast<long double>(a)) *
-                                                            static_cast<long double>(b)));
+                        return ToDouble(std::exp(std::log(static_cast<long double>(a)) *
+                                                 static_cast<long double>(b)));
                     case '_':
                         return static_cast<double>(ToInt64(a) & ToInt64(b));
                 }
@@ -136,7 +157,7 @@ struct Evaluator {
                 const std::string& f = n->FunctionName;
                 if (f.empty()) return x;
                 if (f == "ABS") return std::fabs(x);
-                if (f == "EXP") return static_cast<double>(std::exp(wide));
+                if (f == "EXP") return ToDouble(std::exp(wide));
                 if (f == "INT") return std::trunc(x);
                 if (f == "SQR") return x * x;
                 if (f == "LN" || f == "SQRT") {
@@ -144,21 +165,21 @@ struct Evaluator {
                         ok = false;
                         return 0;
                     }
-                    return static_cast<double>(f == "LN" ? std::log(wide) : std::sqrt(wide));
+                    return ToDouble(f == "LN" ? std::log(wide) : std::sqrt(wide));
                 }
                 if (f == "SQRT3") {
                     if (x <= kTiny) {
                         ok = false;
                         return 0;
                     }
-                    return static_cast<double>(std::exp(std::log(wide) / 3));
+                    return ToDouble(std::exp(std::log(wide) / 3));
                 }
                 ok = false;
                 return 0;
             }
             case ExprNode::Number:
             case ExprNode::Name:
-                return static_cast<double>(n->Value);
+                return ToDouble(n->Value);
         }
         ok = false;
         return 0;

@@ -433,12 +433,10 @@ inline constexpr int ShowOnePage = 63914;          // Show one page
 inline constexpr int TwoPagesCaption = 63915;      // &2
 inline constexpr int ShowTwoPages = 63916;         // Show two pages
 inline constexpr int ProductVersionText = 63917;   // Sedrano Version 2.01
-inline constexpr int ReportEmpty =
-    63918;  // The report is empty: there is nothing to print or preview.
+inline constexpr int ReportEmpty = 63918;  // The report is empty...
 inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a PDF file instead.
 inline constexpr int PdfNotWritten = 63920;  // The PDF file "%1" could not be written.
 inline constexpr int PrintFailed = 63921;    // Printing on "%1" failed.
-inline constexpr int PagesOutsideReport =
-    63922;  // The report has %1 page(s): pages %2 to %3 hold nothing to print.
+inline constexpr int PagesOutsideReport = 63922;  // The report has %1 page(s)...
 
 }  // namespace sedrano::str

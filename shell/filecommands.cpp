@@ -146,7 +146,9 @@ bool TFileCommands::FileSaveAsExecute(const QString& proposedName) {
     request.Folder = saveFolder_;
     request.Filter = SaveFilter();
     request.DefaultSuffix = QStringLiteral("gda");
-    request.ProposedName = proposedName;
+    // The hot spot names a file to propose; otherwise the open file's name.
+    request.ProposedName =
+        proposedName.isEmpty() ? QFileInfo(site_.FileId()).fileName() : proposedName;
     request.ConfirmOverwrite = false;  // asked below, after the dialog
     const QString file = Prompts().SaveFileName(site_.DialogParent(), request);
     if (file.isEmpty()) return false;

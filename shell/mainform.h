@@ -81,6 +81,10 @@ struct TMainFormHooks {
 
     // File commands.
     std::function<bool()> QuerySave;  // False only when the user cancelled
+    // Checks and opens a calculation file, without the save question: files
+    // named from outside the Open dialog (command line, dropped file, recent
+    // files, start dialog; the hot spots should do the same) go through
+    // OpenGivenFile, which asks QuerySave first and then calls this.
     std::function<void(const QString& fileName)> OpenFile;
     std::function<void()> FileNew;
     std::function<void()> FileOpen;

@@ -16,10 +16,7 @@ namespace sedrano {
 TModuleHost::TModuleHost(TModuleHostSite& site, QWidget* owner, TReport* report)
     : site_(site), owner_(owner), report_(report) {}
 
-TModuleHost::~TModuleHost() {
-    // The engine must not keep a pointer to this host's list.
-    if (report_ && report_->DataSets() == &dataSets_) report_->DataSets(nullptr);
-}
+TModuleHost::~TModuleHost() = default;
 
 void TModuleHost::RegisterBuiltIn(const QString& baseName, Factory factory) {
     factories_[baseName.toUpper()] = std::move(factory);

@@ -94,7 +94,9 @@ class TModuleHost {
     using Factory = std::function<TMainDlg*(QWidget* owner)>;
 
     // `owner` owns the module forms; `report` (may be null) receives the
-    // data sets of the selected module.
+    // data sets of the selected module: it holds a pointer to this host's
+    // list, so it is not used after the host is gone (in the window the host
+    // goes with the window, after the engine).
     TModuleHost(TModuleHostSite& site, QWidget* owner, TReport* report);
     ~TModuleHost();
     TModuleHost(const TModuleHost&) = delete;

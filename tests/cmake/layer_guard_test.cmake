@@ -23,8 +23,10 @@ endfunction()
 # benchmark includes only tests/support/. A case then overwrites files.
 macro(begin_case name)
   set(CASE_NAME ${name})
-  set(CASE_DIR "${SCRATCH_DIR}/${name}")
-  file(REMOVE_RECURSE "${CASE_DIR}")
+  # All cases share one source folder and one build folder, so the compiler
+  # and package checks of the first configure serve the others.
+  set(CASE_DIR "${SCRATCH_DIR}")
+  file(REMOVE_RECURSE "${CASE_DIR}/src")
   put("CMakeLists.txt" [=[
 cmake_minimum_required(VERSION 3.25)
 project(LayerGuardScratch LANGUAGES CXX)
@@ -145,6 +147,14 @@ sedrano_qt_library(module_up SOURCES a.cpp DEPS shell_s)
 end_case(EXPECT
   "plant_b (layer plant) must not reach the higher layer report: plant_b -> plant_glue -> report_r"
   "module_up (layer module) must not reach the higher layer shell: module_up -> shell_s")
+
+# A Qt library declared in a plain folder.
+begin_case(qt_library_in_plain_folder)
+put("report/CMakeLists.txt" [=[
+sedrano_plain_library(report_r SOURCES a.cpp DEPS plant_a)
+sedrano_qt_library(report_view SOURCES a.cpp DEPS Qt6::Core)
+]=])
+end_case(EXPECT "report_view is a Qt library in report/, which holds plain C++ only")
 
 # A benchmark includes a test folder's header through a shared fixture.
 begin_case(bench_includes_tests)

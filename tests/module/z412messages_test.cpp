@@ -254,6 +254,7 @@ TEST_F(Z412Links, AnchorClickByKeyAndPage) {
         Open(c.page);
         nb->SetActivePageIndex(0);
         dlg.setFocus();
+        QWidget* focusBefore = QApplication::focusWidget();
         dlg.AnchorClick(dlg.MsgLabel, QString::fromLatin1(c.key));
         EXPECT_EQ(dlg.PageControl1->ActivePageIndex(), c.toPage);
         EXPECT_EQ(dlg.CurrentPage, c.toPage);
@@ -265,7 +266,9 @@ TEST_F(Z412Links, AnchorClickByKeyAndPage) {
             EXPECT_EQ(dlg.windowTitle(),
                       QStringLiteral("Calculation acc. to Z412 - Page %1").arg(c.toPage + 1));
         } else {
-            EXPECT_EQ(qobject_cast<TEditFloat*>(QApplication::focusWidget()), nullptr);
+            // Nothing is focused: the focus stays where it was (the page's
+            // own first input, where the page has inputs).
+            EXPECT_EQ(QApplication::focusWidget(), focusBefore);
         }
     }
 }

@@ -6,13 +6,10 @@
 
 #include "print/pagedecor.h"
 #include "print/pagerenderer.h"
-#include "tests/print/printfixture.h"
+#include "tests/print/print_support.h"
 
 namespace sedrano::test {
 namespace {
-
-using test::HasInk;
-using test::InkBox;
 
 TEST(PrintHeader, Texts) {
     struct Case {

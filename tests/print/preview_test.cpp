@@ -19,16 +19,10 @@
 #include "platform/qt/modal.h"
 #include "print/previewform.h"
 #include "print/progressform.h"
-#include "tests/print/printfixture.h"
-#include "tests/print/printtestsupport.h"
+#include "tests/print/print_support.h"
 
 namespace sedrano::test {
 namespace {
-
-using test::HasInk;
-using test::PagedReport;
-using test::PdfPageCount;
-using test::SpinUntilClosed;
 
 // The progress form runs its job; the preview itself is shown and handed to
 // `onPreview` while it is open.

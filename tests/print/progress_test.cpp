@@ -15,15 +15,10 @@
 #include "platform/qt/modal.h"
 #include "print/pagerenderer.h"
 #include "print/progressform.h"
-#include "tests/print/printfixture.h"
-#include "tests/print/printtestsupport.h"
+#include "tests/print/print_support.h"
 
 namespace sedrano::test {
 namespace {
-
-using test::PagedReport;
-using test::PdfPageCount;
-using test::SpinUntilClosed;
 
 class ProgressForm : public ::testing::Test {
   protected:

@@ -12,15 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "print/pagerenderer.h"
-#include "tests/print/printfixture.h"
+#include "tests/print/print_support.h"
 
 namespace sedrano::test {
 namespace {
-
-using test::HasInk;
-using test::InkBox;
-using test::PagedReport;
-using test::PdfPageCount;
 
 // A PDF writer that paints from the paper's corner, as the print job sets it up.
 struct PdfTarget {

@@ -1,3 +1,6 @@
 sedrano_test(report_template_test SOURCES report_template_test.cpp DEPS report)
 sedrano_test(report_expression_test SOURCES report_expression_test.cpp DEPS report)
 sedrano_test(report_robustness_test SOURCES report_robustness_test.cpp DEPS report)
+sedrano_test(report_shipped_templates_test
+  SOURCES shipped_templates_test.cpp
+  DEPS report plant_tables plant_calc plant_record)

@@ -152,8 +152,13 @@ TEST(ReportExpressions, EachNodeYieldsADouble) {
     EXPECT_EQ(eval("INT(2^3)"), 8.0);
     EXPECT_EQ(eval("SQRT3(27)"), 3.0);
     EXPECT_EQ(eval("SQRT3(1000)"), 10.0);
-    // A number node holds the Double nearest to its text.
+    // A number node holds the Double nearest to its text, not a wider value
+    // rounded once more: this text lies just above the midpoint between 1
+    // and the next Double, and a long double would round it onto the
+    // midpoint, which rounds to even (1).
+    EXPECT_EQ(eval("1.0000000000000001110223024625156541"), std::nextafter(1.0, 2.0));
     EXPECT_EQ(eval("0.1"), 0.1);
+    EXPECT_TRUE(std::isinf(eval("1E400")));  // beyond the Doubles: no error, prints "#"
     EXPECT_EQ(eval("1.7976931348623157E308"), std::numeric_limits<double>::max());
     // Conditions compare the Doubles.
     EXPECT_FALSE(f.report.EvalCondition("0.1+0.2=0.3"));

@@ -282,9 +282,12 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacing) {
     EXPECT_EQ(ReadAll(Data("existing.gda")), "keep me");
     EXPECT_EQ(shell_.fileId, Data("previous.gda"));
 
+    EXPECT_EQ(prompts_.AskedOf(Kind::SaveFile).back().File.ProposedName, "previous.gda");
+
     prompts_.QueueFile(Data("existing.gda"));
     prompts_.QueueAnswer(Answer::Yes);
-    EXPECT_TRUE(commands_.FileSaveAsExecute());
+    EXPECT_TRUE(commands_.FileSaveAsExecute("proposed.gda"));
+    EXPECT_EQ(prompts_.AskedOf(Kind::SaveFile).back().File.ProposedName, "proposed.gda");
     EXPECT_EQ(ReadAll(Data("existing.gda")).mid(8, 8), "previous");
     EXPECT_EQ(shell_.fileId, Data("existing.gda"));
 }

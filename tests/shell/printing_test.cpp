@@ -15,18 +15,11 @@
 #include "print/previewform.h"
 #include "print/progressform.h"
 #include "shell/mainform.h"
-#include "tests/print/printfixture.h"
-#include "tests/print/printtestsupport.h"
+#include "tests/print/print_support.h"
 #include "tests/support/scriptedprompts.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
-
-using test::HasInk;
-using test::InkBox;
-using test::PagedReport;
-using test::PdfPageCount;
-using test::SpinUntilClosed;
 
 // The scripted prompts, with a print dialog that chooses a PDF file.
 class PdfPrompts : public TScriptedPrompts {
@@ -221,4 +214,4 @@ TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

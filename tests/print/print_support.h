@@ -1,7 +1,13 @@
-// Fixtures of the printing tests: reports whose pages are forced by CSS page
-// breaks (never by how much text fits), a PDF page counter, and ink probes.
+// Shared helpers of the printing tests: reports whose pages are forced by CSS
+// page breaks (never by how much text fits), a PDF page counter, ink probes
+// on rendered pages, and the stand-in for a progress form's modal loop (it
+// lets events through until the form closes, so the form's run starts from
+// its zero-time timer as it does under exec()).
 #pragma once
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -58,6 +64,15 @@ inline QRect InkBox(const QImage& image, const QRect& r) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (qGray(image.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// Lets events through until `dialog` closes (at most ten seconds).
+inline int SpinUntilClosed(QDialog& dialog) {
+    QElapsedTimer timer;
+    timer.start();
+    while (dialog.isVisible() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return dialog.result();
 }
 
 }  // namespace sedrano::test
