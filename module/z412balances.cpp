@@ -445,12 +445,12 @@ void UpdatePage13(TZ412Dlg& d) {
 
 void SetupBalancePages(TZ412Dlg& d) {
     for (const char* frame : {"Var_SNO3an", "Var_SPO4an_1", "Var_SPO4an_2"}) TallCaption(d, frame);
-    const ResultColumns wide{.caption = 4,
-                             .captionWidth = 216,
-                             .value = 222,
-                             .valueWidth = 36,
-                             .unit = 260,
-                             .unitWidth = 58};
+    const ResultColumns wide{.caption = 2,
+                             .captionWidth = 224,
+                             .value = 226,
+                             .valueWidth = 34,
+                             .unit = 263,
+                             .unitWidth = 55};
     BuildResultLines(
         d,
         {

@@ -522,6 +522,8 @@ void SetupClarifierPages(TZ412Dlg& d) {
     Frame(d, "VarQZN")->SetEinheit(CubicMetre() + "/" + LoadQStr(str::Hour));
     Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
+    for (const char* text : {"stTR", "stQRS", "st_QSR", "stQSR"})
+        Get<QLabel>(d, text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
         Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
 
@@ -532,12 +534,12 @@ void SetupClarifierPages(TZ412Dlg& d) {
         QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
-        sketch->setGeometry(ScaleToScreen(4), ScaleToScreen(8), ScaleToScreen(100),
+        sketch->setGeometry(ScaleToScreen(4), ScaleToScreen(8), ScaleToScreen(80),
                             ScaleToScreen(160));
         for (int i = 0; i < 4; ++i) {
             auto* caption = new TLabel(QStringLiteral("lbZone%1_%2").arg(sheet).arg(i + 1), box);
             caption->SetCaption(LoadQStr(kZoneCaptions[i]));
-            caption->setGeometry(ScaleToScreen(132), ScaleToScreen(14 + 40 * i), ScaleToScreen(94),
+            caption->setGeometry(ScaleToScreen(88), ScaleToScreen(14 + 40 * i), ScaleToScreen(106),
                                  ScaleToScreen(17));
             auto* value = new TLabel(QString::fromLatin1(kZoneTexts[sheet][i]), box);
             value->setGeometry(ScaleToScreen(196), ScaleToScreen(14 + 40 * i), ScaleToScreen(50),

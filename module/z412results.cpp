@@ -44,14 +44,16 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
 }
 
 void TallCaption(TZ412Dlg& dlg, const char* name) {
-    auto* frame = Get<TVarFrameBase>(dlg, name);
+    auto* frame = Get<TVarFrame2>(dlg, name);
     if (!frame) return;
     const int line = ScaleToScreen(17);
+    // The frame lays its caption line out again when it is resized (also
+    // when first shown); the minimum height keeps the second line.
+    frame->FBezeichnung->setMinimumHeight(2 * line);
     frame->FBezeichnung->setGeometry(0, 0, frame->width(), 2 * line);
-    QWidget* below[] = {frame->Edit, frame->FPrompt, frame->FEinheit, nullptr};
-    if (auto* f3 = qobject_cast<TVarFrame3*>(frame)) below[3] = f3->FHinweis;
-    for (QWidget* w : below) {
-        if (w) w->move(w->x(), w->y() + line);
+    for (QWidget* w : {static_cast<QWidget*>(frame->Edit), static_cast<QWidget*>(frame->FPrompt),
+                       static_cast<QWidget*>(frame->FEinheit)}) {
+        w->move(w->x(), w->y() + line);
     }
 }
 

@@ -110,8 +110,8 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines,
 // room.
 void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top);
 
-// Gives an input frame whose caption has two lines the room for the second
-// one: the caption line doubles and the prompt, edit, unit (and hint) move
+// Gives an input frame (TVarFrame2) whose caption has two lines the room for
+// the second one: the caption line doubles and the prompt, edit and unit move
 // down by a line.
 void TallCaption(TZ412Dlg& dlg, const char* frame);
 
