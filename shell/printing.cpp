@@ -1,6 +1,8 @@
 #include "shell/printing.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <exception>
@@ -8,6 +10,7 @@
 #include "platform/qt/qstrings.h"
 #include "print/pagedecor.h"
 #include "print/previewform.h"
+#include "report/report.h"
 #include "resources/strid.h"
 #include "shell/mainform.h"
 #include "shell/prompts.h"
@@ -35,13 +38,32 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 
 void TPrinting::LoadReport() {
     // The generation swallows its own errors and leaves what it produced.
-    if (main_.Hooks.PreparePrint) {
-        try {
+    try {
+        if (main_.Hooks.PreparePrint)
             main_.Hooks.PreparePrint();
-        } catch (const std::exception&) {
-        } catch (...) {}
-    }
+        else
+            PrepareShippedReport();
+    } catch (const std::exception&) {
+    } catch (...) {}
     ReportViewer.LoadHtml(QString::fromStdString(main_.Output));
+}
+
+void TPrinting::PrepareShippedReport() {
+    QString file = main_.PrintTemplateFile;
+    std::string bytes = main_.PrintTemplate;
+    if (file.isEmpty() && !main_.TemplateDir.isEmpty()) {
+        file = main_.TemplateDir + QStringLiteral("Standard.gpt");
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) return;
+        bytes = in.readAll().toStdString();
+        const QString names = main_.TemplateDir + QStringLiteral("VarNames.tra");
+        if (main_.Report && QFileInfo::exists(names))
+            main_.Report->LoadVarNames(names.toStdString());
+    }
+    if (file.isEmpty() || !main_.Report) return;
+    TTemplateStream stream{std::move(bytes), 0};
+    main_.Output.clear();
+    main_.Report->Generate(&stream, &main_.Output, QFileInfo(file).absolutePath().toStdString());
 }
 
 TPrintHooks TPrinting::PrintHooks() {

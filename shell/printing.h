@@ -28,8 +28,12 @@ class TPrinting : public QObject {
     // The report laid out on pages, with the window's header and footer.
     TPageRenderer ReportViewer;
 
-    // The report of the current calculation into ReportViewer.
+    // The report of the current calculation into ReportViewer: the views'
+    // PreparePrint, or PrepareShippedReport where the views do not generate it.
     void LoadReport();
+    // The chosen print template (else "Standard.gpt" of the template folder,
+    // with its renaming table) generated into Output.
+    void PrepareShippedReport();
     // The preview command: the report, then the preview form.
     void FilePrintPreviewExecute();
     // The print command: the report, the print dialog, the print run.

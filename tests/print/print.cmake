@@ -5,3 +5,6 @@ sedrano_test(print_progress_test SOURCES progress_test.cpp DEPS print GUI)
 sedrano_test(print_job_test SOURCES printjob_test.cpp DEPS print GUI)
 sedrano_test(print_preview_test SOURCES preview_test.cpp DEPS print GUI)
 sedrano_test(print_preview_screenshot_test SOURCES preview_screenshot_test.cpp DEPS print GUI)
+sedrano_test(print_shipped_report_test
+  SOURCES shipped_report_test.cpp
+  DEPS print report plant_tables plant_calc plant_record GUI)
