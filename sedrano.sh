@@ -16,6 +16,7 @@ PACKAGES=(
   libpugixml-dev
   xvfb xauth
   clang libclang-rt-14-dev
+  ccache
 )
 
 install_packages() {
@@ -33,9 +34,13 @@ install_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# Compiler results are cached (ccache), keyed on paths relative to the
+# checkout, so a second checkout on the same machine builds quickly.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
 build() { # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
   cmake --build "$dir" -j "$(jobs)"
 }
 
