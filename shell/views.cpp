@@ -296,7 +296,10 @@ void TViewsPart::RefreshView() {
             for (const QString& line : form_.Topics) html += line;
             if (g < 3) html += QStringLiteral("<hr><br>");
         }
-        if (form_.MsgAll) form_.MsgAll->SetHTMLText(html);
+        if (form_.MsgAll) {
+            form_.MsgAll->SetHTMLText(html);
+            form_.MsgAll->adjustSize();  // the label takes the size of its text
+        }
     } else if (pc->ActivePage() == form_.tsResultHTM && form_.Report) {
         TTemplateStream tpl{form_.ScreenTemplate, 0};
         std::string output;

@@ -214,7 +214,7 @@ def screen(plant, lc):
     bar.append('</p>')
     out += bar
     out.append('<h2>Load case: |Bezeichn,1,0| &ndash; |Text,1,0|</h2>')
-    out.append('<p class="small">Process: |DVERF,1,0|. Values of this load case; the settling tank is dimensioned for the design load.</p>')
+    out.append('<p class="small">$?DN=1:Process: |DVERF,1,0|. $Values of this load case; the settling tank is dimensioned for the design load.</p>')
     for title, page, rows in GROUPS:
         if page == 'LC':
             # the load-case page of the shown case: pages 5 to 8
