@@ -12,14 +12,14 @@
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
 #include "tests/shell/recordingmodule.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 #include "tests/support/faultyfiles.h"
 
 namespace sedrano {
 namespace {
 
-using testing_shell::TRecordingModule;
-using Kind = TScriptedPrompts::Kind;
+using test::TRecordingModule;
+using Kind = test::TScriptedPrompts::Kind;
 
 class HostingWindowTest : public test::ShellFixture {
   protected:

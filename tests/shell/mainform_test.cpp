@@ -524,7 +524,7 @@ TEST_F(MainFormTest, ParametersAndTheWindowsCommandsReachTheModule) {
     form->CalcOpen = true;
     form->UpdateActions();
     form->EditParam->trigger();
-    auto* module = dynamic_cast<TRecordingModule*>(form->CurModule);
+    auto* module = dynamic_cast<TStandInModule*>(form->CurModule);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->Commands, QStringList({"EditParams:"}));
 

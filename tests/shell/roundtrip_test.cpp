@@ -15,12 +15,12 @@
 #include "platform/qt/pagecontrol.h"
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
 namespace sedrano {
 namespace {
 
-using Kind = TScriptedPrompts::Kind;
+using Kind = test::TScriptedPrompts::Kind;
 
 // The first numeric input on the active page that shows a plant value
 // unscaled, with its record offset; nullptr when the page has none.

@@ -20,9 +20,9 @@
 namespace sedrano::test {
 
 // A module that records the commands it receives.
-class TRecordingModule : public TMainDlg {
+class TStandInModule : public TMainDlg {
   public:
-    explicit TRecordingModule(QWidget* parent = nullptr) : TMainDlg(parent) {}
+    explicit TStandInModule(QWidget* parent = nullptr) : TMainDlg(parent) {}
     bool Exec(const QString& Cmd, const TExecArg& Arg, std::int32_t, std::int32_t) override {
         Commands << Cmd + ":" + Arg.Text();
         return true;
@@ -42,7 +42,7 @@ struct TCallLog {
 // Fills every hook of the module host and the file commands with recorders.
 inline TMainFormPlugin RecordingPlugin(std::shared_ptr<TCallLog> log) {
     return [log](TMainForm& form) {
-        auto* module = new TRecordingModule(&form);
+        auto* module = new TStandInModule(&form);
         TMainForm* f = &form;
         form.Hooks.LoadModules = [log, f, module] {
             log->Calls << "LoadModules";
