@@ -20,7 +20,7 @@
 namespace sedrano::test {
 namespace {
 
-using Kind = TScriptedPrompts::Kind;
+using Kind = test::TScriptedPrompts::Kind;
 
 // The first numeric input on the active page that shows a plant value
 // unscaled, with its record offset; nullptr when the page has none.

@@ -75,3 +75,8 @@ class TScriptedPrompts : public TPrompts {
 };
 
 }  // namespace sedrano::test
+
+namespace sedrano {
+// Test files written before the test namespace existed name it from here.
+using test::TScriptedPrompts;
+}  // namespace sedrano
