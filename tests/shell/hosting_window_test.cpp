@@ -12,22 +12,21 @@
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
 #include "tests/shell/recordingmodule.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 #include "tests/support/faultyfiles.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
-using testing_shell::TRecordingModule;
 using Kind = TScriptedPrompts::Kind;
 
-class HostingWindowTest : public test::ShellFixture {
+class HostingWindowTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
         savedModules_ = BuiltInModules();
         BuiltInModules()["Z412"] = [this](QWidget* owner) {
-            module_ = new TRecordingModule(owner, &commands_, "m");
+            module_ = new TLoggingModule(owner, &commands_, "m");
             return module_;
         };
         Write(Paths().ProgramDir + "Z412.MTX", "Worksheet for tests\nrecording module\n");
@@ -47,7 +46,7 @@ class HostingWindowTest : public test::ShellFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString WriteCalculation(const QString& name, const QByteArray& mark) {
-        QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+        QByteArray bytes(TLoggingModule::kRecordSize, '\0');
         bytes[0] = 1;
         bytes.replace(8, mark.size(), mark);
         const QString file = Paths().DataPath + name;
@@ -62,7 +61,7 @@ class HostingWindowTest : public test::ShellFixture {
     }
 
     TBuiltInModules savedModules_;
-    TRecordingModule* module_ = nullptr;
+    TLoggingModule* module_ = nullptr;
     QStringList commands_;
 };
 
@@ -95,7 +94,7 @@ TEST_F(HostingWindowTest, CommandLineFileOpens) {
 }
 
 TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
-    QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+    QByteArray bytes(TLoggingModule::kRecordSize, '\0');
     bytes[0] = 3;
     Write(Paths().DataPath + "three.gda", bytes);
     auto form = Window({Paths().DataPath + "three.gda"});
@@ -131,7 +130,7 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
     const QByteArray before = Read(file);
     module_->SetMark("typed by the user");
     module_->DataModified = true;
-    test::FaultyFileSystem faults;
+    FaultyFileSystem faults;
     faults.WriteLimit = 1000;
     {
         ScopedFileSystemCalls use(faults);
@@ -157,4 +156,4 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test

@@ -15,9 +15,9 @@
 #include "platform/qt/pagecontrol.h"
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
-#include "tests/shell/shellfixture.h"
+#include "tests/shell/shell_support.h"
 
-namespace sedrano {
+namespace sedrano::test {
 namespace {
 
 using Kind = TScriptedPrompts::Kind;
@@ -49,7 +49,7 @@ double DoubleAt(const TPlantData& rec, int offset) {
     return v;
 }
 
-class RoundTripTest : public test::ShellFixture {
+class RoundTripTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
@@ -132,4 +132,4 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
 }
 
 }  // namespace
-}  // namespace sedrano
+}  // namespace sedrano::test
