@@ -36,7 +36,7 @@ void WriteAll(const QString& file, const QByteArray& bytes) {
 
 // A calculation file of `size` bytes whose first byte is `first`, marked with
 // `mark` where the recording module keeps its mark.
-QByteArray CalcBytes(char first, int size = TRecordingModule::kRecordSize,
+QByteArray CalcBytes(char first, int size = TLoggingModule::kRecordSize,
                      const QByteArray& mark = "file") {
     QByteArray bytes(size, '\0');
     if (size > 0) bytes[0] = first;
@@ -51,7 +51,7 @@ class FileCommandsTest : public ::testing::Test {
           commands_(shell_, host_, shell_.folders.DataPath),
           usePrompts_(prompts_) {
         host_.RegisterBuiltIn("REC", [this](QWidget* owner) {
-            module_ = new TRecordingModule(owner, &shell_.log, "m");
+            module_ = new TLoggingModule(owner, &shell_.log, "m");
             return module_;
         });
         const QString mtx = shell_.folders.ProgramDir + "Rec.MTX";
@@ -63,7 +63,7 @@ class FileCommandsTest : public ::testing::Test {
     QString Data(const QString& name) const { return shell_.folders.DataPath + name; }
     // Opens a file as the current calculation, for tests that start there.
     void OpenCalculation(const QString& name, const QByteArray& mark) {
-        WriteAll(Data(name), CalcBytes(1, TRecordingModule::kRecordSize, mark));
+        WriteAll(Data(name), CalcBytes(1, TLoggingModule::kRecordSize, mark));
         ASSERT_TRUE(commands_.OpenFile(Data(name)));
         shell_.log.clear();
     }
@@ -80,7 +80,7 @@ class FileCommandsTest : public ::testing::Test {
     TFileCommands commands_;
     TScriptedPrompts prompts_;
     ScopedPrompts usePrompts_;
-    TRecordingModule* module_ = nullptr;
+    TLoggingModule* module_ = nullptr;
 };
 
 TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
@@ -92,10 +92,10 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
         const char* message;  // the start of the message shown, "" for none
     } const cases[] = {
         {"three.gda", CalcBytes(3), false, "Wrong file format"},
-        {"UPPER.GDA", CalcBytes(1, TRecordingModule::kRecordSize, "upper"), true, ""},
-        {"short.gd", CalcBytes(1, TRecordingModule::kRecordSize, "gd"), true, ""},
-        {"two.gda", CalcBytes(2, TRecordingModule::kRecordSize, "two"), true, ""},
-        {"short.gda", CalcBytes(1, TRecordingModule::kRecordSize - 1), false, "Wrong file format"},
+        {"UPPER.GDA", CalcBytes(1, TLoggingModule::kRecordSize, "upper"), true, ""},
+        {"short.gd", CalcBytes(1, TLoggingModule::kRecordSize, "gd"), true, ""},
+        {"two.gda", CalcBytes(2, TLoggingModule::kRecordSize, "two"), true, ""},
+        {"short.gda", CalcBytes(1, TLoggingModule::kRecordSize - 1), false, "Wrong file format"},
         {"empty.gda", QByteArray(), false, "Wrong file format"},
         {"noextension", CalcBytes(1), false, "Wrong file format"},
         {"missing.gda", QByteArray(), false, "Cannot open "},
@@ -144,7 +144,7 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
 }
 
 TEST_F(FileCommandsTest, WriteProtectedCalculationOpens) {
-    WriteAll(Data("protected.gda"), CalcBytes(1, TRecordingModule::kRecordSize, "protected"));
+    WriteAll(Data("protected.gda"), CalcBytes(1, TLoggingModule::kRecordSize, "protected"));
     ::chmod(Data("protected.gda").toLocal8Bit().constData(), 0444);
     EXPECT_TRUE(commands_.OpenFile(Data("protected.gda")));
     EXPECT_EQ(module_->Mark(), "protected");
@@ -164,7 +164,7 @@ TEST_F(FileCommandsTest, FileTheModuleCannotReadChangesNothing) {
 TEST_F(FileCommandsTest, OpenCommandAsksFirstAndFollowsTheFolder) {
     QDir().mkpath(shell_.folders.DataPath + "sub");
     const QString file = shell_.folders.DataPath + "sub/plant.gda";
-    WriteAll(file, CalcBytes(1, TRecordingModule::kRecordSize, "sub"));
+    WriteAll(file, CalcBytes(1, TLoggingModule::kRecordSize, "sub"));
     module_->DataModified = true;
     prompts_.QueueAnswer(Answer::No);
     prompts_.QueueFile(file);

@@ -20,13 +20,13 @@ namespace {
 
 using Kind = TScriptedPrompts::Kind;
 
-class HostingWindowTest : public test::ShellFixture {
+class HostingWindowTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
         savedModules_ = BuiltInModules();
         BuiltInModules()["Z412"] = [this](QWidget* owner) {
-            module_ = new TRecordingModule(owner, &commands_, "m");
+            module_ = new TLoggingModule(owner, &commands_, "m");
             return module_;
         };
         Write(Paths().ProgramDir + "Z412.MTX", "Worksheet for tests\nrecording module\n");
@@ -46,7 +46,7 @@ class HostingWindowTest : public test::ShellFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString WriteCalculation(const QString& name, const QByteArray& mark) {
-        QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+        QByteArray bytes(TLoggingModule::kRecordSize, '\0');
         bytes[0] = 1;
         bytes.replace(8, mark.size(), mark);
         const QString file = Paths().DataPath + name;
@@ -61,7 +61,7 @@ class HostingWindowTest : public test::ShellFixture {
     }
 
     TBuiltInModules savedModules_;
-    TRecordingModule* module_ = nullptr;
+    TLoggingModule* module_ = nullptr;
     QStringList commands_;
 };
 
@@ -94,7 +94,7 @@ TEST_F(HostingWindowTest, CommandLineFileOpens) {
 }
 
 TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
-    QByteArray bytes(TRecordingModule::kRecordSize, '\0');
+    QByteArray bytes(TLoggingModule::kRecordSize, '\0');
     bytes[0] = 3;
     Write(Paths().DataPath + "three.gda", bytes);
     auto form = Window({Paths().DataPath + "three.gda"});
@@ -130,7 +130,7 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
     const QByteArray before = Read(file);
     module_->SetMark("typed by the user");
     module_->DataModified = true;
-    test::FaultyFileSystem faults;
+    FaultyFileSystem faults;
     faults.WriteLimit = 1000;
     {
         ScopedFileSystemCalls use(faults);

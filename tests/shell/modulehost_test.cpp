@@ -22,7 +22,7 @@ class ModuleHostTest : public ::testing::Test {
     ModuleHostTest() : host_(site_, &owner_, &report_) {
         host_.RegisterBuiltIn("REC", [this](QWidget* owner) {
             auto* m =
-                new TRecordingModule(owner, &site_.log, QStringLiteral("m%1").arg(created_.size()));
+                new TLoggingModule(owner, &site_.log, QStringLiteral("m%1").arg(created_.size()));
             created_.push_back(m);
             return m;
         });
@@ -36,13 +36,13 @@ class ModuleHostTest : public ::testing::Test {
         f.close();
         return host_.LoadModule(file);
     }
-    TRecordingModule* M(int i) { return created_.at(static_cast<std::size_t>(i)); }
+    TLoggingModule* M(int i) { return created_.at(static_cast<std::size_t>(i)); }
 
     THostSite site_;
     QWidget owner_;
     TReport report_;
     TModuleHost host_;
-    std::vector<TRecordingModule*> created_;
+    std::vector<TLoggingModule*> created_;
 };
 
 TEST_F(ModuleHostTest, RegistersADescribedModule) {
@@ -124,7 +124,7 @@ TEST_F(ModuleHostTest, FirstSelectionInOrder) {
 
 TEST_F(ModuleHostTest, HandOverFileIsReadAtTheFirstSelection) {
     Register("Rec.MTX", "Test\n");
-    TRecordingModule earlier(nullptr, nullptr);
+    TLoggingModule earlier(nullptr, nullptr);
     earlier.SetMark("from the last run");
     const QString handOver = site_.folders.TemplatePath + "tmp.gda";
     ASSERT_TRUE(earlier.Exec("SaveData", handOver, 0, 0));
@@ -178,7 +178,7 @@ TEST_F(ModuleHostTest, FailedHandOverIsShownAndNotReadBack) {
     Register("Rec.MTX", "First\n");
     Register("Rec.MTX", "Second\n");
     // A hand-over file of an earlier run.
-    TRecordingModule earlier(nullptr, nullptr);
+    TLoggingModule earlier(nullptr, nullptr);
     earlier.SetMark("stale");
     const QString handOver = site_.folders.TemplatePath + "tmp.gda";
     ASSERT_TRUE(earlier.Exec("SaveData", handOver, 0, 0));

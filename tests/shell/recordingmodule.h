@@ -18,12 +18,12 @@
 
 namespace sedrano::test {
 
-class TRecordingModule : public TMainDlg {
+class TLoggingModule : public TMainDlg {
   public:
     static constexpr int kRecordSize = 6784;
 
     // `log` (shared with the test's site) receives one line per call.
-    TRecordingModule(QWidget* owner, QStringList* log, const QString& name = QStringLiteral("rec"))
+    TLoggingModule(QWidget* owner, QStringList* log, const QString& name = QStringLiteral("rec"))
         : TMainDlg(owner), log_(log), name_(name) {
         d_ = std::make_unique<TMemTable>(
             "d", std::vector<TFieldDef>{{"Projekt", TFieldType::String, 40, "", true}});
@@ -104,7 +104,7 @@ class TRecordingModule : public TMainDlg {
     bool ReadResult = true;
     bool EditResult = true;
     std::function<bool(const QString& file)> SaveHook;
-    std::function<bool(TRecordingModule&, int mode, int page)> EditHook;
+    std::function<bool(TLoggingModule&, int mode, int page)> EditHook;
 
   private:
     void Log(const QString& line) {

@@ -49,7 +49,7 @@ double DoubleAt(const TPlantData& rec, int offset) {
     return v;
 }
 
-class RoundTripTest : public test::ShellFixture {
+class RoundTripTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
