@@ -67,7 +67,10 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
         else
             form_.statusBar()->showMessage(text);
     });
-    if (form_.IntroViewer) form_.IntroViewer->viewport()->installEventFilter(this);
+    if (form_.IntroViewer) {
+        introViewport_ = form_.IntroViewer->viewport();
+        introViewport_->installEventFilter(this);
+    }
     if (auto* label = form_.MsgAll)
         connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
 
@@ -91,10 +94,13 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
 
 bool TViewsPart::eventFilter(QObject* watched, QEvent* event) {
     // Links of the start page reach the router with their raw text.
-    if (form_.IntroViewer && watched == form_.IntroViewer->viewport() &&
-        event->type() == QEvent::MouseButtonRelease) {
+    // Only the viewport's own object is touched here: while the window is
+    // being destroyed its members are no longer there.
+    if (event->type() == QEvent::MouseButtonRelease && introViewport_ &&
+        watched == introViewport_.data()) {
+        auto* browser = qobject_cast<QTextBrowser*>(introViewport_->parent());
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QString raw = form_.IntroViewer->anchorAt(mouse->position().toPoint());
+        const QString raw = browser ? browser->anchorAt(mouse->position().toPoint()) : QString();
         if (mouse->button() == Qt::LeftButton && !raw.isEmpty()) {
             HandleHotSpot(raw);
             return true;

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <string>
 
 class QComboBox;
@@ -84,6 +86,7 @@ class TViewsPart : public QObject {
 
     TMainForm& form_;
     TFrameViewer* screen_ = nullptr;
+    QPointer<QWidget> introViewport_;
     bool filling_ = false;
 };
 
