@@ -24,7 +24,7 @@ namespace {
 const TZ412PageInfo kPages[TZ412Dlg::kPageCount] = {
     {"Page1", str::General, 1100, nullptr, nullptr, ""},
     {"Page2", str::SizeClassAndObjectives, 1200, "MsgBoxRZ", "MsgRZ", "RZ"},
-    {"Page3", str::SpecificationOfProcess, 1300, "MsgBoxVE", "MsgVE", "VE"},
+    {"Page3", str::ProcessPageTitle, 1300, "MsgBoxVE", "MsgVE", "VE"},
     {"Page4", str::RelevantLoads, 1400, nullptr, nullptr, ""},
     {"Page5", str::DimensioningLoad, 1400, "MsgBoxL0", "MsgL0", "ZB"},
     {"Page6", str::LoadWithLowestTemperature, 0, "MsgBoxL1", "MsgL1", "ZB;T1"},

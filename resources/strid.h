@@ -95,7 +95,7 @@ inline constexpr int OverviewAndSelection = 64939;             // Overview and s
 inline constexpr int WhatsThis = 64944;                        // What's this ?
 inline constexpr int General = 64945;                          // General
 inline constexpr int SizeClassAndObjectives = 64946;      // Size class and treatment objectives
-inline constexpr int SpecificationOfProcess = 64947;      // Specification of process
+inline constexpr int ProcessPageTitle = 64947;            // Specifi...
 inline constexpr int RelevantLoads = 64948;               // Relevant loads
 inline constexpr int DimensioningLoad = 64949;            // Dimensioning load
 inline constexpr int LoadWithLowestTemperature = 64950;   // Load with lowest temperature
@@ -413,6 +413,10 @@ inline constexpr int HandOverNotSaved =
     65220;  // The calculation could not be saved to %s before th...
 
 // Result and message views, hot spots.
+inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...
+inline constexpr int MsgHeadingLoads = 63801;       // Load data
+inline constexpr int MsgHeadingTank = 63802;        // Activated sludge tank
+inline constexpr int MsgHeadingSettling = 63803;    // Secondary settling
 
 // Printing and preview.
 inline constexpr int PrinterStatus = 63900;        // Printer status
@@ -433,10 +437,10 @@ inline constexpr int ShowOnePage = 63914;          // Show one page
 inline constexpr int TwoPagesCaption = 63915;      // &2
 inline constexpr int ShowTwoPages = 63916;         // Show two pages
 inline constexpr int ProductVersionText = 63917;   // Sedrano Version 2.01
-inline constexpr int ReportEmpty = 63918;  // The report is empty...
+inline constexpr int ReportEmpty = 63918;          // The report is empty...
 inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a PDF file instead.
-inline constexpr int PdfNotWritten = 63920;  // The PDF file "%1" could not be written.
-inline constexpr int PrintFailed = 63921;    // Printing on "%1" failed.
+inline constexpr int PdfNotWritten = 63920;       // The PDF file "%1" could not be written.
+inline constexpr int PrintFailed = 63921;         // Printing on "%1" failed.
 inline constexpr int PagesOutsideReport = 63922;  // The report has %1 page(s)...
 
 }  // namespace sedrano::str

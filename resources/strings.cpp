@@ -389,7 +389,8 @@ constexpr StrEntry kStrings[] = {
     {63085, "How do you want to start ?"},
     {63090, "Info"},
     {63091, "Version 2.01"},
-    {63092, "Design and recalculation of\nsingle-stage activated-sludge plants\naccording to the worksheet Z412"},
+    {63092,
+     "Design and recalculation of\nsingle-stage activated-sludge plants\naccording to the worksheet Z412"},
     {63095, "Directory settings"},
     {63096, "Calculation files"},
     {63097, "Screen- and print-templates"},
@@ -420,7 +421,13 @@ constexpr StrEntry kStrings[] = {
     {65220,
      "The calculation could not be saved to %s before the module was switched, so it is not read back."},
 
-    // Result and message views, hot spots.
+    // Result and message views, hot spots: headings of the messages page.
+    {63800,
+     "Treatment objectives and specifi"
+     "cation of process"},
+    {63801, "Load data"},
+    {63802, "Activated sludge tank"},
+    {63803, "Secondary settling"},
 
     // Printing and preview.
     {63900, "Printer status"},

@@ -28,10 +28,10 @@
 namespace sedrano {
 
 const TTopicGroup kTopicGroups[4] = {
-    {"RZ;VE", "Treatment objectives and specification of process"},
-    {"ZB;T1;T2", "Load data"},
-    {"TTS;SF;NV;PV;PH;OV", "Activated sludge tank"},
-    {"TE;ANB;HNB;QSR", "Secondary settling"},
+    {"RZ;VE", str::MsgHeadingObjectives},
+    {"ZB;T1;T2", str::MsgHeadingLoads},
+    {"TTS;SF;NV;PV;PH;OV", str::MsgHeadingTank},
+    {"TE;ANB;HNB;QSR", str::MsgHeadingSettling},
 };
 
 namespace {
@@ -298,7 +298,7 @@ void TViewsPart::RefreshView() {
                 form_.CurModule->Exec(QStringLiteral("CheckTopics"), TExecArg(&form_.Topics), 0, 0);
             if (!any) continue;
             html += QStringLiteral("<font face=\"Arial\" size=\"14\"><b>") +
-                    QString::fromLatin1(kTopicGroups[g].Heading) + QStringLiteral(":</font><br>");
+                    LoadQStr(kTopicGroups[g].Heading) + QStringLiteral(":</font><br>");
             for (const QString& line : form_.Topics) html += line;
             if (g < 3) html += QStringLiteral("<hr><br>");
         }

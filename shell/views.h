@@ -28,7 +28,7 @@ class THostingPart;
 // The four topic groups of the messages page: topic list and heading.
 struct TTopicGroup {
     const char* Topics;
-    const char* Heading;
+    int Heading;  // string id
 };
 extern const TTopicGroup kTopicGroups[4];
 

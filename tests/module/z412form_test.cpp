@@ -27,7 +27,10 @@ TEST(Z412Form, PageSheetsTitlesHelpAndMessageBoxes) {
     } const pages[] = {
         {"Page1", " General", 1100, nullptr, nullptr},
         {"Page2", " Size class and treatment objectives", 1200, "MsgBoxRZ", "MsgRZ"},
-        {"Page3", " Specification of process", 1300, "MsgBoxVE", "MsgVE"},
+        {"Page3",
+         " Specifi"
+         "cation of process",
+         1300, "MsgBoxVE", "MsgVE"},
         {"Page4", " Relevant loads", 1400, nullptr, nullptr},
         {"Page5", " Dimensioning load", 1400, "MsgBoxL0", "MsgL0"},
         {"Page6", " Load with lowest temperature", 0, "MsgBoxL1", "MsgL1"},

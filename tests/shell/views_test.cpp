@@ -268,7 +268,7 @@ TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
     TViewsPart* views = ViewsPartOf(*form);
     views->ViewMessagesExecute();
     const QString html = form->MsgAll->HTMLText();
-    EXPECT_FALSE(html.contains("Treatment objectives and specification of process"));
+    EXPECT_FALSE(html.contains("Treatment objectives"));
     EXPECT_TRUE(html.contains("<b>Load data:</font><br>"));
     EXPECT_FALSE(html.contains("Activated sludge tank"));
     EXPECT_TRUE(html.contains("<b>Secondary settling:</font><br>"));
