@@ -44,9 +44,10 @@ void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
 
 }  // namespace
 
-TZ412Dlg::TZ412Dlg(QWidget* parent) : TMainDlg(parent) {
+TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent) {
     setObjectName(QStringLiteral("Z412Dlg"));
     FormCreate();
+    if (!deferControls) BuildControls();
 }
 
 TZ412Dlg::~TZ412Dlg() {
@@ -62,8 +63,30 @@ TZ412Dlg::~TZ412Dlg() {
 
 void TZ412Dlg::FormCreate() {
     // 1. The base form's creation has run (size, position, lists, commands).
-    // 2.
+    // 2. (the controls: CreateControls)
     CurCase = 0;
+    // 4., 5. The data module and the data sets the shell sees.
+    DataModul = std::make_unique<TDataModul>();
+    DataModul->ModulTemplPath = TemplPath.toStdString();
+    DataSetList = {&DataModul->d, &DataModul->dl, &DataModul->dp};
+    SetCaptions();
+    // 10.
+    Title = LoadQStr(str::WizardCaption);
+    FileExt = QStringLiteral(".gda");
+    setWindowTitle(Title);
+}
+
+void TZ412Dlg::CreateControls() {
+    if (controlsCreated_ || creatingControls_ || destroying_) return;
+    // The change handlers write their first choices into the working copy;
+    // controls created after the form leave the copy as it is.
+    const TPlantData keep = WorkRec;
+    BuildControls();
+    WorkRec = keep;
+}
+
+void TZ412Dlg::BuildControls() {
+    creatingControls_ = true;
     CreatePages();
     CreateCombos();
     CreateGrids();
@@ -73,10 +96,6 @@ void TZ412Dlg::FormCreate() {
         frame->SetPrompt(LoadQStr(str::Chosen));
     for (TLabelChoice* label : findChildren<TLabelChoice*>())
         label->SetCaption(LoadQStr(str::Chosen));
-    // 4., 5. The data module and the data sets the shell sees.
-    DataModul = std::make_unique<TDataModul>();
-    DataModul->ModulTemplPath = TemplPath.toStdString();
-    DataSetList = {&DataModul->d, &DataModul->dl, &DataModul->dp};
     // 6. The combo boxes' items; two change handlers run once.
     FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,
@@ -89,11 +108,8 @@ void TZ412Dlg::FormCreate() {
     FillCombo(cbxFM_1, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     FillCombo(cbxFM_2, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     // 7. is CreateGrids. 8. The captions are set as the rows are built.
-    SetCaptions();
-    // 10.
-    Title = LoadQStr(str::WizardCaption);
-    FileExt = QStringLiteral(".gda");
-    setWindowTitle(Title);
+    creatingControls_ = false;
+    controlsCreated_ = true;
 }
 
 void TZ412Dlg::CreateCombos() {
@@ -279,6 +295,7 @@ bool TZ412Dlg::EditData(const QString& key, std::int32_t pageNo, std::int32_t mo
 }
 
 void TZ412Dlg::EditBegin(const QString& key, std::int32_t pageNo, std::int32_t mode) {
+    CreateControls();
     WorkRec = DataModul->Rec;
     // A key that names no input counts as no key.
     TVarFrameBase* frame = key.isEmpty() ? nullptr : ControlOfAnchor(key);
@@ -423,7 +440,7 @@ QString Z412ModuleCaption() {
 
 TMainDlg* CreateBuiltInModule(const QString& name, QWidget* parent) {
     if (name.compare(Z412ModuleName(), Qt::CaseInsensitive) != 0) return nullptr;
-    return new TZ412Dlg(parent);
+    return new TZ412Dlg(parent, /*deferControls=*/true);
 }
 
 }  // namespace sedrano

@@ -58,7 +58,10 @@ class TZ412Dlg : public TMainDlg {
     // FormCreate: every text from the string table, the page sheets with
     // their titles, help contexts and message boxes, the combo boxes, grids
     // and actions, the data module and the pages the page groups register.
-    explicit TZ412Dlg(QWidget* parent = nullptr);
+    // With `deferControls` the pages and their controls wait for the first
+    // edit (CreateControls); the commands that need no page work without
+    // them. The program's module is created so, to start quickly.
+    explicit TZ412Dlg(QWidget* parent = nullptr, bool deferControls = false);
     ~TZ412Dlg() override;  // FormDestroy
 
     // --- Fields --------------------------------------------------------------
@@ -116,6 +119,11 @@ class TZ412Dlg : public TMainDlg {
     // The folder "Use as standard values" writes to and "INITDATA" reads from.
     QString DefaultsFilePath() const;
 
+    // The pages, combo boxes, grids and inputs, unless they are there already.
+    // Creating them later leaves `WorkRec` as it was.
+    void CreateControls();
+    bool ControlsCreated() const { return controlsCreated_; }
+
     // --- Operations the pages call -------------------------------------------------
     void RefreshPage();
     void ClearCopyFlows();
@@ -154,6 +162,7 @@ class TZ412Dlg : public TMainDlg {
 
   private:
     void FormCreate();
+    void BuildControls();
     void CreatePages();
     void CreateCombos();
     void CreateGrids();
@@ -162,6 +171,8 @@ class TZ412Dlg : public TMainDlg {
     void SetMessageTarget(int page);
 
     bool destroying_ = false;
+    bool controlsCreated_ = false;
+    bool creatingControls_ = false;
     TZ412Par* paramDlg_ = nullptr;
 };
 

@@ -172,6 +172,7 @@ std::uint8_t TZ412Dlg::LoadCaseOfPage(std::uint8_t page) {
 }
 
 void TZ412Dlg::UpdatePages() {
+    CreateControls();
     WorkRec.LC[0].Flags |= FlagsBit::Active;
     WorkRec.LC[2].Flags |= FlagsBit::Active;
     PageSheets[10]->SetEnabled(WorkRec.RT > 1);
@@ -190,6 +191,7 @@ void TZ412Dlg::UpdatePages() {
 }
 
 void TZ412Dlg::UpdateNavigation() {
+    CreateControls();
     TMainDlg::UpdateNavigation();
     const int page = PageControl1->ActivePageIndex();
     setWindowTitle(LoadQStr(str::WizardCaption) + QStringLiteral(" - ") + LoadQStr(str::Page) +
@@ -211,6 +213,7 @@ void TZ412Dlg::SetMessageTarget(int page) {
 }
 
 void TZ412Dlg::LoadPage() {
+    CreateControls();
     CurCase = LoadCaseOfPage(CurrentPage);
     Loading = true;
     LoadsMode = (WorkRec.LC[0].Flags & FlagsBit::Loads) ? 1 : 0;
@@ -228,6 +231,7 @@ void TZ412Dlg::LoadPage() {
 }
 
 void TZ412Dlg::UpdatePage() {
+    CreateControls();
     if (CurrentPage >= kPageCount || destroying_) return;
     bool ran = false;
     for (const z412::PageDef* def : z412::Registry::Instance().Pages(CurrentPage)) {

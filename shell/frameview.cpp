@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace sedrano {
 
@@ -16,6 +17,33 @@ TLinkBrowser::TLinkBrowser(QWidget* parent) : QTextBrowser(parent) {
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (setting_) return;
+        hasWaiting_ = false;
+        waiting_.clear();
+        showsLoaded_ = false;
+    });
+}
+
+void TLinkBrowser::LoadPage(const QString& html) {
+    waiting_ = html;
+    hasWaiting_ = true;
+    showsLoaded_ = true;
+    if (isVisible()) ShowLoadedPage();
+}
+
+void TLinkBrowser::ShowLoadedPage() {
+    if (!hasWaiting_) return;
+    hasWaiting_ = false;
+    setting_ = true;
+    setHtml(waiting_);
+    setting_ = false;
+    waiting_.clear();
+}
+
+void TLinkBrowser::showEvent(QShowEvent* event) {
+    ShowLoadedPage();
+    QTextBrowser::showEvent(event);
 }
 
 void TLinkBrowser::mousePressEvent(QMouseEvent* event) {
@@ -117,27 +145,67 @@ bool ReadText(const QString& fileName, QString& text, QString* error) {
 
 }  // namespace
 
+namespace {
+
+// The frames' files of a frame set read from `folder`, with their texts.
+std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QString& folder) {
+    std::vector<TFrameViewer::TReadFile> frames;
+    for (const TFrameSpec& spec : set.Frames) {
+        TFrameViewer::TReadFile f;
+        f.File = QDir(folder).absoluteFilePath(spec.Source);
+        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, nullptr);
+        if (!f.Read) f.Text.clear();
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+}  // namespace
+
+bool ProbeFrameFile(const QString& fileName, QString& mainFile, QString* error) {
+    QString text;
+    if (!ReadText(fileName, text, error)) return false;
+    mainFile.clear();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    for (const TFrameSpec& spec : ParseFrameSet(text).Frames) {
+        if (spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
+            mainFile = QDir(folder).absoluteFilePath(spec.Source);
+            break;
+        }
+    }
+    return true;
+}
+
 bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
     QString text;
     if (!ReadText(fileName, text, error)) return false;
     const QString folder = QFileInfo(fileName).absolutePath();
     const TFrameSet set = ParseFrameSet(text);
+    std::vector<TReadFile> read{{fileName, text, true}};
+    const auto frames = ReadFrames(set, folder);
+    read.insert(read.end(), frames.begin(), frames.end());
+    const bool untouched = !browsers_.empty() &&
+                           std::all_of(browsers_.begin(), browsers_.end(),
+                                       [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); });
+    if (untouched && read == loaded_ && root_ == loadedRoot_) return true;
+
     Clear();
     if (set.Frames.empty()) {
         TLinkBrowser* b = AddBrowser(this);
         b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->setHtml(text);
+        b->LoadPage(text);
         content_ = b;
     } else {
         auto* splitter = new QSplitter(set.Rows ? Qt::Vertical : Qt::Horizontal, this);
-        for (const TFrameSpec& spec : set.Frames) {
+        for (std::size_t i = 0; i < set.Frames.size(); ++i) {
+            const TFrameSpec& spec = set.Frames[i];
+            const TReadFile& frame = frames[i];
+            const QString& file = frame.File;
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
-            const QString file = QDir(folder).absoluteFilePath(spec.Source);
-            QString page;
-            if (!spec.Source.isEmpty() && ReadText(file, page, nullptr)) {
+            if (frame.Read) {
                 b->setSearchPaths({QFileInfo(file).absolutePath()});
-                b->setHtml(page);
+                b->LoadPage(frame.Text);
             }
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
                 main_ = b;
@@ -148,6 +216,8 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
         content_ = splitter;
     }
     layout_->addWidget(content_);
+    loaded_ = std::move(read);
+    loadedRoot_ = root_;
     return true;
 }
 

@@ -24,6 +24,15 @@ class TLinkBrowser : public QTextBrowser {
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
 
+    // A page to show: it is set when the browser is first shown (or at
+    // ShowLoadedPage), not before, so a page nobody looks at costs nothing.
+    // Anything else written into the browser in between replaces it.
+    void LoadPage(const QString& html);
+    // Sets the page LoadPage gave now, if it is still waiting.
+    void ShowLoadedPage();
+    // The browser shows (or will show) what LoadPage gave it, nothing since.
+    bool ShowsLoadedPage() const { return showsLoaded_; }
+
   signals:
     // The raw text of a clicked link.
     void HotSpotClick(const QString& raw);
@@ -31,6 +40,7 @@ class TLinkBrowser : public QTextBrowser {
     void HotSpotCovered(const QString& raw);
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,6 +48,10 @@ class TLinkBrowser : public QTextBrowser {
   private:
     QString pressed_;
     QString covered_;
+    QString waiting_;
+    bool hasWaiting_ = false;
+    bool showsLoaded_ = false;
+    bool setting_ = false;
 };
 
 // A frame of a frame set.
@@ -54,6 +68,11 @@ struct TFrameSet {
 };
 TFrameSet ParseFrameSet(const QString& html);
 
+// Reads `fileName` as TFrameViewer::LoadFile would, without showing it:
+// false (with the reason in `error`) when it cannot be read; else
+// `mainFile` is the file of its frame "Main" ("" when it has none).
+bool ProbeFrameFile(const QString& fileName, QString& mainFile, QString* error = nullptr);
+
 class TFrameViewer : public QWidget {
     Q_OBJECT
   public:
@@ -61,6 +80,8 @@ class TFrameViewer : public QWidget {
 
     // Loads a file: a frame set becomes its frames, anything else one page.
     // False when the file cannot be read (the previous content stays).
+    // The same file again, with the same text in it and its frames, while
+    // every page still shows what was loaded, is not laid out a second time.
     bool LoadFile(const QString& fileName, QString* error = nullptr);
 
     // The browser of the frame named "Main" (without regard to case), or
@@ -77,6 +98,14 @@ class TFrameViewer : public QWidget {
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);
 
+    // A file as LoadFile read it.
+    struct TReadFile {
+        QString File;
+        QString Text;
+        bool Read = false;
+        bool operator==(const TReadFile&) const = default;
+    };
+
   signals:
     void HotSpotClick(const QString& raw);
     void HotSpotCovered(const QString& raw);
@@ -84,6 +113,11 @@ class TFrameViewer : public QWidget {
   private:
     TLinkBrowser* AddBrowser(QWidget* parent);
     void Clear();
+
+    // What the last LoadFile read: the file, then each frame's file, with
+    // their texts.
+    std::vector<TReadFile> loaded_;
+    QString loadedRoot_;
 
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;

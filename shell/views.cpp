@@ -194,14 +194,14 @@ void TViewsPart::LoadTemplates(const QString& folder) {
 
 bool TViewsPart::SetScreenTemplate(const QString& fileName) {
     QString error;
-    TFrameViewer probe;
+    QString mainFile;
     // Read everything first, so a file that cannot be read changes nothing.
-    if (!QFileInfo(fileName).isFile() || !probe.LoadFile(fileName, &error)) {
+    if (!QFileInfo(fileName).isFile() || !ProbeFrameFile(fileName, mainFile, &error)) {
         ShowError(QStringLiteral("Cannot read the template %1: %2")
                       .arg(fileName, error.isEmpty() ? QStringLiteral("no such file") : error));
         return false;
     }
-    const QString templateFile = probe.MainFrame() ? probe.MainFrameFile() : fileName;
+    const QString templateFile = mainFile.isEmpty() ? fileName : mainFile;
     std::string bytes;
     if (!ReadTemplate(templateFile, bytes)) return false;
     screen_->LoadFile(fileName);

@@ -376,5 +376,63 @@ TEST_F(Z412Edit, CopiesFromTheDesignLoadCase) {
     EXPECT_EQ(WordAt(w, Lc(1, Off::Flags)), 0x0010);
 }
 
+// The program's module creates its pages on the first edit. Until then the
+// commands work without them; the first edit then opens, shows and takes
+// input exactly as a form whose pages were there from the start.
+TEST(Z412DeferredControls, TheFirstEditBehavesAsWithPagesFromTheStart) {
+    std::unique_ptr<TMainDlg> created(CreateBuiltInModule("Z412"));
+    auto* deferred = dynamic_cast<TZ412Dlg*>(created.get());
+    ASSERT_NE(deferred, nullptr);
+    TZ412Dlg eager;
+    EXPECT_TRUE(eager.ControlsCreated());
+    EXPECT_FALSE(deferred->ControlsCreated());
+
+    struct Result {
+        int page = -1;
+        QString caption;
+        bool focusInInput = false;
+        QByteArray record;
+        QStringList advice;
+        QString info;
+    };
+    auto run = [](TZ412Dlg& dlg) {
+        Result r;
+        EXPECT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+        dlg.DataModul->Rec.RZ = 0x13;  // nitrification and denitrification
+        dlg.DataModul->Rec.RT = 1;
+        dlg.UpdateTables();
+        QStringList topics{"TTS;SF;NV;PV;PH;OV"};
+        dlg.Exec("CheckTopics", TExecArg(&topics), 0, 0);
+        r.advice = topics;
+        r.info = dlg.GetInfo("RZ");
+        ScopedModalRunner runner([&](QDialog&) {
+            r.page = dlg.PageControl1->ActivePageIndex();
+            r.caption = dlg.windowTitle();
+            QApplication::setActiveWindow(&dlg);
+            auto* frame = dlg.ControlOfAnchor("VBB");
+            r.focusInInput = frame && QApplication::focusWidget() == frame->Edit;
+            frame->Edit->selectAll();
+            QTest::keyClicks(frame->Edit, QStringLiteral("4321"));
+            dlg.DlgOK->trigger();
+            return TMainDlg::mrCancel;
+        });
+        EXPECT_TRUE(dlg.Exec("EDIT", TExecArg(QStringLiteral("VBB")), 1, 1));
+        r.record =
+            QByteArray(reinterpret_cast<const char*>(&dlg.DataModul->Rec), sizeof(TPlantData));
+        return r;
+    };
+    const Result a = run(eager);
+    const Result b = run(*deferred);
+    EXPECT_TRUE(deferred->ControlsCreated());
+    EXPECT_EQ(b.page, 13);
+    EXPECT_EQ(b.page, a.page);
+    EXPECT_EQ(b.caption, a.caption);
+    EXPECT_EQ(b.focusInInput, a.focusInInput);
+    EXPECT_EQ(b.advice, a.advice);
+    EXPECT_EQ(b.info, a.info);
+    EXPECT_EQ(b.record, a.record);
+    EXPECT_TRUE(deferred->DataModified);
+}
+
 }  // namespace
 }  // namespace sedrano::test

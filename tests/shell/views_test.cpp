@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,59 @@ TEST(LinkBrowser, AClickReportsTheLinkTextUnmangled) {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toString(), raw);
+}
+
+// A page is set into its browser when the viewer shows it, once; output
+// written before that replaces it; the same unchanged file loaded again keeps
+// the browsers, anything written since or a changed file loads anew.
+TEST(FrameViewer, PagesAreSetWhenShownAndReloadedOnlyWhenSomethingChanged) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/page.htm";
+    auto write = [&](const QByteArray& text) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("<p>template text</p>");
+    TFrameViewer viewer;
+    viewer.resize(400, 300);
+    ASSERT_TRUE(viewer.LoadFile(file));
+    TLinkBrowser* first = viewer.ActiveViewer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->ShowsLoadedPage());
+    EXPECT_TRUE(first->toPlainText().isEmpty());  // nobody has looked yet
+
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(first->toPlainText(), "template text");
+
+    // Again, unchanged: the same browser, nothing laid out anew.
+    ASSERT_TRUE(viewer.LoadFile(file));
+    EXPECT_EQ(viewer.ActiveViewer(), first);
+    EXPECT_EQ(first->toPlainText(), "template text");
+
+    // Output written into it: the next load brings the template back.
+    first->setHtml("<p>generated</p>");
+    EXPECT_FALSE(first->ShowsLoadedPage());
+    ASSERT_TRUE(viewer.LoadFile(file));
+    TLinkBrowser* second = viewer.ActiveViewer();
+    ASSERT_NE(second, first);
+    QTRY_COMPARE(second->toPlainText(), QString("template text"));
+
+    // A changed file loads anew.
+    write("<p>changed text</p>");
+    ASSERT_TRUE(viewer.LoadFile(file));
+    QTRY_COMPARE(viewer.ActiveViewer()->toPlainText(), QString("changed text"));
+
+    // Output written while the viewer is hidden stays when it is shown.
+    viewer.hide();
+    write("<p>hidden template</p>");
+    ASSERT_TRUE(viewer.LoadFile(file));
+    viewer.ActiveViewer()->setHtml("<p>generated while hidden</p>");
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.ActiveViewer()->toPlainText(), "generated while hidden");
 }
 
 // --- Views in a window ------------------------------------------------------------
@@ -258,6 +312,10 @@ TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
     ASSERT_TRUE(views->SetScreenTemplate(root + "/f/frames.gst"));
     EXPECT_EQ(form->ScreenTemplateFile, root + "/f/body.gst");
     views->ViewResultExecute();
+    // The frames show their pages once the window shows them.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
     ASSERT_EQ(views->ScreenViewer()->Browsers().size(), 2u);
     EXPECT_TRUE(views->ScreenViewer()->Browsers()[0]->toPlainText().contains("navigation"));
     EXPECT_TRUE(views->ScreenViewer()->MainFrame()->toPlainText().contains("generated body"));
