@@ -23,6 +23,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
+#include "platform/qt/styleicon.h"
 #include "resources/strid.h"
 
 namespace sedrano {
@@ -155,9 +156,9 @@ void TMainDlg::CreateNavigation() {
     connect(DlgNext, &QAction::triggered, this, &TMainDlg::DlgNextExecute);
     connect(DlgPrevious, &QAction::triggered, this, &TMainDlg::DlgPreviousExecute);
     connect(DlgRefresh, &QAction::triggered, this, &TMainDlg::DlgRefreshExecute);
-    DlgPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    DlgNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    DlgOK->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    DlgPrevious->setIcon(StyleIcon(QStyle::SP_ArrowLeft));
+    DlgNext->setIcon(StyleIcon(QStyle::SP_ArrowRight));
+    DlgOK->setIcon(StyleIcon(QStyle::SP_DialogApplyButton));
 
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPixelSize(12);

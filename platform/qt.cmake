@@ -11,4 +11,5 @@ sedrano_qt_library(platform_qt
     qt/htmllabel.cpp
     qt/modal.cpp
     qt/pagecontrol.cpp
+    qt/styleicon.cpp
   DEPS resources_strings Qt6::Widgets)

@@ -11,6 +11,7 @@
 
 #include "platform/qt/modal.h"
 #include "platform/qt/qstrings.h"
+#include "platform/qt/styleicon.h"
 #include "resources/strid.h"
 #include "shell/paths.h"
 #include "shell/prompts.h"
@@ -23,7 +24,7 @@ TDirectoryEdit::TDirectoryEdit(const QString& name, QWidget* parent) : QWidget(p
     Edit->setObjectName(name + QStringLiteral("Text"));
     Button = new QToolButton(this);
     Button->setObjectName(name + QStringLiteral("Button"));
-    Button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Button->setIcon(StyleIcon(QStyle::SP_DirOpenIcon));
     Button->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,6 +30,7 @@
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
+#include "platform/qt/styleicon.h"
 #include "report/report.h"
 #include "resources/strid.h"
 #include "shell/paths.h"
@@ -112,7 +113,7 @@ constexpr const char* kHelpContextProperty = "sedranoHelpContext";
 QIcon StandardIcon(QStyle::StandardPixmap which) {
     static std::map<int, QIcon> icons;
     auto it = icons.find(int(which));
-    if (it == icons.end()) it = icons.emplace(int(which), qApp->style()->standardIcon(which)).first;
+    if (it == icons.end()) it = icons.emplace(int(which), StyleIcon(which)).first;
     return it->second;
 }
 
