@@ -58,20 +58,28 @@ void SetLayoutFont(QPainter& painter, const QString& family, double points) {
     painter.setFont(font);
 }
 
-TPageRenderer::TPageRenderer() : doc_(NewDocument()), paper_(A4()) {
-    ApplyLayout();
+TPageRenderer::TPageRenderer() : paper_(A4()) {}
+
+QTextDocument& TPageRenderer::Doc() const {
+    // The document (and the font it lays out with) is made when it is first
+    // needed: a window that never prints pays nothing for it.
+    if (!doc_) {
+        doc_ = NewDocument();
+        ApplyLayout();
+    }
+    return *doc_;
 }
 
 TPageRenderer::~TPageRenderer() = default;
 
 void TPageRenderer::LoadHtml(const QString& html) {
-    doc_->setHtml(html);
+    Doc().setHtml(html);
     ApplyLayout();
 }
 
 std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     auto copy = std::make_unique<TPageRenderer>();
-    std::unique_ptr<QTextDocument> doc(doc_->clone());
+    std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
     copy->doc_ = std::move(doc);
     copy->paper_ = paper_;
@@ -92,6 +100,7 @@ void TPageRenderer::SetMargins(const TPrintMargins& margins) {
 }
 
 void TPageRenderer::ApplyLayout() const {
+    if (!doc_) return;  // applied when the document is made
     QTextFrameFormat fmt = doc_->rootFrame()->frameFormat();
     fmt.setLeftMargin(CmToLayout(margins_.Left));
     fmt.setRightMargin(CmToLayout(margins_.Right));
@@ -102,11 +111,11 @@ void TPageRenderer::ApplyLayout() const {
 }
 
 bool TPageRenderer::IsEmpty() const {
-    return doc_->isEmpty();
+    return !doc_ || doc_->isEmpty();
 }
 
 int TPageRenderer::PageCount() const {
-    return doc_->pageCount();
+    return Doc().pageCount();
 }
 
 bool TPageRenderer::PageEvent(int pageNum) const {
@@ -126,7 +135,7 @@ bool TPageRenderer::DrawPage(QPainter& painter, int page) const {
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = view;
     ctx.palette.setColor(QPalette::Text, Qt::black);
-    doc_->documentLayout()->draw(&painter, ctx);
+    Doc().documentLayout()->draw(&painter, ctx);
     painter.restore();
 
     bool stop = false;

@@ -101,13 +101,14 @@ class TPageRenderer {
     int Format() const;
 
     // The document, for tests and the benchmark.
-    const QTextDocument& Document() const { return *doc_; }
+    const QTextDocument& Document() const { return Doc(); }
 
   private:
+    QTextDocument& Doc() const;
     void ApplyLayout() const;
     bool PageEvent(int pageNum) const;
 
-    std::unique_ptr<QTextDocument> doc_;
+    mutable std::unique_ptr<QTextDocument> doc_;  // made by Doc()
     QSizeF paper_;
     TPrintMargins margins_;
     TPageEvents events_;
