@@ -10,6 +10,12 @@
 //     memory_ratio  resident memory growth from before the window to the
 //                   end of the first idle, main / bare
 //     main_ms, bare_ms, main_kb, bare_kb  the figures themselves
+//     frame_time_ratio, frame_memory_ratio  the same for a plain QMainWindow
+//                   with what the program's window must hold around its
+//                   viewer (its menus, four toolbars with their icons and
+//                   combo boxes, the status bar) and nothing else: how far
+//                   the bare window is from any window of that shape
+//     frame_ms, frame_kb  its figures
 //   BM_MainWindowToFirstIdle: many windows one after the other in one
 //   process (everything already loaded: the windows' own cost)
 //     warm_time_ratio  main window time / bare window time (per window,
@@ -23,16 +29,22 @@
 // in a temporary folder.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +54,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "platform/qt/styleicon.h"
 #include "shell/mainform.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
@@ -78,6 +91,48 @@ std::unique_ptr<QMainWindow> BareWindow() {
     auto w = std::make_unique<QMainWindow>();
     auto* viewer = new QTextBrowser(w.get());
     w->setCentralWidget(viewer);
+    w->resize(g_windowSize);
+    w->show();
+    viewer->setSearchPaths({g_programDir});
+    viewer->setSource(QUrl::fromLocalFile(g_programDir + "/intro.htm"));
+    RunUntilIdle([] { return true; });
+    return w;
+}
+
+// A plain window of the program window's shape: its menus with as many
+// entries, the four toolbars with their buttons, icons and combo boxes, the
+// status bar, and the viewer with the start page; none of the program.
+std::unique_ptr<QMainWindow> FrameWindow() {
+    auto w = std::make_unique<QMainWindow>();
+    auto* viewer = new QTextBrowser(w.get());
+    w->setCentralWidget(viewer);
+    const int entries[] = {13, 3, 3, 2, 2};  // File (with Templates), Edit, View, Settings, Help
+    for (int m = 0; m < 5; ++m) {
+        QMenu* menu = w->menuBar()->addMenu(QStringLiteral("&Menu %1").arg(m + 1));
+        for (int a = 0; a < entries[m]; ++a) menu->addAction(QStringLiteral("Entry %1").arg(a + 1));
+    }
+    auto addBar = [&](int icons) {
+        QToolBar* bar = w->addToolBar(QString());
+        bar->setIconSize(QSize(16, 16));
+        for (int a = 0; a < icons; ++a)
+            bar->addAction(StyleIcon(QStyle::SP_FileIcon), QStringLiteral("Tool %1").arg(a + 1));
+        return bar;
+    };
+    addBar(5);
+    QToolBar* module = addBar(1);
+    auto* modules = new QComboBox(module);
+    modules->setFixedWidth(200);
+    module->addWidget(modules);
+    w->addToolBarBreak();
+    QToolBar* report = addBar(2);
+    for (int width : {145, 143}) {
+        auto* box = new QComboBox(report);
+        box->setEditable(true);
+        box->setFixedWidth(width);
+        report->addWidget(box);
+    }
+    addBar(1);
+    w->statusBar()->setSizeGripEnabled(true);
     w->resize(g_windowSize);
     w->show();
     viewer->setSearchPaths({g_programDir});
@@ -180,6 +235,8 @@ int ChildMain(const QString& which) {
     std::unique_ptr<QMainWindow> window;
     if (which == "main") {
         window = MainWindow();
+    } else if (which == "frame") {
+        window = FrameWindow();
     } else {
         window = BareWindow();
     }
@@ -191,14 +248,17 @@ int ChildMain(const QString& which) {
 }
 
 void BM_StartUpToFirstIdle(benchmark::State& state) {
-    double mainMs = 0, bareMs = 0, mainBytes = 0, bareBytes = 0;
+    double mainMs = 0, bareMs = 0, mainBytes = 0, bareBytes = 0, frameMs = 0, frameBytes = 0;
     for (auto _ : state) {
         const StartUp bare = RunChild("bare");
         const StartUp main = RunChild("main");
+        const StartUp frame = RunChild("frame");
         bareMs += bare.Ms;
         mainMs += main.Ms;
+        frameMs += frame.Ms;
         bareBytes += bare.Bytes;
         mainBytes += main.Bytes;
+        frameBytes += frame.Bytes;
     }
     const double n = double(state.iterations());
     state.counters["main_ms"] = mainMs / n;
@@ -207,6 +267,10 @@ void BM_StartUpToFirstIdle(benchmark::State& state) {
     state.counters["bare_kb"] = bareBytes / n / 1024;
     state.counters["time_ratio"] = bareMs > 0 ? mainMs / bareMs : 0.0;
     state.counters["memory_ratio"] = bareBytes > 0 ? mainBytes / bareBytes : 0.0;
+    state.counters["frame_ms"] = frameMs / n;
+    state.counters["frame_kb"] = frameBytes / n / 1024;
+    state.counters["frame_time_ratio"] = bareMs > 0 ? frameMs / bareMs : 0.0;
+    state.counters["frame_memory_ratio"] = bareBytes > 0 ? frameBytes / bareBytes : 0.0;
 }
 BENCHMARK(BM_StartUpToFirstIdle)->Unit(benchmark::kMillisecond)->Iterations(12);
 
