@@ -27,6 +27,11 @@
 //
 // Runs on Qt's offscreen platform with its home, settings and program folder
 // in a temporary folder.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
@@ -46,10 +51,6 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

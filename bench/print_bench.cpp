@@ -4,6 +4,10 @@
 //
 // BM_PrintRatio runs both in each iteration and reports `ratio`: our time
 // divided by QTextDocument::print's.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -11,9 +15,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <chrono>
-#include <cstdlib>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 

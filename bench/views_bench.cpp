@@ -8,14 +8,15 @@
 //
 // Runs on Qt's offscreen platform with its home, settings and program folder
 // in a temporary folder.
+#include <cstdlib>
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 

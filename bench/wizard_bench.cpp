@@ -4,9 +4,10 @@
 // the oxygen grid) and the window repaints, on Qt's offscreen platform.
 //
 // Run: wizard_bench --benchmark_filter=BM_ConfirmInput
+#include <cstdlib>
+
 #include <QApplication>
 #include <QTest>
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 

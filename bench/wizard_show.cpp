@@ -4,11 +4,12 @@
 // rectangular, bladerect, flight, carbon, nitrification, deni, biop,
 // precipitation, precipbiop, selector, stabilisation, large, or bod (the
 // full plant on BOD basis; default full).
-#include <QApplication>
-#include <QString>
 #include <cstdlib>
 #include <map>
 #include <string>
+
+#include <QApplication>
+#include <QString>
 
 #include "module/z412dlg.h"
 #include "plant/calc.h"

@@ -1,11 +1,12 @@
 #include "module/editfloat.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
-#include <cfloat>
-#include <cmath>
 
 #include "platform/numtext.h"
 

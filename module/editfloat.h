@@ -16,8 +16,9 @@
 // Values are held as double.
 #pragma once
 
-#include <QLineEdit>
 #include <cstdint>
+
+#include <QLineEdit>
 
 #include "platform/qt/colors.h"
 

@@ -3,9 +3,10 @@
 // place, as the command table says.
 #pragma once
 
+#include <cstddef>
+
 #include <QString>
 #include <QStringList>
-#include <cstddef>
 
 class QIODevice;
 

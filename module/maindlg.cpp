@@ -1,5 +1,7 @@
 #include "module/maindlg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,7 +14,6 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "module/editfloat.h"
 #include "module/varframe.h"

@@ -10,11 +10,12 @@
 // interface between the shell and module libraries: do not reorder them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
-#include <cstdint>
-#include <vector>
 
 #include "module/execarg.h"
 

@@ -8,8 +8,9 @@
 // 8-point text.
 #pragma once
 
-#include <QFrame>
 #include <cstdint>
+
+#include <QFrame>
 
 namespace sedrano {
 

@@ -3,9 +3,10 @@
 // dimensions on one sheet per tank type, page 10 the scraper on one sheet per
 // scraper arrangement. Every page recalculates the tank (CalcClarifier for
 // the design load) on the working copy and shows its zones, flows and advice.
+#include <cstddef>
+
 #include <QPainter>
 #include <QPainterPath>
-#include <cstddef>
 
 #include "module/editfloat.h"
 #include "module/z412results.h"

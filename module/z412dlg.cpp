@@ -3,14 +3,15 @@
 // and the copies from the design load case.
 #include "module/z412dlg.h"
 
+#include <cstring>
+#include <sstream>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMessageBox>
 #include <QWhatsThis>
-#include <cstring>
-#include <sstream>
 
 #include "module/labels.h"
 #include "module/varframe.h"

@@ -18,12 +18,13 @@
 //                     (registered through z412rows.h)
 #pragma once
 
-#include <QPointer>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
 #include "module/maindlg.h"
 #include "plant/plantdata.h"

@@ -2,11 +2,12 @@
 // process, and the relevant load cases. Their rows, their load steps, the
 // special handlers (the objectives cascade, the process and tank lists) and
 // their live results (the advice of pages 1 and 2).
+#include <cmath>
+#include <cstddef>
+
 #include <QDate>
 #include <QGroupBox>
 #include <QScrollArea>
-#include <cmath>
-#include <cstddef>
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"

@@ -7,12 +7,13 @@
 // temperature of every page; the live results prepare the case (loads from
 // concentrations or back), take over what the case copies from the design
 // case, and show the flows and the influent of pages 5 to 7.
-#include <QGroupBox>
 #include <cstddef>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <QGroupBox>
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"

@@ -1,9 +1,10 @@
 #include "module/z412par.h"
 
+#include <algorithm>
+
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <algorithm>
 
 #include "module/editfloat.h"
 #include "plant/plantdata.h"

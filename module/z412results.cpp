@@ -1,8 +1,9 @@
 #include "module/z412results.h"
 
+#include <unordered_map>
+
 #include <QHash>
 #include <QPointer>
-#include <unordered_map>
 
 #include "module/editfloat.h"
 #include "platform/qt/dpi.h"

@@ -2,9 +2,10 @@
 // message box of the page shown.
 #pragma once
 
-#include <QString>
 #include <initializer_list>
 #include <vector>
+
+#include <QString>
 
 #include "module/varframe.h"
 #include "module/z412dlg.h"

@@ -1,14 +1,15 @@
 #include "module/z412rows.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QMap>
 #include <QRadioButton>
-#include <cmath>
-#include <cstring>
-#include <string>
 
 #include "module/editfloat.h"
 #include "module/labels.h"

@@ -53,13 +53,14 @@
 // Nothing ever blocks signals.
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include <QString>
 
 #include "plant/plantdata.h"
 

@@ -1,5 +1,8 @@
 #include "print/pagerenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPageSize>
@@ -8,8 +11,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
-#include <algorithm>
-#include <cmath>
 
 namespace sedrano {
 namespace {

@@ -12,11 +12,12 @@
 // footer event (on the bottom margin band).
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
-#include <functional>
-#include <memory>
 
 class QPainter;
 class QPagedPaintDevice;

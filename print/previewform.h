@@ -7,9 +7,10 @@
 // The placement and zoom rules are the pure functions of previewlayout.h.
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QPoint>
-#include <memory>
 
 #include "print/pagerenderer.h"
 #include "print/previewlayout.h"

@@ -1,10 +1,11 @@
 #include "print/printjob.h"
 
+#include <algorithm>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <algorithm>
 
 #include "platform/qt/qstrings.h"
 #include "print/pagerenderer.h"

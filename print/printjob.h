@@ -2,9 +2,10 @@
 // (a printer or a PDF file) and the failures a user is told about.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <memory>
+
+#include <QString>
 
 class QPrinter;
 class QWidget;

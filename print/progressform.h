@@ -8,8 +8,9 @@
 // only ask to cancel: the form closes when the run returns.
 #pragma once
 
-#include <QDialog>
 #include <functional>
+
+#include <QDialog>
 
 #include "print/pagerenderer.h"
 

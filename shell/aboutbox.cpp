@@ -1,5 +1,7 @@
 #include "shell/aboutbox.h"
 
+#include <cmath>
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "platform/qt/qstrings.h"
 #include "resources/strid.h"

@@ -1,7 +1,8 @@
 #include "shell/filecommands.h"
 
-#include <QFileInfo>
 #include <algorithm>
+
+#include <QFileInfo>
 
 #include "module/maindlg.h"
 #include "platform/fileio.h"

@@ -20,9 +20,10 @@
 //     success.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
+
+#include <QString>
 
 class QWidget;
 

@@ -1,5 +1,7 @@
 #include "shell/frameview.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace sedrano {
 

@@ -9,10 +9,11 @@
 // that receives generated output.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
-#include <vector>
 
 class QSplitter;
 class QVBoxLayout;

@@ -4,10 +4,11 @@
 // DataSets, FileId, CalcOpen, OutputMode).
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <map>
 #include <string>
+
+#include <QObject>
+#include <QString>
 
 #include "shell/filecommands.h"
 #include "shell/modulehost.h"

@@ -1,8 +1,9 @@
 // The program's start: directories, regional number settings, the main
 // window, the message loop, and the write-back of the folders at the end.
+#include <cstdio>
+
 #include <QApplication>
 #include <QLocale>
-#include <cstdio>
 
 #include "platform/numtext.h"
 #include "platform/qt/help.h"

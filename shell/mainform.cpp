@@ -1,6 +1,12 @@
 // The main window's creation: actions, menus, toolbars, pages and settings.
 #include "shell/mainform.h"
 
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <string>
+#include <string_view>
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -18,11 +24,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <exception>
-#include <map>
-#include <string>
-#include <string_view>
 
 #include "platform/qt/colors.h"
 #include "platform/qt/help.h"

@@ -39,14 +39,15 @@
 // the switches, the directories, help and the About box.
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 
 #include "platform/memtable.h"
 #include "shell/recentfiles.h"

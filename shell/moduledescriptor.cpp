@@ -1,8 +1,9 @@
 #include "shell/moduledescriptor.h"
 
+#include <stdexcept>
+
 #include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace sedrano {
 namespace {

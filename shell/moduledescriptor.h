@@ -5,9 +5,10 @@
 // content, decides which module is created.
 #pragma once
 
+#include <memory>
+
 #include <QLibrary>
 #include <QString>
-#include <memory>
 
 namespace sedrano {
 

@@ -1,8 +1,9 @@
 #include "shell/modulehost.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "module/maindlg.h"
 #include "module/moduleapi.h"

@@ -23,13 +23,14 @@
 // data of an earlier run.
 #pragma once
 
-#include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <QString>
+#include <QWidget>
 
 #include "module/execarg.h"
 #include "platform/memtable.h"

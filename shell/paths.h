@@ -20,8 +20,9 @@
 // that is empty or relative: never a relative or root path.
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 namespace sedrano {
 

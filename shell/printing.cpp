@@ -1,11 +1,12 @@
 #include "shell/printing.h"
 
+#include <exception>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <exception>
 
 #include "platform/qt/qstrings.h"
 #include "print/pagedecor.h"

@@ -1,9 +1,10 @@
 #include "shell/settings.h"
 
-#include <QSettings>
-#include <QtEndian>
 #include <array>
 #include <cstdint>
+
+#include <QSettings>
+#include <QtEndian>
 
 namespace sedrano {
 namespace {

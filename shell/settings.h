@@ -8,12 +8,13 @@
 // Tests point the store at a file of their own with ScopedSettingsFile.
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
 class QSettings;
 

@@ -3,9 +3,10 @@
 // its first idle cycle and acts on Choice() and SelectedFile() after OK.
 #pragma once
 
+#include <cstdint>
+
 #include <QDialog>
 #include <QStringList>
-#include <cstdint>
 
 class QLabel;
 class QListWidget;

@@ -1,5 +1,7 @@
 #include "shell/views.h"
 
+#include <exception>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QUrl>
-#include <exception>
 
 #include "module/maindlg.h"
 #include "platform/qt/htmllabel.h"

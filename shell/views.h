@@ -11,11 +11,12 @@
 // documents of the program folder, anchors of the page.
 #pragma once
 
+#include <string>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <string>
 
 class QComboBox;
 

@@ -3,8 +3,9 @@
 // system colour) that follows the user's theme.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
+
+#include <QColor>
 
 class QWidget;
 

@@ -21,6 +21,8 @@
 // Every control takes its control name as objectName.
 #pragma once
 
+#include <initializer_list>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <initializer_list>
 
 class QButtonGroup;
 

@@ -1,7 +1,8 @@
 #include "platform/qt/modal.h"
 
-#include <QDialog>
 #include <utility>
+
+#include <QDialog>
 
 namespace sedrano {
 namespace {

@@ -41,7 +41,7 @@ class TStyleIconEngine final : public QIconEngine {
         pm.setDevicePixelRatio(dpr);
         const QSize shown = pm.deviceIndependentSize().toSize();
         painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
-                                                         (rect.height() - shown.height()) / 2),
+                                                          (rect.height() - shown.height()) / 2),
                                   shown),
                             pm);
     }

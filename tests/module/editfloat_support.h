@@ -2,11 +2,12 @@
 // focus to, under a chosen decimal separator.
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-#include <memory>
 
 #include <gtest/gtest.h>
 

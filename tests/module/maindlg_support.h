@@ -2,9 +2,10 @@
 // operations the navigation runs.
 #pragma once
 
-#include <QVBoxLayout>
 #include <string>
 #include <vector>
+
+#include <QVBoxLayout>
 
 #include "module/maindlg.h"
 #include "platform/qt/pagecontrol.h"

@@ -1,11 +1,12 @@
 // The module base form: size rule, fields after creation, command names and
 // the neutral answers of the base operations, page lookup, focusing by name,
 // modal runs.
+#include <type_traits>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 

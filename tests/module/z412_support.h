@@ -2,12 +2,13 @@
 // offsets, and a folder of scratch files.
 #pragma once
 
-#include <QDir>
-#include <QString>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
 
 #include "plant/plantdata.h"
 

@@ -1,12 +1,13 @@
 // The worksheet module's twelve commands as the shell sends them through
 // Exec: letter case and unknown texts, the file and stream commands and their
 // failures, the advice lists, and a command script round trip.
+#include <cstring>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // Wizard pages 0 to 3: loading from the working copy, the objectives cascade
 // of page 1, the process and tank lists of page 2, the relevant loads of
 // page 3, and the edge cases of page loading.
+#include <cmath>
+#include <limits>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QSpinBox>
-#include <cmath>
-#include <limits>
 
 #include <gtest/gtest.h>
 

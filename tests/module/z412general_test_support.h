@@ -2,13 +2,14 @@
 // wizard opened on a page, typing into controls, and record bytes by offset.
 #pragma once
 
+#include <cstring>
+#include <string>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
-#include <cstring>
-#include <string>
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,13 @@
 // keyboard and the mouse, Next to the last enabled page, Finish. The stored
 // record afterwards equals, byte for byte, the full calculation of a record
 // built directly from the same inputs.
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
-#include <vector>
 
 #include <gtest/gtest.h>
 

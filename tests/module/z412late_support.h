@@ -2,12 +2,13 @@
 // typing into inputs as a user does, reading the working copy by offsets.
 #pragma once
 
-#include <QApplication>
-#include <QTest>
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // through the keyboard: the double lands at the field's offset in exactly the
 // load cases the input writes, the copy flag it ends is cleared, and no other
 // byte of the working copy changes beyond what the page recalculates.
-#include <QTest>
 #include <cstring>
 #include <string>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 

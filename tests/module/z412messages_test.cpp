@@ -210,7 +210,7 @@ class Z412Links : public Z412Pages {
         dlg.WorkRec.RZ = 0x13;
         for (int k = 0; k < 4; ++k) SetByteAt(dlg.WorkRec, Lc(k, Off::DV), 0x01);
         SetWordAt(dlg.WorkRec, Lc(3, Off::Flags), 0x0001);  // the special load case
-        dlg.UpdatePages();  // the operating pages are enabled
+        dlg.UpdatePages();                                  // the operating pages are enabled
         for (const char* name : {"VarTSZN", "VarQZN", "VarVDV", "VarVBB", "VarTSBB1", "VarTSBB2",
                                  "VarTSBB3", "VarVDV1", "VarVDV2", "VarVDV3", "nbNBilanz"}) {
             ASSERT_NE(dlg.Ctl(name), nullptr) << name;

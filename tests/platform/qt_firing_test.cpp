@@ -1,12 +1,13 @@
 // The firing contract of the form controls: for each kind, setting the state
 // from code to the same value, to a new value, and a user action, counted
 // against the event rule the page loading and input handlers rely on.
+#include <functional>
+#include <memory>
+
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The print preview form: texts, page navigation one page at a time, one- and
 // two-page mode, fit page, the zoom and pan tools, printing from the preview,
 // and a preview cancelled or stopped before its first page.
+#include <vector>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -11,7 +13,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 
 #include <gtest/gtest.h>
 

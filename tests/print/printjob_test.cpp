@@ -2,9 +2,10 @@
 // every failure reported to the user instead of swallowed.
 #include "print/printjob.h"
 
+#include <vector>
+
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The progress form: the run starts once its modal loop runs, Cancel is
 // answered between pages, Escape and the close box only ask to cancel.
+#include <vector>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -8,7 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The page renderer: pages forced by CSS page breaks, page ranges into a PDF
 // file, the page event's stop flag, margins, the header and footer bands, and
 // the frozen copy.
+#include <vector>
+
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <vector>
 
 #include <gtest/gtest.h>
 

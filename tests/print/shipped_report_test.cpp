@@ -2,15 +2,16 @@
 // generated over the default plant's tables, laid out on pages and printed to
 // a PDF file with the page header and footer (kept for a person to look at:
 // $SEDRANO_REPORT_PDF, else sedrano-report.pdf in the temporary folder).
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The main window: its actions, menus and toolbars, the enabling rules, the
 // stored window settings and recent files, closing, dropped files, the
 // command-line file, Copy and the window's own commands.
+#include <stdexcept>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +17,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <stdexcept>
 
 #include "platform/qt/help.h"
 #include "platform/qt/htmllabel.h"

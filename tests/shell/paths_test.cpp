@@ -3,10 +3,11 @@
 // file beside the program; the write-back at exit.
 #include "shell/paths.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 
 #include <gtest/gtest.h>
 

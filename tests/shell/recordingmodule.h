@@ -5,12 +5,13 @@
 // operation the shell calls, with its arguments, in the order called.
 #pragma once
 
-#include <QFile>
-#include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
 
 #include "module/maindlg.h"
 #include "platform/fileio.h"

@@ -1,9 +1,10 @@
 // A user's round trip through the real main window and the worksheet module:
 // New, one number typed into a wizard page, Finish, Save As, close, start
 // again with the file on the command line: the same record.
+#include <cstring>
+
 #include <QLineEdit>
 #include <QTest>
-#include <cstring>
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,12 @@
 // host and the file commands, recording every call.
 #pragma once
 
+#include <memory>
+
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <memory>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Entry point of every GUI test program: runs the tests inside a QApplication
 // on Qt's offscreen platform, with the home and XDG folders inside the build
 // tree so that no test touches the real user's settings or documents.
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,11 @@
 // unexpected was asked.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <deque>
 #include <vector>
+
+#include <QString>
+#include <QStringList>
 
 #include "shell/prompts.h"
 
