@@ -22,6 +22,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/grid.h"
+#include "platform/qt/help.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
@@ -180,6 +181,20 @@ void TZ412Dlg::SetCaptions() {
     whatsThis->setObjectName(QStringLiteral("WhatsThis1"));
     connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     addAction(whatsThis);
+    // 12. Help requests (F1) go on to the application's help.
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("FormHelp"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QAction::triggered, this, [this] { FormHelp(); });
+    addAction(help);
+}
+
+bool TZ412Dlg::FormHelp() {
+    // The help file is the application's, taken over when the form was shown;
+    // a missing file opens nothing. The request counts as handled either way.
+    OpenHelpFile(HelpFile());
+    return true;
 }
 
 // --- Commands ----------------------------------------------------------------------------

@@ -142,6 +142,10 @@ class TZ412Dlg : public TMainDlg {
     QString PageTopics(int page) const;
     // Selects the whole text of a frame's edit when it receives the focus.
     void editEnter(QObject* sender);
+    // A help request of the form (F1): the application's help file, which the
+    // form took over when it was shown, is opened when it exists. Answers
+    // true: the request is handled.
+    bool FormHelp();
 
     // The fixed data of page `page` (0 .. 18).
     static const TZ412PageInfo& PageInfo(int page);

@@ -2,8 +2,12 @@
 // caption, OK and Cancel; page enabling; the field lookup; the copies from
 // the design load case.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/help.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412_support.h"
@@ -434,5 +439,58 @@ TEST(Z412DeferredControls, TheFirstEditBehavesAsWithPagesFromTheStart) {
     EXPECT_TRUE(deferred->DataModified);
 }
 
+// Records the files the desktop is asked to open.
+class TOpenedFiles : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> Urls;
+  public slots:
+    void Open(const QUrl& url) { Urls << url; }
+};
+
+// F1 in the wizard opens the application's help file, the one the form took
+// over when it was shown; without that file nothing opens.
+TEST(Z412Help, F1InTheWizardOpensTheApplicationsHelpFile) {
+    QTemporaryDir dir;
+    const QString help = dir.path() + "/Sedrano.chm";
+    {
+        QFile f(help);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("help");
+    }
+    TOpenedFiles opened;
+    QDesktopServices::setUrlHandler("file", &opened, "Open");
+    struct Case {
+        QString helpFile;
+        QList<QUrl> expected;
+    } const cases[] = {
+        {help, {QUrl::fromLocalFile(help)}},
+        {dir.path() + "/missing.chm", {}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helpFile.toStdString());
+        SetApplicationHelpFile(c.helpFile);
+        TZ412Dlg dlg;
+        ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+        opened.Urls.clear();
+        ScopedModalRunner runner([&](QDialog&) {
+            QApplication::setActiveWindow(&dlg);
+            QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &dlg;
+            QTest::keyClick(at, Qt::Key_F1);
+            return TMainDlg::mrCancel;
+        });
+        EXPECT_FALSE(dlg.Exec("EDIT", TExecArg(), 1, 2));
+        EXPECT_EQ(opened.Urls, c.expected);
+        // The help file is the one the form took when it was shown.
+        SetApplicationHelpFile(help);
+        EXPECT_EQ(dlg.HelpFile(), c.helpFile);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    SetApplicationHelpFile(QString());
+}
+
 }  // namespace
 }  // namespace sedrano::test
+
+#include "z412edit_test.moc"
