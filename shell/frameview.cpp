@@ -190,6 +190,17 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
                                        [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); });
     if (untouched && read == loaded_ && root_ == loadedRoot_) return true;
 
+    // A single page after a single page keeps its browser.
+    auto* single = qobject_cast<TLinkBrowser*>(content_);
+    if (set.Frames.empty() && single && browsers_.size() == 1) {
+        single->setSearchPaths({root_.isEmpty() ? folder : root_});
+        single->LoadPage(text);
+        main_ = nullptr;
+        mainFile_.clear();
+        loaded_ = std::move(read);
+        loadedRoot_ = root_;
+        return true;
+    }
     Clear();
     if (set.Frames.empty()) {
         TLinkBrowser* b = AddBrowser(this);

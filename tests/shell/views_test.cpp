@@ -159,9 +159,8 @@ TEST(FrameViewer, PagesAreSetWhenShownAndReloadedOnlyWhenSomethingChanged) {
     first->setHtml("<p>generated</p>");
     EXPECT_FALSE(first->ShowsLoadedPage());
     ASSERT_TRUE(viewer.LoadFile(file));
-    TLinkBrowser* second = viewer.ActiveViewer();
-    ASSERT_NE(second, first);
-    QTRY_COMPARE(second->toPlainText(), QString("template text"));
+    EXPECT_TRUE(viewer.ActiveViewer()->ShowsLoadedPage());
+    QTRY_COMPARE(viewer.ActiveViewer()->toPlainText(), QString("template text"));
 
     // A changed file loads anew.
     write("<p>changed text</p>");
