@@ -88,16 +88,23 @@ void RunUntilIdle(Done done) {
     QObject::disconnect(c);
 }
 
-std::unique_ptr<QMainWindow> BareWindow() {
-    auto w = std::make_unique<QMainWindow>();
-    auto* viewer = new QTextBrowser(w.get());
-    w->setCentralWidget(viewer);
+// Shows a plain window at the main window's size with the start page in its
+// viewer, and runs to the first idle.
+std::unique_ptr<QMainWindow> ShowWithStartPage(std::unique_ptr<QMainWindow> w,
+                                               QTextBrowser* viewer) {
     w->resize(g_windowSize);
     w->show();
     viewer->setSearchPaths({g_programDir});
     viewer->setSource(QUrl::fromLocalFile(g_programDir + "/intro.htm"));
     RunUntilIdle([] { return true; });
     return w;
+}
+
+std::unique_ptr<QMainWindow> BareWindow() {
+    auto w = std::make_unique<QMainWindow>();
+    auto* viewer = new QTextBrowser(w.get());
+    w->setCentralWidget(viewer);
+    return ShowWithStartPage(std::move(w), viewer);
 }
 
 // A plain window of the program window's shape: its menus with as many
@@ -134,12 +141,7 @@ std::unique_ptr<QMainWindow> FrameWindow() {
     }
     addBar(1);
     w->statusBar()->setSizeGripEnabled(true);
-    w->resize(g_windowSize);
-    w->show();
-    viewer->setSearchPaths({g_programDir});
-    viewer->setSource(QUrl::fromLocalFile(g_programDir + "/intro.htm"));
-    RunUntilIdle([] { return true; });
-    return w;
+    return ShowWithStartPage(std::move(w), viewer);
 }
 
 std::unique_ptr<TMainForm> MainWindow() {
