@@ -239,7 +239,7 @@ void UpdatePage11(TZ412Dlg& d) {
         default:
             break;
     }
-    ShowTopics(d, "NV");
+    d.ShowPageMessages();
 }
 
 // --- Page 12: phosphorus removal ---------------------------------------------------------
@@ -354,7 +354,7 @@ void UpdatePage12(TZ412Dlg& d) {
         default:
             break;
     }
-    ShowTopics(d, "PV");
+    d.ShowPageMessages();
 }
 
 // --- Page 13: sludge age and volume ----------------------------------------------------------
@@ -438,7 +438,7 @@ void UpdatePage13(TZ412Dlg& d) {
         SetText(d, "stUesF", Fmt("%6.0f", {c.MF / c.TTS}));
         SetText(d, "stUes", Fmt("%6.0f", {(c.MH + c.MX + c.MI + c.MP + c.MF) / c.TTS}));
     }
-    ShowTopics(d, "TTS");
+    d.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ----------------------------------------------------------

@@ -124,7 +124,7 @@ void UpdatePage8(TZ412Dlg& d) {
               Fmt(LoadQStr(str::Maximum) + " %6.2f " + LoadQStr(str::Kilogram) + "/" + CubicMetre(),
                   {r._TSZN}),
               2, 0, 0, 0, r._TSZN);
-    ShowTopics(d, "TE");
+    d.ShowPageMessages();
 }
 
 // --- Page 9: dimensions of the tank ---------------------------------------------------
@@ -260,9 +260,7 @@ const char* const kZoneTexts[3][4] = {
     {"stH1Trichter", "stH2Trichter", "stH3Trichter", "stH4Trichter"},
     {"stH1Rect", "stH2Rect", "stH3Rect", "stH4Rect"},
 };
-const char* const kTankBoxes[3] = {"MsgBoxNBTiefe0", "MsgBoxNBTiefe1", "MsgBoxNBTiefe2"};
 const char* const kZonePanels[3] = {"pnlZonesRund", "pnlZonesTricht", "pnlZonesRect"};
-const char* const kTankLabels[3] = {"MsgNBTiefe0", "MsgNBTiefe1", "MsgNBTiefe2"};
 const int kZoneCaptions[4] = {str::ClearWaterZone, str::SeparationZone, str::StorageZone,
                               str::ThickeningZone};
 
@@ -272,9 +270,9 @@ double InletDepthRule(const TPlantData& r) {
     return RoundHalfEven(10 * (r.H1 + r.H2 + r.H3 / 2)) / 10;
 }
 
+// The page's message box and label follow the tank type already (the page
+// frame picks them); the geometry notebook shows the tank's sheet.
 void ShowTank(TZ412Dlg& d, int sheet) {
-    d.MsgBox = Get<QWidget>(d, kTankBoxes[sheet]);
-    d.MsgLabel = Get<THTMLabel>(d, kTankLabels[sheet]);
     Get<TPageControl>(d, "pcNBGeometrie")->SetActivePageIndex(sheet);
 }
 
@@ -345,7 +343,7 @@ void UpdatePage9(TZ412Dlg& d) {
             SetZones(d, 1);
             SetText(d, "stHgesTr", Fmt("%4.2f", {r.HNB}));
             SetText(d, "stHeinlTr", Fmt("%4.2f", {r.HEinl}));
-            ShowTopics(d, "HNB");
+            d.ShowPageMessages();
             break;
         case 3:
             SetLimits(d, "VarLNB", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._lNB}), 1, r._lNB, 0,
@@ -465,7 +463,6 @@ void chkNtrClick(TZ412Dlg& d, QObject* sender) {
 }
 
 void LoadPage10(TZ412Dlg& d) {
-    d.MsgLabel = Get<THTMLabel>(d, "MsgQSR");
     const TPlantData& r = d.WorkRec;
     auto* pages = Get<TPageControl>(d, "pcRaeumer");
     if (r.RT == 2 && r.NT < 2) {
@@ -511,7 +508,7 @@ void UpdatePage10(TZ412Dlg& d) {
     const double required = r.TSBS > 0 ? (r.QRS * r.TSRS - r.Qk * r.TSZN) / r.TSBS : 0.0;
     SetText(d, "st_QSR", Fmt("%5.0f", {required}));
     SetText(d, "stQSR", Fmt("%5.0f", {r.Qsr}));
-    if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("QSR")));
+    d.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ----------------------------------------------------

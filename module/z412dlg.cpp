@@ -93,11 +93,8 @@ void TZ412Dlg::BuildControls() {
     CreateCombos();
     CreateGrids();
     BuildRegisteredPages();
-    // 3. Prompts of the frames and the choice labels.
-    for (TVarFrameBase* frame : findChildren<TVarFrameBase*>())
-        frame->SetPrompt(LoadQStr(str::Chosen));
-    for (TLabelChoice* label : findChildren<TLabelChoice*>())
-        label->SetCaption(LoadQStr(str::Chosen));
+    // 3. The frames' prompts and the choice labels say "Chosen:" from their
+    // creation on.
     // 6. The combo boxes' items; two change handlers run once.
     FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,

@@ -220,8 +220,6 @@ void LoadPage0(TZ412Dlg& dlg) {
     dlg.Ctl<TRadioButton>("rbKonz")->SetChecked(!fracht->Checked());
 }
 
-void NoResults(TZ412Dlg&) {}
-
 // --- Page 1: size class and treatment objectives ------------------------------------
 
 const Row kRowsPage1[] = {
@@ -676,26 +674,25 @@ void SetupGeneralPages(TZ412Dlg& dlg) {
     if (auto* bdbsb = dlg.Ctl<THTMLabel>("lbBDBSB")) bdbsb->setWordWrap(false);
 }
 
-const z412::Registrar kRegistrar{
-    {
-        {.page = 0, .rows = kRowsPage0, .load = LoadPage0, .update = NoResults},
-        {.page = 1, .rows = kRowsPage1, .load = LoadPage1},
-        {.page = 2, .rows = kRowsPage2, .load = LoadPage2},
-        {.page = 3, .rows = kRowsPage3, .load = LoadPage3, .update = NoResults},
-    },
-    {
-        {"edBezChange", edBezChange},
-        {"edBearbChange", edBearbChange},
-        {"edDatumChange", edDatumChange},
-        {"chkNitriClick", chkNitriClick},
-        {"chkDeniClick", chkDeniClick},
-        {"chkStabClick", chkStabClick},
-        {"chkFaellClick", chkFaellClick},
-        {"cbxDVChange", cbxDVChange},
-        {"cbxNTChange", cbxNTChange},
-        {"cbxRTChange", cbxRTChange},
-    },
-    SetupGeneralPages};
+const z412::Registrar kRegistrar{{
+                                     {.page = 0, .rows = kRowsPage0, .load = LoadPage0},
+                                     {.page = 1, .rows = kRowsPage1, .load = LoadPage1},
+                                     {.page = 2, .rows = kRowsPage2, .load = LoadPage2},
+                                     {.page = 3, .rows = kRowsPage3, .load = LoadPage3},
+                                 },
+                                 {
+                                     {"edBezChange", edBezChange},
+                                     {"edBearbChange", edBearbChange},
+                                     {"edDatumChange", edDatumChange},
+                                     {"chkNitriClick", chkNitriClick},
+                                     {"chkDeniClick", chkDeniClick},
+                                     {"chkStabClick", chkStabClick},
+                                     {"chkFaellClick", chkFaellClick},
+                                     {"cbxDVChange", cbxDVChange},
+                                     {"cbxNTChange", cbxNTChange},
+                                     {"cbxRTChange", cbxRTChange},
+                                 },
+                                 SetupGeneralPages};
 
 }  // namespace
 }  // namespace sedrano

@@ -8,7 +8,6 @@
 // concentrations or back), take over what the case copies from the design
 // case, and show the flows and the influent of pages 5 to 7.
 #include <cstddef>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -402,11 +401,8 @@ void LoadDesignPage(TZ412Dlg& dlg) {
     Edit(dlg, "edQT", 0)->SetValue(lc.QT);
     Edit(dlg, "edQM", 0)->SetValue(lc.QWet);
     ShowQualityTab(dlg, 0);
-    const auto* bytes = reinterpret_cast<const std::byte*>(&lc);
-    auto field = [bytes](int offset) {
-        double v;
-        std::memcpy(&v, bytes + offset, sizeof v);
-        return v;
+    auto field = [&dlg](int offset) {
+        return z412::ReadDouble(dlg.WorkRec, z412::CaseOffset(0, static_cast<std::size_t>(offset)));
     };
     if (dlg.LoadsMode == 0) {
         for (int i = 0; i < kDecimalConcentrations; ++i) {
@@ -457,11 +453,8 @@ void UpdateDesignPage(TZ412Dlg& dlg) {
 // Both tabs show the case's current influent, whichever is shown: the
 // concentrations as rounded texts, the loads as values.
 void ShowInfluent(TZ412Dlg& dlg, int n) {
-    const auto* bytes = reinterpret_cast<const std::byte*>(&dlg.WorkRec.LC[n]);
-    auto field = [bytes](int offset) {
-        double v;
-        std::memcpy(&v, bytes + offset, sizeof v);
-        return v;
+    auto field = [&dlg, n](int offset) {
+        return z412::ReadDouble(dlg.WorkRec, z412::CaseOffset(n, static_cast<std::size_t>(offset)));
     };
     for (int i = 0; i < kDecimalConcentrations; ++i) {
         const char* format = i < kWholeConcentrations ? "%6.0f" : "%5.1f";

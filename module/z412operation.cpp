@@ -264,7 +264,7 @@ void UpdateOperation(TZ412Dlg& d) {
         SetText(d, "stSF1", Fmt("%5.2f", {c.SF}));
         SetText(d, "stVN1", Fmt("%6.0f", {c.VN}));
         SetText(d, "stVD1", Fmt("%6.0f", {c.VD}));
-        ShowTopics(d, "TTS;PV");
+        d.ShowPageMessages();
         return;
     }
 
@@ -300,7 +300,7 @@ void UpdateOperation(TZ412Dlg& d) {
     SetText(d, p.SF, Fmt("%5.2f", {c.SF}));
     SetText(d, p.stVN, Fmt("%6.0f", {(1 - c.VdV) * r.VBB}));
     SetText(d, p.stVD, Fmt("%6.0f", {r.VBB * c.VdV}));
-    ShowTopics(d, "TTS;NV;PV");
+    d.ShowPageMessages();
 }
 
 // --- Page 17: oxygen demand --------------------------------------------------------------------
@@ -427,7 +427,7 @@ void UpdatePage18(TZ412Dlg& d) {
             if (c.pH < 6.6) g->SetCellColor(col, 8, clYellow);
         }
     }
-    ShowTopics(d, "PH");
+    d.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ---------------------------------------------

@@ -77,13 +77,6 @@ inline void SetLimits(const TZ412Dlg& dlg, const char* name, const QString& hint
     if (auto* f = Frame3(dlg, name)) f->SetLimits(hint, decimals, min, lo, hi, max);
 }
 
-// show(topics): the page's message box is visible exactly when the topics
-// yield advice.
-inline void ShowTopics(TZ412Dlg& dlg, const char* topics) {
-    const bool any = dlg.ShowMessages(QString::fromLatin1(topics));
-    if (dlg.MsgBox) dlg.MsgBox->setVisible(any);
-}
-
 // One result line of a page: a caption (prefix and string), the value text
 // and its unit, built once when the form is created. The caption label is
 // named "lb" + the value's name, the unit label the given name or the

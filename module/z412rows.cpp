@@ -232,7 +232,6 @@ QWidget* Create(TZ412Dlg& dlg, QWidget* parent, const Row& row) {
             if (row.caption) f->SetBezeichnung(CaptionOf(row));
             if (row.unit) f->SetEinheit(LoadQStr(row.unit));
             if (row.unitText) f->SetEinheit(QString::fromUtf8(row.unitText));
-            f->SetPrompt(LoadQStr(str::Chosen));
             TZ412Dlg* d = &dlg;
             QObject::connect(f->Edit, &TEditFloat::OnEnter, d,
                              [d](TEditFloat* sender) { d->editEnter(sender); });
