@@ -124,7 +124,6 @@ TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
 void TFrameViewer::Clear() {
     browsers_.clear();
     main_ = nullptr;
-    mainFile_.clear();
     if (content_) {
         content_->deleteLater();
         content_->hide();
@@ -190,44 +189,36 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
                                        [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); });
     if (untouched && read == loaded_ && root_ == loadedRoot_) return true;
 
-    // A single page after a single page keeps its browser.
-    auto* single = qobject_cast<TLinkBrowser*>(content_);
-    if (set.Frames.empty() && single && browsers_.size() == 1) {
-        single->setSearchPaths({root_.isEmpty() ? folder : root_});
-        single->LoadPage(text);
-        main_ = nullptr;
-        mainFile_.clear();
-        loaded_ = std::move(read);
-        loadedRoot_ = root_;
-        return true;
-    }
-    Clear();
     if (set.Frames.empty()) {
-        TLinkBrowser* b = AddBrowser(this);
+        // A single page after a single page keeps its browser.
+        auto* b = qobject_cast<TLinkBrowser*>(content_);
+        if (!b || browsers_.size() != 1) {
+            Clear();
+            b = AddBrowser(this);
+            content_ = b;
+            layout_->addWidget(content_);
+        }
         b->setSearchPaths({root_.isEmpty() ? folder : root_});
         b->LoadPage(text);
-        content_ = b;
     } else {
+        Clear();
         auto* splitter = new QSplitter(set.Rows ? Qt::Vertical : Qt::Horizontal, this);
         for (std::size_t i = 0; i < set.Frames.size(); ++i) {
             const TFrameSpec& spec = set.Frames[i];
             const TReadFile& frame = frames[i];
-            const QString& file = frame.File;
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
             if (frame.Read) {
-                b->setSearchPaths({QFileInfo(file).absolutePath()});
+                b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
                 b->LoadPage(frame.Text);
             }
-            if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
+            if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
-                mainFile_ = file;
-            }
             splitter->addWidget(b);
         }
         content_ = splitter;
+        layout_->addWidget(content_);
     }
-    layout_->addWidget(content_);
     loaded_ = std::move(read);
     loadedRoot_ = root_;
     return true;

@@ -88,8 +88,6 @@ class TFrameViewer : public QWidget {
     // The browser of the frame named "Main" (without regard to case), or
     // nullptr when the document is no frame set with such a frame.
     TLinkBrowser* MainFrame() const;
-    // The file loaded into the frame "Main", or "" without one.
-    QString MainFrameFile() const { return mainFile_; }
     // The browser that shows the document: the "Main" frame, or the single
     // page when there is no frame set.
     TLinkBrowser* ActiveViewer() const;
@@ -124,7 +122,6 @@ class TFrameViewer : public QWidget {
     QWidget* content_ = nullptr;
     std::vector<TLinkBrowser*> browsers_;
     TLinkBrowser* main_ = nullptr;
-    QString mainFile_;
     QString root_;
 };
 

@@ -47,10 +47,6 @@ bool IsLinkKey(const QString& raw) {
            raw == QLatin1String("VBB") || raw == QLatin1String("VDV");
 }
 
-QString WithSlash(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 }  // namespace
 
 TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
@@ -90,7 +86,6 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
         connect(box, &QComboBox::textActivated, this, change);
         if (box->lineEdit()) connect(box->lineEdit(), &QLineEdit::returnPressed, this, change);
     }
-    form_.Commands = HotSpotCommandNames();
 }
 
 bool TViewsPart::eventFilter(QObject* watched, QEvent* event) {
@@ -174,10 +169,10 @@ QString TViewsPart::ExportSuffixFor(const QString& templateFile) {
 }
 
 void TViewsPart::LoadTemplates(const QString& folder) {
-    const QString dir = WithSlash(folder);
+    const QString dir = IncludeTrailingSlash(folder);
     form_.TemplateDir = QFileInfo::exists(dir + QLatin1String(kStandardScreen))
                             ? dir
-                            : WithSlash(Paths().ProgramDir);
+                            : IncludeTrailingSlash(Paths().ProgramDir);
     form_.TemplateDirNoSlash = form_.TemplateDir.chopped(1);
     screen_->SetServerRoot(form_.TemplateDirNoSlash);
     if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash});
