@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The error of the call that just failed; EIO when it left none.
+int LastError() {
+    return errno ? errno : EIO;
+}
+
 FileSystemCalls& RealCalls() {
     static FileSystemCalls real;
     return real;
@@ -78,7 +83,7 @@ int ReadAll(int fd, std::byte* buf, size_t size, size_t& got) {
         const ssize_t n = Calls().Read(fd, buf + got, size - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno ? errno : EIO;
+            return LastError();
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
@@ -93,7 +98,7 @@ int WriteAll(int fd, const char* buf, size_t size) {
         const ssize_t n = Calls().Write(fd, buf + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno ? errno : EIO;
+            return LastError();
         }
         if (n == 0) return ENOSPC;  // a device that takes nothing more is full
         done += static_cast<size_t>(n);
@@ -227,9 +232,9 @@ FileResult WriteFileReplacing(const fs::path& file, std::string_view bytes) {
 
     if (exists) ::fchmod(fd.get(), st.st_mode & 07777);  // keep the old permissions; best effort
     int err = WriteAll(fd.get(), bytes.data(), bytes.size());
-    if (!err && Calls().Fsync(fd.get()) != 0) err = errno ? errno : EIO;
-    if (!fd.Close() && !err) err = errno ? errno : EIO;
-    if (!err && Calls().Rename(temp.c_str(), target.c_str()) != 0) err = errno ? errno : EIO;
+    if (!err && Calls().Fsync(fd.get()) != 0) err = LastError();
+    if (!fd.Close() && !err) err = LastError();
+    if (!err && Calls().Rename(temp.c_str(), target.c_str()) != 0) err = LastError();
     if (err) {
         ::unlink(temp.c_str());
         return FileResult::FromErrno(err);

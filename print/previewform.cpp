@@ -254,15 +254,17 @@ void TPreviewForm::PreviewFitWidthExecute() {
 void TPreviewForm::PreviewZoomExecute() {
     PreviewZoom->setChecked(true);
     PreviewPan->setChecked(false);
-    PB1->setCursor(ZoomCursor());
-    PB2->setCursor(ZoomCursor());
+    const QCursor zoom = ZoomCursor();
+    PB1->setCursor(zoom);
+    PB2->setCursor(zoom);
 }
 
 void TPreviewForm::PreviewPanExecute() {
     PreviewPan->setChecked(true);
     PreviewZoom->setChecked(false);
-    PB1->setCursor(HandCursor());
-    PB2->setCursor(HandCursor());
+    const QCursor hand = HandCursor();
+    PB1->setCursor(hand);
+    PB2->setCursor(hand);
 }
 
 void TPreviewForm::PreviewOnePageExecute() {
@@ -361,7 +363,6 @@ void TPageBox::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(width() / g.Width, height() / g.Height);
-    painter.translate(g.OffsetX, g.OffsetY);
     form_->Pages().DrawPage(painter, page + 1);
 }
 

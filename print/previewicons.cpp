@@ -104,24 +104,28 @@ QIcon PreviewIcon(TPreviewPicture picture) {
     return QIcon(pixmap);
 }
 
-QCursor ZoomCursor() {
+namespace {
+
+// A 32-pixel cursor drawn by `draw`, with its hot spot at (hot, hot).
+template <typename Draw>
+QCursor DrawnCursor(Draw draw, int hot) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    DrawMagnifier(p, 32);
+    draw(p, 32);
     p.end();
-    return QCursor(pixmap, 12, 12);
+    return QCursor(pixmap, hot, hot);
+}
+
+}  // namespace
+
+QCursor ZoomCursor() {
+    return DrawnCursor(DrawMagnifier, 12);
 }
 
 QCursor HandCursor() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawHand(p, 32);
-    p.end();
-    return QCursor(pixmap, 16, 16);
+    return DrawnCursor(DrawHand, 16);
 }
 
 }  // namespace sedrano

@@ -9,14 +9,12 @@
 namespace sedrano {
 
 // Page geometry of the formatted pages: resolution and physical page size in
-// page pixels, and the printable area's offsets.
+// page pixels.
 struct TPageGeometry {
     double PpiX = 96;
     double PpiY = 96;
     double Width = 0;
     double Height = 0;
-    double OffsetX = 0;
-    double OffsetY = 0;
 };
 
 // Entries of the zoom box.

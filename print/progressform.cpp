@@ -9,6 +9,7 @@
 
 #include "platform/qt/modal.h"
 #include "platform/qt/qstrings.h"
+#include "platform/qt/styleicon.h"
 #include "resources/strid.h"
 
 namespace sedrano {
@@ -29,7 +30,7 @@ TPrnStatusForm::TPrnStatusForm(QWidget* parent) : QDialog(parent) {
 
     CancelButton = new QPushButton(LoadQStr(str::PrintCancel), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    CancelButton->setIcon(StyleIcon(QStyle::SP_DialogCancelButton));
     CancelButton->setGeometry(88, 64, 80, 27);
     CancelButton->setAutoDefault(false);
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });

@@ -62,7 +62,7 @@ bool IsFunctionName(std::string_view name) {
 
 // The whole text as a number: leading blanks, an optional sign, digits with
 // "." as decimal point (whatever the regional setting), an optional exponent.
-bool IsNumber(std::string_view text, long double& value) {
+bool IsNumber(std::string_view text, double& value) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     std::string_view body = text.substr(i);
@@ -179,7 +179,7 @@ struct Evaluator {
             }
             case ExprNode::Number:
             case ExprNode::Name:
-                return ToDouble(n->Value);
+                return n->Value;
         }
         ok = false;
         return 0;
@@ -241,7 +241,7 @@ ExprTree TReport::BuildNode(std::string_view text, bool& ok) {
         node->Right = BuildNode(text.substr(open + 1, text.size() - open - 2), ok);
         return node;
     }
-    long double number = 0;
+    double number = 0;
     if (IsNumber(text, number)) {
         auto node = std::make_unique<ExprNode>();
         node->Kind = ExprNode::Number;

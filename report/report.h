@@ -77,7 +77,7 @@ struct ExprNode {
     std::string FunctionName;         // Function: ABS EXP INT LN SQR SQRT SQRT3, "" for parentheses
     std::unique_ptr<ExprNode> Left;   // Negation: operand; Binary: left operand
     std::unique_ptr<ExprNode> Right;  // Binary: right operand; Function: argument
-    long double Value = 0;            // Number, Name: the value (a name's value when parsed)
+    double Value = 0;                 // Number, Name: the value (a name's value when parsed)
 };
 using ExprTree = std::unique_ptr<ExprNode>;
 
