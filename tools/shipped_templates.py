@@ -3,7 +3,7 @@
 # from the table field lists: python3 tools/shipped_templates.py [source folder].
 import re, sys, os
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else '/work/main'
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHIP = os.path.join(ROOT, 'resources/ship')
 
 M3 = 'm<sup>3</sup>'
@@ -158,18 +158,12 @@ def req_cells(req, rule, expr, dec, row):
     return '<td class="num">%s</td><td>%s</td>' % (r, mark)
 
 
-def is_plant(expr):
-    base = re.match(r'_?[A-Za-z]+', expr).group(0)
-    return base in PLANT
-
-
-def group_table(rows, row, link):
+def group_table(rows, row):
     out = ['<table class="res" border="0" cellspacing="0">',
            '<tr><th>Value</th><th>Actual</th><th>Unit</th><th>Required / permissible</th><th></th></tr>']
     for label, expr, unit, dec, req, rule in rows:
-        r = row
         out.append('<tr><td>%s</td><td class="num">%s</td><td>%s</td>%s</tr>' % (
-            label, cell(expr, dec, r), UNITS[unit], req_cells(req, rule, expr, dec, r)))
+            label, cell(expr, dec, row), UNITS[unit], req_cells(req, rule, expr, dec, row)))
     out.append('</table>')
     return out
 
@@ -190,21 +184,35 @@ def read_fields():
 
 
 def header(links):
-    out = ['<h1>|Projekt,1,0|</h1>',
+    out = ['<h1>Activated sludge plant |Projekt,1,0|</h1>',
            '<table border="0" cellspacing="0" cellpadding="2">',
            '<tr><td>Calculated by:</td><td>|Bearbeiter,1,0|</td><td width="30"></td><td>Date:</td><td>|Datum|</td></tr>',
            '<tr><td>Treatment objective:</td><td>|RZIEL,1,0|$?DN=1:, with denitrification$$?FS=1:, simultaneous P precipitation$</td><td></td><td>Basis:</td><td>$?BM=0:BOD<sub>5</sub>$$?BM=1:COD$</td></tr>',
            '<tr><td>Settling tank:</td><td>|NTYP,1,0|$?RT.gt.0:, |RTYP,1,0|$</td><td></td><td>Precipitant:</td><td>$?FT=0:none$$?FT.gt.0:|FTYP,1,0|$</td></tr>',
            '</table>']
     if links:
-        out[0] = '<h1>Activated sludge plant |Projekt,1,0|</h1>'
         out.append('<p class="small"><a href="EDITDLG 1">Edit project data</a> &nbsp; <a href="EDITDLG 2">treatment objectives</a> &nbsp; <a href="EDITDLG 3">process</a></p>')
-    else:
-        out[0] = '<h1>Activated sludge plant |Projekt,1,0|</h1>'
     return out
 
 
-def screen(plant, lc):
+def settling_tables(scraper_heading):
+    """The settling tank's tables: the common rows, the round or the rectangular
+    tank's, and the scraper's when the tank has one."""
+    out = group_table(SETTLING, None)
+    out.append('$?NT.ne.3:')
+    out += group_table(SETTLING_ROUND, None)
+    out.append('$')
+    out.append('$?NT=3:')
+    out += group_table(SETTLING_RECT, None)
+    out.append('$')
+    out.append('$?RT.gt.0:')
+    out.append(scraper_heading)
+    out += group_table(SCRAPER, None)
+    out.append('$')
+    return out
+
+
+def screen():
     out = ['<html><head><title>Results</title>', STYLE, '</head><body>']
     out += header(True)
     # load-case bar
@@ -218,32 +226,20 @@ def screen(plant, lc):
     for title, page, rows in GROUPS:
         if page == 'LC':
             # the load-case page of the shown case: pages 5 to 8
-            head = '<h2>%s</h2>' % title
-            out.append(head)
+            out.append('<h2>%s</h2>' % title)
             if title == 'Load data':
                 out.append('<p class="small">$?Aktiv#0=1:<a href="EDITDLG 5">Edit design load</a>$ $?Aktiv#1=1:<a href="EDITDLG 6">lowest temperature</a>$ $?Aktiv#2=1:<a href="EDITDLG 7">highest temperature</a>$ $?Aktiv#3=1:<a href="EDITDLG 8">special load</a>$</p>')
         else:
             out.append('<h2><a href="EDITDLG %d">%s</a></h2>' % (page, title))
-        out += group_table(rows, None, True)
+        out += group_table(rows, None)
     out.append('<h2><a href="EDITDLG 10">Secondary settling tank</a></h2>')
-    rows = SETTLING[:]
-    out += group_table(rows, None, True)
-    out.append('$?NT.ne.3:')
-    out += group_table(SETTLING_ROUND, None, True)
-    out.append('$')
-    out.append('$?NT=3:')
-    out += group_table(SETTLING_RECT, None, True)
-    out.append('$')
-    out.append('$?RT.gt.0:')
-    out.append('<h2><a href="EDITDLG 11">Scraper</a></h2>')
-    out += group_table(SCRAPER, None, True)
-    out.append('$')
+    out += settling_tables('<h2><a href="EDITDLG 11">Scraper</a></h2>')
     out.append('<p class="small">|Program,1,0| |Version,1,0|</p>')
     out.append('</body></html>')
     return out
 
 
-def printout(plant, lc):
+def printout():
     out = ['<html><head><title>Report</title>', STYLE, '</head><body>']
     out += header(False)
     for n in range(4):
@@ -251,24 +247,13 @@ def printout(plant, lc):
         if n > 0:
             out.append('<p style="page-break-before: always"></p>')
         out.append('<h1>Load case: |Bezeichn#%d,1,0| &ndash; |Text#%d,1,0|</h1>' % (n, n))
-        first = True
         for title, page, rows in GROUPS:
             out.append('<h2>%s</h2>' % title)
-            out += group_table(rows, n, False)
+            out += group_table(rows, n)
         out.append('$')
     out.append('<p style="page-break-before: always"></p>')
     out.append('<h1>Secondary settling tank</h1>')
-    out += group_table(SETTLING, None, False)
-    out.append('$?NT.ne.3:')
-    out += group_table(SETTLING_ROUND, None, False)
-    out.append('$')
-    out.append('$?NT=3:')
-    out += group_table(SETTLING_RECT, None, False)
-    out.append('$')
-    out.append('$?RT.gt.0:')
-    out.append('<h2>Scraper</h2>')
-    out += group_table(SCRAPER, None, False)
-    out.append('$')
+    out += settling_tables('<h2>Scraper</h2>')
     out.append('</body></html>')
     return out
 
@@ -315,10 +300,11 @@ def main():
     with open(os.path.join(SHIP, 'VarNames.tra'), 'w', newline='\r\n') as f:
         for old, new in RENAMED.items():
             f.write('%s=%s\n' % (old, new))
-    for name, lines in (('Standard.gst', screen(plant, lc)), ('Standard.gpt', printout(plant, lc)),
+    for name, lines in (('Standard.gst', screen()), ('Standard.gpt', printout()),
                         ('Standard.gxt', export(plant, lc, params))):
         with open(os.path.join(SHIP, name), 'w', newline='\r\n') as f:
             f.write('\n'.join(lines) + '\n')
 
 
-main()
+if __name__ == '__main__':
+    main()
