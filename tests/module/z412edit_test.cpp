@@ -287,7 +287,9 @@ TEST_F(Z412Edit, GetInfoByNameAndRow) {
     dlg.UpdateTables();
     TMemTable& dl = dlg.DataModul->dl;
     const std::string qd0 = (dl.First(), dl.FieldByName("QD").AsString());
-    dl.MoveBy(2);
+    dl.MoveBy(1);
+    const std::string qd1 = dl.FieldByName("QD").AsString();
+    dl.MoveBy(1);
     const std::string qd2 = dl.FieldByName("QD").AsString();
     dl.Last();
     const std::string qd3 = dl.FieldByName("QD").AsString();
@@ -308,7 +310,7 @@ TEST_F(Z412Edit, GetInfoByNameAndRow) {
         {"QD#2", 1, qd3, 3},  // from where the cursor stood
         {"QD#2", 3, qd3, 3},  // not beyond the last row
         {"QD#0", 2, qd2, 2},
-        {"QD#", 1, "", 1},  // no digit: row 0, the cursor stays
+        {"QD#", 1, qd1, 1},  // no digit: row 0, the cursor stays
         {"QD#x", 0, qd0, 0},
         {"QD", 2, qd2, 2},
     };
@@ -316,13 +318,7 @@ TEST_F(Z412Edit, GetInfoByNameAndRow) {
         SCOPED_TRACE(std::string(c.key) + " from row " + std::to_string(c.startRow));
         dl.First();
         dl.MoveBy(c.startRow);
-        std::string expected = c.text;
-        if (std::string(c.key) == "QD#") {
-            dl.First();
-            dl.MoveBy(c.startRow);
-            expected = dl.FieldByName("QD").AsString();
-        }
-        EXPECT_EQ(dlg.GetInfo(QString::fromUtf8(c.key)).toStdString(), expected);
+        EXPECT_EQ(dlg.GetInfo(QString::fromUtf8(c.key)).toStdString(), c.text);
         EXPECT_EQ(dl.RecNo(), c.endRow);
     }
 }

@@ -124,6 +124,7 @@ TEST(OxygenGrid, TheMessagesNeedCodAndBodOfTheDesignCase) {
     WizardRig rig;
     rig.Open(p, 17);
     const bool withAdvice = rig.dlg->MsgBox->isVisible();
+    ASSERT_TRUE(withAdvice) << "a plant that draws the oxygen advice";
     rig.dlg->WorkRec.LC[0].CBSBzb = 0;
     rig.dlg->DlgRefreshExecute();
     EXPECT_FALSE(rig.dlg->MsgBox->isVisible());
@@ -136,7 +137,7 @@ TEST(AlkalinityGrid, CellsColumnsAndColours) {
     struct Case {
         double HE;
         double alkalinity;  // SKSzb of every case
-    } const cases[] = {{4.5, 8}, {0, 8}, {4.5, 0.8}, {4.5, 2.2}};
+    } const cases[] = {{4.5, 8}, {0, 8}, {4.5, 0.8}, {4.5, 2.2}, {4.5, 5.5}};
     for (const Case& t : cases) {
         for (const char sep : {'.', ','}) {
             SCOPED_TRACE(testing::Message()
@@ -180,17 +181,16 @@ TEST(AlkalinityGrid, CellsColumnsAndColours) {
 TEST(AlkalinityGrid, BothColoursAppearAndGoAgain) {
     TPlantData p = SetupPlant(PlantSetup::Full);
     p.HE = 4.5;
-    for (TLoadCaseData& lc : p.LC) lc.SKSzb = 0.8;
+    for (TLoadCaseData& lc : p.LC) lc.SKSzb = 5.5;
     CalcAll(p);
     WizardRig rig;
     rig.Open(p, 18);
     TStringGrid* g = rig.dlg->KSGrid;
     const TLoadCaseData& c = rig.Work().LC[0];
     ASSERT_LT(c.SKSan, 1.5) << "a plant with a low effluent alkalinity";
+    ASSERT_TRUE(c.SKSan > 0 && c.pH < 6.6) << "and a low pH in the reactor";
     EXPECT_EQ(g->CellColor(1, 7), clYellow);
-    if (c.SKSan > 0 && c.pH < 6.6) {
-        EXPECT_EQ(g->CellColor(1, 8), clYellow);
-    }
+    EXPECT_EQ(g->CellColor(1, 8), clYellow);
     // The diffusor depth typed as 0: the pH row shows "-" in the grid's colour.
     rig.Type("VarHE", "0");
     EXPECT_EQ(g->Cells(1, 8), QStringLiteral("-"));

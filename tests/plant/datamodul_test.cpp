@@ -215,8 +215,7 @@ TEST_F(DataModulTest, AFailedSaveTellsTheCallerWhy) {
         ScopedFileSystemCalls use(disk);
         const FileResult save = dm.SaveToFile(Path("calc.gda"));
         EXPECT_FALSE(save);
-        EXPECT_EQ("Cannot save calc.gda: " + save.reason(),
-                  "Cannot save calc.gda: No space left on device");
+        EXPECT_EQ(save.reason(), "No space left on device");
         EXPECT_EQ(dm.ExportToXml(Path("calc.xml")).reason(), "No space left on device");
         dm.DefaultRec = dm.Rec;
         EXPECT_EQ(dm.SaveDefaultsToFile(Path("calc.gda")).reason(), "No space left on device");

@@ -204,8 +204,7 @@ TEST_F(RecordFileTest, SaveOnAFullDiskSaysSoAndKeepsTheOldFile) {
         ScopedFileSystemCalls use(disk);
         const FileResult r = WriteRecordFile(target, BuiltInDefaults());
         EXPECT_FALSE(r);
-        EXPECT_EQ("Cannot save calc.gda: " + r.reason(),
-                  "Cannot save calc.gda: No space left on device");
+        EXPECT_EQ(r.reason(), "No space left on device");
         EXPECT_EQ(ReadRaw(target), old);
         EXPECT_EQ(EntriesInDir(), 1u);
     }

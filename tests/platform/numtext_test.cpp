@@ -308,12 +308,18 @@ TEST_P(NumTextBySeparator, LargestDoublesReadBackFinite) {
         ASSERT_TRUE(TryStrToFloat(general, back)) << general;
         EXPECT_TRUE(std::isfinite(back));
         EXPECT_NEAR(back / v, 1.0, 1e-14);  // 15 significant digits
-        for (const char* picture : {"0", "###0.0", "#,##0.00"}) {
+        for (const char* picture : {"0", "###0.0"}) {
             const std::string text = FormatFloat(picture, v);
-            if (std::string_view(picture).find(',') != std::string_view::npos) continue;
             ASSERT_TRUE(TryStrToFloat(text, back)) << text;
             EXPECT_TRUE(std::isfinite(back));
         }
+        // Grouped digits read back once the groups are joined (with a group
+        // separator other than the decimal one).
+        FormatSettingsScope grouped(FormatSettings{sep(), sep() == ',' ? '.' : ','});
+        std::string text = FormatFloat("#,##0.00", v);
+        std::erase(text, GetFormatSettings().ThousandSeparator);
+        ASSERT_TRUE(TryStrToFloat(text, back)) << text;
+        EXPECT_TRUE(std::isfinite(back));
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
         });
         first->FileNew->trigger();
     }
-    if (!typed) GTEST_SKIP() << "the wizard has no page with a plant input yet";
+    ASSERT_TRUE(typed) << "no wizard page has a plant input";
     ASSERT_TRUE(first->CalcOpen);
     EXPECT_TRUE(first->CurModule->DataModified);
     EXPECT_EQ(DoubleAt(Rec(*first), offset), kTyped);

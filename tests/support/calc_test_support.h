@@ -94,13 +94,6 @@ inline TPlantData FullPlant() {
     return p;
 }
 
-// Fills every double of the record from offset `from` to `to` (exclusive)
-// with `value`, leaving the bit fields and bytes between them alone.
-inline void StampDoubles(void* base, size_t from, size_t to, double value) {
-    for (size_t off = from; off + 8 <= to; off += 8)
-        std::memcpy(static_cast<char*>(base) + off, &value, 8);
-}
-
 inline double DoubleAt(const void* base, size_t off) {
     double v;
     std::memcpy(&v, static_cast<const char*>(base) + off, 8);
