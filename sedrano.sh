@@ -38,10 +38,14 @@ jobs() { nproc 2>/dev/null || echo 2; }
 # checkout, so a second checkout on the same machine builds quickly.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-build() { # build DIR [cmake options...]
+configure() { # configure DIR [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+}
+
+build() { # build DIR [cmake options...]
+  configure "$@"
+  cmake --build "$1" -j "$(jobs)"
 }
 
 run_tests() { # run_tests DIR
@@ -55,8 +59,7 @@ run_tests() { # run_tests DIR
 run_fuzzers() {
   local seconds=${FUZZ_SECONDS:-30}
   local targets=${FUZZ_TARGETS:-$(cd fuzz && ls -d corpus/*/ | xargs -n1 basename)}
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSEDRANO_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSEDRANO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-fuzz -j "$(jobs)" --target fuzz
   mkdir -p build-fuzz/findings
   local failed=() summary=()
@@ -87,7 +90,7 @@ case "${1:-}" in
     # Builds the program and the files it ships beside it (no tests), then
     # starts it; further arguments go to the program (a calculation file).
     install_packages
-    cmake -S . -B build -G Ninja >/dev/null
+    configure build
     cmake --build build -j "$(jobs)" --target sedrano
     shift
     exec build/shell/sedrano "$@"
