@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "fuzz/fuzz_support.h"
 #include "plant/advice.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
@@ -26,32 +25,7 @@
 #include "plant/xmlexport.h"
 #include "platform/numtext.h"
 
-namespace {
-
 using namespace sedrano;
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_calcfile: %s\n", what);
-        std::abort();
-    }
-}
-
-bool OnlyXmlCharacters(const std::string& xml) {
-    for (const char c : xml) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') return false;
-    }
-    for (std::size_t at = xml.find("&#"); at != std::string::npos; at = xml.find("&#", at + 2)) {
-        const bool hex = at + 2 < xml.size() && xml[at + 2] == 'x';
-        const unsigned long code =
-            std::strtoul(xml.c_str() + at + (hex ? 3 : 2), nullptr, hex ? 16 : 10);
-        if (code < 0x20 && code != 9 && code != 10 && code != 13) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FormatSettingsScope german(FormatSettings{',', '.'});
@@ -76,9 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // a cell the record cannot take: the caller reports it
     }
 
-    const std::string xml = DataPacketXml(dm->dl);
-    pugi::xml_document doc;
-    Check(static_cast<bool>(doc.load_buffer(xml.data(), xml.size())), "export does not parse");
-    Check(OnlyXmlCharacters(xml), "export holds a character XML 1.0 forbids");
+    fuzz::CheckExportedXml(DataPacketXml(dm->dl), "calcfile");
     return 0;
 }

@@ -13,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "fuzz/fuzz_support.h"
 #include "plant/advice.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
@@ -27,28 +26,8 @@ namespace {
 
 using namespace sedrano;
 
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_importlines: %s\n", what);
-        std::abort();
-    }
-}
-
 void CheckExport(TMemTable& table) {
-    const std::string xml = DataPacketXml(table);
-    pugi::xml_document doc;
-    Check(static_cast<bool>(doc.load_buffer(xml.data(), xml.size())), "export does not parse");
-    for (const char c : xml) {
-        const auto b = static_cast<unsigned char>(c);
-        Check(b >= 0x20 || b == '\t' || b == '\n' || b == '\r', "export holds a control byte");
-    }
-    for (std::size_t at = xml.find("&#"); at != std::string::npos; at = xml.find("&#", at + 2)) {
-        const bool hex = at + 2 < xml.size() && xml[at + 2] == 'x';
-        const unsigned long code =
-            std::strtoul(xml.c_str() + at + (hex ? 3 : 2), nullptr, hex ? 16 : 10);
-        Check(code >= 0x20 || code == 9 || code == 10 || code == 13,
-              "export holds a character reference XML 1.0 forbids");
-    }
+    fuzz::CheckExportedXml(DataPacketXml(table), "importlines");
 }
 
 // The lines of the input as a text file holds them ("\n" or "\r\n").

@@ -194,12 +194,7 @@ std::string ReferenceGeneral(double v, char sep) {
     if (v == 0) return "0";
     const double mag = std::fabs(v);
     Digits d = Scientific(mag, 15);
-    const std::string back = "0." + d.digits + "e" + std::to_string(d.exp10);
-    double readBack;
-    {
-        InCLocale c;
-        readBack = std::strtod(back.c_str(), nullptr);
-    }
+    const double readBack = ReadBack(d);
     if (std::isinf(readBack)) {  // rounding left the double range: cut instead
         d = Shortest(mag);
         if (d.digits.size() > 15) d.digits.resize(15);
