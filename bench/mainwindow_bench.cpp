@@ -290,11 +290,7 @@ int main(int argc, char** argv) {
         worldPath = ownWorld->path();
         ::setenv("SEDRANO_BENCH_WORLD", worldPath.toUtf8().constData(), 1);
     }
-    struct {
-        QString path() const { return p; }
-        QString p;
-    } world{worldPath};
-    const QString home = world.path() + "/home";
+    const QString home = worldPath + "/home";
     QDir().mkpath(home + "/run");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("HOME", home.toUtf8().constData(), 1);
@@ -305,8 +301,8 @@ int main(int argc, char** argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
 
-    sedrano::g_programDir = world.path() + "/program";
-    sedrano::ScopedSettingsFile settings(world.path() + "/Sedrano.ini");
+    sedrano::g_programDir = worldPath + "/program";
+    sedrano::ScopedSettingsFile settings(worldPath + "/Sedrano.ini");
     sedrano::TPathSources sources;
     sources.ProgramFile = sedrano::g_programDir + "/sedrano";
     sources.DocumentsFolder = home;

@@ -72,11 +72,21 @@ function(sedrano_test name)
     PROPERTIES ${props})
 endfunction()
 
-# sedrano_benchmark(name SOURCES ... [DEPS ...])
+# sedrano_benchmark(name SOURCES ... [DEPS ...] [OWN_MAIN] [NO_BENCHMARK]):
+# a program of bench/ (SEDRANO_SOURCE_DIR names the checkout); OWN_MAIN when
+# it has its own main(), NO_BENCHMARK for a helper program without Google
+# Benchmark.
 function(sedrano_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;NO_BENCHMARK" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE SEDRANO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(NOT ARG_NO_BENCHMARK)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+    if(NOT ARG_OWN_MAIN)
+      target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    endif()
+  endif()
   sedrano_register_target(${name} bench)
 endfunction()
