@@ -130,36 +130,8 @@ void LoadPage11(TZ412Dlg& d) {
             // A check box set from code writes its bit back (no refresh while loading).
             Get<TCheckBox>(d, "chkExtC")->SetChecked((d.WorkRec.LC[0].DV & DVBit::EC) != 0);
             SetFrameValue(d, "Var_SNO3an", d.WorkRec.LC[0]._SNO3an);
-            auto* deni = Get<TPageControl>(d, "pcDeni");
-            auto* recirculation = Frame(d, "VarRF");
-            const TLoadCaseData& k = d.WorkRec.LC[0];
-            switch (k.DV & DVBit::ProcessMask) {
-                case DVBit::PreAnoxic:
-                    deni->hide();
-                    recirculation->show();
-                    recirculation->SetValue(k.RF * 100);
-                    break;
-                case DVBit::Cascaded:
-                    deni->SetActivePageIndex(1);
-                    deni->show();
-                    recirculation->hide();
-                    SetText(d, "st_QKask", Fmt("%4.1f", {k._QKask}));
-                    break;
-                case DVBit::Alternating:
-                case DVBit::Intermittent:
-                    deni->SetActivePageIndex(2);
-                    deni->setVisible(d.WorkRec.VBB > 0);
-                    recirculation->hide();
-                    SetText(d, "st_TT", Fmt("%4.2f", {k._tT}));
-                    break;
-                case DVBit::None:
-                case DVBit::Simultaneous:
-                    deni->hide();
-                    recirculation->hide();
-                    break;
-                default:  // an unknown process: the page stays as it was
-                    break;
-            }
+            ShowProcessResults(d, d.WorkRec.LC[0], d.WorkRec.VBB, "pcDeni", "VarRF", "st_QKask",
+                               "st_TT");
             break;
         }
         default:  // no objective: no notebook page

@@ -213,35 +213,7 @@ void LoadOperation(TZ412Dlg& d) {
     SetVisible(d, p.SF, nitrification);
     SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
 
-    auto* results = Get<TPageControl>(d, p.pcDeni);
-    auto* recirculation = Frame(d, p.RF);
-    switch (c.DV & DVBit::ProcessMask) {
-        case DVBit::PreAnoxic:
-            results->hide();
-            recirculation->show();
-            recirculation->SetValue(c.RF * 100);
-            break;
-        case DVBit::Cascaded:
-            results->SetActivePageIndex(1);
-            results->show();
-            recirculation->hide();
-            SetText(d, p.QKask, Fmt("%4.1f", {c._QKask}));
-            break;
-        case DVBit::Alternating:
-        case DVBit::Intermittent:
-            results->SetActivePageIndex(2);
-            results->setVisible(r.VBB > 0);
-            recirculation->hide();
-            SetText(d, p.TT, Fmt("%4.2f", {c._tT}));
-            break;
-        case DVBit::None:
-        case DVBit::Simultaneous:
-            results->hide();
-            recirculation->hide();
-            break;
-        default:
-            break;
-    }
+    ShowProcessResults(d, c, r.VBB, p.pcDeni, p.RF, p.QKask, p.TT);
 }
 
 void UpdateOperation(TZ412Dlg& d) {

@@ -7,6 +7,7 @@
 
 #include "module/editfloat.h"
 #include "platform/qt/dpi.h"
+#include "platform/qt/pagecontrol.h"
 
 namespace sedrano::z412 {
 
@@ -65,6 +66,39 @@ void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top) {
         if (!w || w->isHidden()) continue;
         w->move(w->x(), y);
         y += w->height();
+    }
+}
+
+void ShowProcessResults(TZ412Dlg& dlg, const TLoadCaseData& c, double vbb, const char* results,
+                        const char* rf, const char* qKask, const char* tt) {
+    auto* notebook = Get<TPageControl>(dlg, results);
+    auto* recirculation = Frame(dlg, rf);
+    switch (c.DV & DVBit::ProcessMask) {
+        case DVBit::PreAnoxic:
+            notebook->hide();
+            recirculation->show();
+            recirculation->SetValue(c.RF * 100);
+            break;
+        case DVBit::Cascaded:
+            notebook->SetActivePageIndex(1);
+            notebook->show();
+            recirculation->hide();
+            SetText(dlg, qKask, Fmt("%4.1f", {c._QKask}));
+            break;
+        case DVBit::Alternating:
+        case DVBit::Intermittent:
+            notebook->SetActivePageIndex(2);
+            notebook->setVisible(vbb > 0);
+            recirculation->hide();
+            SetText(dlg, tt, Fmt("%4.2f", {c._tT}));
+            break;
+        case DVBit::None:
+        case DVBit::Simultaneous:
+            notebook->hide();
+            recirculation->hide();
+            break;
+        default:  // an unknown process: the page stays as it was
+            break;
     }
 }
 

@@ -104,6 +104,14 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines,
 // room.
 void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top);
 
+// The result of the load case's denitrification process on a balance page:
+// the recirculation frame `rf` (pre-anoxic zone), or the notebook `results`
+// on its cascade page (the flow `qKask`) or its time page (the cycle `tt`,
+// shown only with a tank volume); neither for none or simultaneous
+// denitrification, nothing changed for an unknown process.
+void ShowProcessResults(TZ412Dlg& dlg, const TLoadCaseData& c, double vbb, const char* results,
+                        const char* rf, const char* qKask, const char* tt);
+
 // Gives an input frame (TVarFrame2) whose caption has two lines the room for
 // the second one: the caption line doubles and the prompt, edit and unit move
 // down by a line.
