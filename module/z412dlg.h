@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QByteArray>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -160,6 +162,14 @@ class TZ412Dlg : public TMainDlg {
     T* Ctl(const char* name) const {
         return name ? Ctl<T>(QString::fromLatin1(name)) : nullptr;
     }
+    // Ctl, remembered after the first search (the page code looks the same
+    // controls up on every refresh); a control that is gone is searched again.
+    QWidget* RememberedCtl(const char* name) const {
+        if (!name) return nullptr;
+        QPointer<QWidget>& slot = remembered_[QByteArray(name)];
+        if (!slot) slot = Ctl<QWidget>(name);
+        return slot.data();
+    }
     // True from the start of the destructor on: handlers do nothing then.
     bool Destroying() const { return destroying_; }
     // The parameter dialog of the running "EDITPARAMS" (tests drive it).
@@ -179,6 +189,7 @@ class TZ412Dlg : public TMainDlg {
     bool controlsCreated_ = false;
     bool creatingControls_ = false;
     TZ412Par* paramDlg_ = nullptr;
+    mutable QHash<QByteArray, QPointer<QWidget>> remembered_;
 };
 
 // The built-in worksheet module: its name in the module description, its

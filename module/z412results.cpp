@@ -1,10 +1,5 @@
 #include "module/z412results.h"
 
-#include <unordered_map>
-
-#include <QHash>
-#include <QPointer>
-
 #include "module/editfloat.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/pagecontrol.h"
@@ -12,12 +7,7 @@
 namespace sedrano::z412 {
 
 QWidget* Lookup(const TZ412Dlg& dlg, const char* name) {
-    // One table per form; an entry whose control is gone is searched again,
-    // so a form created at the address of a destroyed one finds its own.
-    static std::unordered_map<const TZ412Dlg*, QHash<QByteArray, QPointer<QWidget>>> cache;
-    QPointer<QWidget>& slot = cache[&dlg][QByteArray(name)];
-    if (!slot || slot->window() != &dlg) slot = dlg.Ctl<QWidget>(name);
-    return slot.data();
+    return dlg.RememberedCtl(name);
 }
 
 void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, ResultColumns c) {
