@@ -101,11 +101,15 @@ const std::vector<ActionRow>& ActionTable() {
     return rows;
 }
 
-const ActionRow* RowOf(const TMainForm& form, const QAction* action) {
-    for (const ActionRow& row : ActionTable()) {
-        if (form.*row.Member == action) return &row;
+// Whether the action of a row can run: its hook is there, and the module it
+// needs is selected.
+bool RowAvailable(const TMainForm& form, const ActionRow& row) {
+    if (row.ViaHook && !(form.Hooks.*(row.ViaHook))) return false;
+    if (row.When == Rule::Module || row.When == Rule::Open) {
+        if (!form.CurModule) return false;
     }
-    return nullptr;
+    if (form.*row.Member == form.EditMain && !form.Hooks.EditDialog) return false;
+    return true;
 }
 
 constexpr const char* kHelpContextProperty = "sedranoHelpContext";
@@ -531,22 +535,11 @@ std::vector<QAction*> TMainForm::OpenActions() const {
     return result;
 }
 
-bool TMainForm::ActionAvailable(const QAction* action) const {
-    const ActionRow* row = RowOf(*this, action);
-    if (!row) return true;
-    if (row->ViaHook && !(Hooks.*(row->ViaHook))) return false;
-    if (row->When == Rule::Module || row->When == Rule::Open) {
-        if (!CurModule) return false;
-    }
-    if (action == EditMain && !Hooks.EditDialog) return false;
-    return true;
-}
-
 void TMainForm::UpdateActions() {
     if (CalcOpen) openActionsEnabled_ = true;
     for (const ActionRow& row : ActionTable()) {
         QAction* action = this->*row.Member;
-        bool enabled = ActionAvailable(action);
+        bool enabled = RowAvailable(*this, row);
         switch (row.When) {
             case Rule::Always:
             case Rule::Module:

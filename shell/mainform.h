@@ -274,7 +274,6 @@ class TMainForm : public QMainWindow {
     void OnAboutToBlock();
     // The actions that stay disabled until a calculation is open.
     std::vector<QAction*> OpenActions() const;
-    bool ActionAvailable(const QAction* action) const;
 
     QString fileId_;
     bool openActionsEnabled_ = false;
