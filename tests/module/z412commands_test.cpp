@@ -13,7 +13,6 @@
 
 #include "module/z412dlg.h"
 #include "module/z412rows.h"
-#include "plant/advice.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "plant/defaults.h"
@@ -22,7 +21,9 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412_support.h"
+#include "tests/support/advicelines.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
 namespace {
@@ -48,12 +49,6 @@ const Row kProjectRow[] = {
 
 QByteArray Bytes(const TPlantData& rec) {
     return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
 }
 
 void WriteRecord(const QString& path, const TPlantData& rec) {
@@ -144,7 +139,7 @@ TEST_F(Z412Commands, InitDataReadsTheDefaultsFileOfTheNamedFolder) {
         SCOPED_TRACE(c.arg.toStdString());
         dlg.DataModified = true;
         EXPECT_TRUE(dlg.Exec("INITDATA", TExecArg(c.arg), 0, 0));
-        EXPECT_EQ(TextAt(dlg.DataModul->Rec, Off::Projekt), QByteArray(c.project));
+        EXPECT_EQ(TextAt(dlg.DataModul->Rec, rp::Projekt), QByteArray(c.project));
         EXPECT_TRUE(dlg.DataModified);  // INITDATA leaves the flag
         EXPECT_EQ(dlg.GetInfo("Projekt"), QString::fromLatin1(c.project));
     }
@@ -192,7 +187,7 @@ TEST_F(Z412Commands, AFailedSaveKeepsTheFlagAndTheOldFile) {
         EXPECT_FALSE(dlg.Exec("SaveData", TExecArg(Path("plant.gda")), 0, 0));
         EXPECT_TRUE(dlg.DataModified);
     }
-    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(old));
+    EXPECT_EQ(ReadFile(Path("plant.gda")), Bytes(old));
     // The rename over the old file fails.
     {
         FaultyFileSystem faults;
@@ -201,15 +196,15 @@ TEST_F(Z412Commands, AFailedSaveKeepsTheFlagAndTheOldFile) {
         EXPECT_FALSE(dlg.Exec("SaveData", TExecArg(Path("plant.gda")), 0, 0));
         EXPECT_TRUE(dlg.DataModified);
     }
-    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(old));
+    EXPECT_EQ(ReadFile(Path("plant.gda")), Bytes(old));
     // A folder that cannot exist: its parent is a regular file (fails for root too).
     EXPECT_FALSE(dlg.Exec("SaveData", TExecArg(Path("plant.gda") + "/sub.gda"), 0, 0));
     EXPECT_TRUE(dlg.DataModified);
-    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(old));
+    EXPECT_EQ(ReadFile(Path("plant.gda")), Bytes(old));
 
     EXPECT_TRUE(dlg.Exec("SaveData", TExecArg(Path("plant.gda")), 0, 0));
     EXPECT_FALSE(dlg.DataModified);
-    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(dlg.DataModul->Rec));
+    EXPECT_EQ(ReadFile(Path("plant.gda")), Bytes(dlg.DataModul->Rec));
 }
 
 TEST_F(Z412Commands, PushAndPopThroughAStream) {
@@ -222,7 +217,7 @@ TEST_F(Z412Commands, PushAndPopThroughAStream) {
     EXPECT_EQ(buffer.data(), Bytes(pushed));
 
     dlg.DataModul->Rec.Projekt.Set("Changed");
-    SetDoubleAt(dlg.DataModul->Rec, Lc(2, Off::QD), 1234.5);
+    SetDoubleAt(dlg.DataModul->Rec, CaseOffset(2, lc::QD), 1234.5);
     const QString shown = dlg.GetInfo("Projekt");
     dlg.DataModified = true;
     EXPECT_TRUE(dlg.Exec("popdata", TExecArg(static_cast<QIODevice*>(&buffer)), 0, 0));
@@ -242,23 +237,10 @@ TEST_F(Z412Commands, PushAndPopThroughAStream) {
 TEST_F(Z412Commands, ExportDataWritesTheXmlOfTheLoadCaseTable) {
     ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
     EXPECT_TRUE(dlg.Exec("ExportData", TExecArg(Path("cases.xml")), 0, 0));
-    const QByteArray xml = FileBytes(Path("cases.xml"));
+    const QByteArray xml = ReadFile(Path("cases.xml"));
     EXPECT_TRUE(xml.startsWith("<?xml")) << xml.left(80).toStdString();
     EXPECT_TRUE(xml.contains("QD")) << "the load-case fields";
     EXPECT_FALSE(dlg.DataModified);
-}
-
-std::vector<std::string> Advice(const TPlantData& rec, int loadCase,
-                                std::initializer_list<const char*> keys) {
-    std::vector<std::string> lines;
-    for (const char* key : keys) CheckTopic(key, rec, static_cast<std::uint8_t>(loadCase), lines);
-    return lines;
-}
-
-QStringList ToList(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& l : lines) list << QString::fromStdString(l);
-    return list;
 }
 
 TEST_F(Z412Commands, CheckTopicsEvaluatesTheStoredRecord) {
@@ -269,7 +251,7 @@ TEST_F(Z412Commands, CheckTopicsEvaluatesTheStoredRecord) {
     dlg.DataModul->Rec.VE = 0x01;
     dlg.DataModul->Rec.BDBSB = 7000;
     dlg.WorkRec = TPlantData{};
-    const QStringList expected = ToList(Advice(dlg.DataModul->Rec, 0, {"RZ", "VE"}));
+    const QStringList expected = AdviceLines(dlg.DataModul->Rec, 0, {"RZ", "VE"});
     ASSERT_FALSE(expected.isEmpty()) << "the fixture must raise advice";
 
     struct Case {
@@ -282,8 +264,8 @@ TEST_F(Z412Commands, CheckTopicsEvaluatesTheStoredRecord) {
         {{""}, {}},
         {{}, {}},
         {{";;"}, {}},
-        {{"RZ ;VE"}, ToList(Advice(dlg.DataModul->Rec, 0, {"VE"}))},
-        {{"VE;RZ;"}, ToList(Advice(dlg.DataModul->Rec, 0, {"VE", "RZ"}))},
+        {{"RZ ;VE"}, AdviceLines(dlg.DataModul->Rec, 0, {"VE"})},
+        {{"VE;RZ;"}, AdviceLines(dlg.DataModul->Rec, 0, {"VE", "RZ"})},
         {{"XX"}, {}},
     };
     for (const Case& c : cases) {
@@ -300,10 +282,11 @@ TEST_F(Z412Commands, CheckTopicsUsesTheLoadCaseOfTheLastLoadedPage) {
     ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
     // Dissolved COD above the total COD in cases 0 and 1 only.
     for (int k = 0; k < 4; ++k) {
-        SetDoubleAt(dlg.DataModul->Rec, Lc(k, Off::CCSBzb), 100.0 * k);
-        SetDoubleAt(dlg.DataModul->Rec, Lc(k, Off::SCSBzb), 150.0);
+        SetDoubleAt(dlg.DataModul->Rec, CaseOffset(k, lc::CCSBzb), 100.0 * k);
+        SetDoubleAt(dlg.DataModul->Rec, CaseOffset(k, lc::SCSBzb), 150.0);
     }
-    ASSERT_NE(Advice(dlg.DataModul->Rec, 0, {"ZB"}), Advice(dlg.DataModul->Rec, 2, {"ZB"}));
+    ASSERT_NE(AdviceLines(dlg.DataModul->Rec, 0, {"ZB"}),
+              AdviceLines(dlg.DataModul->Rec, 2, {"ZB"}));
     ScopedModalRunner cancel([](QDialog&) { return TMainDlg::mrCancel; });
     struct Case {
         int pageNo, loadCase;
@@ -314,7 +297,7 @@ TEST_F(Z412Commands, CheckTopicsUsesTheLoadCaseOfTheLastLoadedPage) {
         EXPECT_EQ(dlg.CurCase, c.loadCase);
         QStringList list{"ZB;T1;T2"};
         dlg.Exec("CHECKTOPICS", TExecArg(&list), 0, 0);
-        EXPECT_EQ(list, ToList(Advice(dlg.DataModul->Rec, c.loadCase, {"ZB", "T1", "T2"})));
+        EXPECT_EQ(list, AdviceLines(dlg.DataModul->Rec, c.loadCase, {"ZB", "T1", "T2"}));
     }
 }
 
@@ -345,7 +328,7 @@ TEST_F(Z412Commands, ArgumentsOfTheWrongKindDoNothing) {
         EXPECT_EQ(buffer.size(), 0);
     }
     EXPECT_EQ(list, QStringList{"RZ"});
-    EXPECT_EQ(FileBytes(Path("plant.gda")), Bytes(before));
+    EXPECT_EQ(ReadFile(Path("plant.gda")), Bytes(before));
 }
 
 // The script the shell sends for a new calculation that is saved and opened
@@ -371,11 +354,11 @@ TEST_F(Z412Commands, ScriptRoundTripByteForByte) {
         EXPECT_TRUE(dlg.Exec("EDIT", TExecArg(), 0, 1));
     }
     EXPECT_TRUE(dlg.DataModified);
-    EXPECT_TRUE(TextAt(dlg.DataModul->Rec, Off::Projekt).endsWith("Plant A"));
+    EXPECT_TRUE(TextAt(dlg.DataModul->Rec, rp::Projekt).endsWith("Plant A"));
     EXPECT_EQ(dlg.GetInfo("Projekt"), QString::fromStdString(dlg.DataModul->Rec.Projekt.Get()));
     EXPECT_TRUE(dlg.Exec("SaveData", TExecArg(Path("a.gda")), 0, 0));
     EXPECT_FALSE(dlg.DataModified);
-    const QByteArray saved = FileBytes(Path("a.gda"));
+    const QByteArray saved = ReadFile(Path("a.gda"));
     EXPECT_EQ(saved, Bytes(dlg.DataModul->Rec));
 
     TZ412Dlg fresh;

@@ -61,7 +61,7 @@ class Z412Edit : public ::testing::Test {
         // disabled; no special load case; a circular tank with suction scraper.
         dlg.DataModul->Rec.RZ = 0x07;
         dlg.DataModul->Rec.RT = 1;
-        SetWordAt(dlg.DataModul->Rec, Lc(3, Off::Flags), 0);
+        SetWordAt(dlg.DataModul->Rec, CaseOffset(3, lc::Flags), 0);
     }
     // Runs "EDIT" and records the wizard's state on opening; `then` acts.
     bool Edit(const QString& key, int pageNo, int mode, const std::function<int()>& then) {
@@ -187,7 +187,7 @@ TEST_F(Z412Edit, CancelAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(dlg.GetInfo("Projekt"), shown);
         EXPECT_EQ(dlg.DataModified, closeBox);
         // The working copy keeps the abandoned edit until the next "EDIT".
-        EXPECT_EQ(TextAt(dlg.WorkRec, Off::Projekt),
+        EXPECT_EQ(TextAt(dlg.WorkRec, rp::Projekt),
                   QByteArray(closeBox ? "Abandoned 1" : "Abandoned 0"));
     }
 }
@@ -200,7 +200,7 @@ TEST_F(Z412Edit, OkWithAChangeStoresTheRecalculatedCopyOkWithoutOneClearsTheFlag
         return TMainDlg::mrCancel;
     }));
     EXPECT_TRUE(dlg.DataModified);
-    EXPECT_EQ(TextAt(dlg.DataModul->Rec, Off::Projekt), QByteArray("Changed plant"));
+    EXPECT_EQ(TextAt(dlg.DataModul->Rec, rp::Projekt), QByteArray("Changed plant"));
     TPlantData expected = dlg.WorkRec;
     CalcAll(expected);
     EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, expected)) << "stored after a full calculation";
@@ -235,7 +235,7 @@ TEST_F(Z412Edit, ATypedUnconfirmedNumberIsTakenOnOk) {
         dlg.DlgOK->trigger();  // no Enter, no Tab
         return TMainDlg::mrCancel;
     }));
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.DataModul->Rec, Off::BDBSB), 4321);
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.DataModul->Rec, rp::BDBSB), 4321);
 }
 
 TEST_F(Z412Edit, UpdatePagesFromTheWorkingCopy) {
@@ -255,10 +255,11 @@ TEST_F(Z412Edit, UpdatePagesFromTheWorkingCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rz) * 100 + c.rt);
         TPlantData& w = dlg.WorkRec;
-        SetByteAt(w, Off::RZ, c.rz);
-        SetByteAt(w, Off::RT, c.rt);
-        for (int k = 0; k < 4; ++k) SetWordAt(w, Lc(k, Off::Flags), c.special && k == 3 ? 1 : 0);
-        SetWordAt(w, Lc(1, Off::Flags), 0x0021);
+        SetByteAt(w, rp::RZ, c.rz);
+        SetByteAt(w, rp::RT, c.rt);
+        for (int k = 0; k < 4; ++k)
+            SetWordAt(w, CaseOffset(k, lc::Flags), c.special && k == 3 ? 1 : 0);
+        SetWordAt(w, CaseOffset(1, lc::Flags), 0x0021);
         dlg.UpdatePages();
         EXPECT_EQ(dlg.PageSheet(5)->Enabled(), c.lowTemp);
         EXPECT_EQ(dlg.PageSheet(14)->Enabled(), c.lowTemp);
@@ -268,10 +269,10 @@ TEST_F(Z412Edit, UpdatePagesFromTheWorkingCopy) {
         for (int p : {0, 1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 15, 17, 18}) {
             EXPECT_TRUE(dlg.PageSheet(p)->Enabled()) << p;
         }
-        EXPECT_EQ(WordAt(w, Lc(0, Off::Flags)), 0x0001);
-        EXPECT_EQ(WordAt(w, Lc(2, Off::Flags)), 0x0001);
-        EXPECT_EQ(WordAt(w, Lc(1, Off::Flags)), c.lowTemp ? 0x0021 : 0x0020);
-        EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), c.special ? 1 : 0);
+        EXPECT_EQ(WordAt(w, CaseOffset(0, lc::Flags)), 0x0001);
+        EXPECT_EQ(WordAt(w, CaseOffset(2, lc::Flags)), 0x0001);
+        EXPECT_EQ(WordAt(w, CaseOffset(1, lc::Flags)), c.lowTemp ? 0x0021 : 0x0020);
+        EXPECT_EQ(WordAt(w, CaseOffset(3, lc::Flags)), c.special ? 1 : 0);
         EXPECT_EQ(dlg.FirstPage, c.first);
         EXPECT_EQ(dlg.LastPage, c.last);
     }
@@ -282,8 +283,8 @@ TEST_F(Z412Edit, UpdatePagesFromTheWorkingCopy) {
 TEST_F(Z412Edit, GetInfoByNameAndRow) {
     dlg.DataModul->Rec.Projekt.Set("Kläranlage Süd");
     dlg.DataModul->Rec.Bearbeiter.Set("H. Muster");
-    for (int k = 0; k < 4; ++k) SetDoubleAt(dlg.DataModul->Rec, Lc(k, Off::QD), 1000.0 + k);
-    for (int k = 0; k < 4; ++k) SetWordAt(dlg.DataModul->Rec, Lc(k, Off::Flags), 1);
+    for (int k = 0; k < 4; ++k) SetDoubleAt(dlg.DataModul->Rec, CaseOffset(k, lc::QD), 1000.0 + k);
+    for (int k = 0; k < 4; ++k) SetWordAt(dlg.DataModul->Rec, CaseOffset(k, lc::Flags), 1);
     dlg.UpdateTables();
     TMemTable& dl = dlg.DataModul->dl;
     const std::string qd0 = (dl.First(), dl.FieldByName("QD").AsString());
@@ -325,56 +326,56 @@ TEST_F(Z412Edit, GetInfoByNameAndRow) {
 
 TEST_F(Z412Edit, CopiesFromTheDesignLoadCase) {
     TPlantData& w = dlg.WorkRec;
-    const std::size_t conc[] = {Off::CCSBzb, Off::SCSBzb, Off::CBSBzb, Off::XTSzb,
-                                Off::SNH4zb, Off::CTKNzb, Off::SNO3zb, Off::CPzb};
-    const std::size_t loads[] = {Off::BDCSBzb, Off::BDSCSBzb, Off::BDBSBzb, Off::BDXTSzb,
-                                 Off::BDNH4zb, Off::BDTKNzb,  Off::BDNO3zb, Off::BDPzb};
+    const std::size_t conc[] = {lc::CCSBzb, lc::SCSBzb, lc::CBSBzb, lc::XTSzb,
+                                lc::SNH4zb, lc::CTKNzb, lc::SNO3zb, lc::CPzb};
+    const std::size_t loads[] = {lc::BDCSBzb, lc::BDSCSBzb, lc::BDBSBzb, lc::BDXTSzb,
+                                 lc::BDNH4zb, lc::BDTKNzb,  lc::BDNO3zb, lc::BDPzb};
     auto fill = [&] {
         std::size_t i = 0;
-        for (std::size_t o : {Off::QD, Off::QT, Off::QWet, Off::SKSzb}) {
-            SetDoubleAt(w, Lc(0, o), 10.0 + static_cast<double>(i++));
-            for (int k = 1; k < 4; ++k) SetDoubleAt(w, Lc(k, o), -1);
+        for (std::size_t o : {lc::QD, lc::QT, lc::QWet, lc::SKSzb}) {
+            SetDoubleAt(w, CaseOffset(0, o), 10.0 + static_cast<double>(i++));
+            for (int k = 1; k < 4; ++k) SetDoubleAt(w, CaseOffset(k, o), -1);
         }
         for (std::size_t n = 0; n < 8; ++n) {
-            SetDoubleAt(w, Lc(0, conc[n]), 100.0 + static_cast<double>(n));
-            SetDoubleAt(w, Lc(0, loads[n]), 200.0 + static_cast<double>(n));
+            SetDoubleAt(w, CaseOffset(0, conc[n]), 100.0 + static_cast<double>(n));
+            SetDoubleAt(w, CaseOffset(0, loads[n]), 200.0 + static_cast<double>(n));
             for (int k = 1; k < 4; ++k) {
-                SetDoubleAt(w, Lc(k, conc[n]), -1);
-                SetDoubleAt(w, Lc(k, loads[n]), -1);
+                SetDoubleAt(w, CaseOffset(k, conc[n]), -1);
+                SetDoubleAt(w, CaseOffset(k, loads[n]), -1);
             }
         }
     };
     fill();
     dlg.CopyFlowsFromDesign(2);
-    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QD)), 10.0);
-    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QT)), 11.0);
-    EXPECT_EQ(DoubleAt(w, Lc(2, Off::QWet)), -1.0);  // the wet-weather flow stays
-    EXPECT_EQ(DoubleAt(w, Lc(1, Off::QD)), -1.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(2, lc::QD)), 10.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(2, lc::QT)), 11.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(2, lc::QWet)), -1.0);  // the wet-weather flow stays
+    EXPECT_EQ(DoubleAt(w, CaseOffset(1, lc::QD)), -1.0);
 
     // Case 1 by concentrations, case 3 by loads.
-    SetWordAt(w, Lc(1, Off::Flags), 0x0010);
-    SetWordAt(w, Lc(3, Off::Flags), 0x0090);
+    SetWordAt(w, CaseOffset(1, lc::Flags), 0x0010);
+    SetWordAt(w, CaseOffset(3, lc::Flags), 0x0090);
     dlg.CopyQualityFromDesign(1);
     dlg.CopyQualityFromDesign(3);
     for (std::size_t n = 0; n < 8; ++n) {
-        EXPECT_EQ(DoubleAt(w, Lc(1, conc[n])), 100.0 + static_cast<double>(n)) << n;
-        EXPECT_EQ(DoubleAt(w, Lc(1, loads[n])), -1.0) << n;
-        EXPECT_EQ(DoubleAt(w, Lc(3, loads[n])), 200.0 + static_cast<double>(n)) << n;
-        EXPECT_EQ(DoubleAt(w, Lc(3, conc[n])), -1.0) << n;
-        EXPECT_EQ(DoubleAt(w, Lc(2, conc[n])), -1.0) << n;
+        EXPECT_EQ(DoubleAt(w, CaseOffset(1, conc[n])), 100.0 + static_cast<double>(n)) << n;
+        EXPECT_EQ(DoubleAt(w, CaseOffset(1, loads[n])), -1.0) << n;
+        EXPECT_EQ(DoubleAt(w, CaseOffset(3, loads[n])), 200.0 + static_cast<double>(n)) << n;
+        EXPECT_EQ(DoubleAt(w, CaseOffset(3, conc[n])), -1.0) << n;
+        EXPECT_EQ(DoubleAt(w, CaseOffset(2, conc[n])), -1.0) << n;
     }
-    EXPECT_EQ(DoubleAt(w, Lc(1, Off::SKSzb)), 13.0);
-    EXPECT_EQ(DoubleAt(w, Lc(3, Off::SKSzb)), 13.0);
-    EXPECT_EQ(DoubleAt(w, Lc(2, Off::SKSzb)), -1.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(1, lc::SKSzb)), 13.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(3, lc::SKSzb)), 13.0);
+    EXPECT_EQ(DoubleAt(w, CaseOffset(2, lc::SKSzb)), -1.0);
 
     // Typing a value ends copying for the page's case.
     dlg.CurCase = 3;
-    SetWordAt(w, Lc(3, Off::Flags), 0x0099);
+    SetWordAt(w, CaseOffset(3, lc::Flags), 0x0099);
     dlg.ClearCopyFlows();
-    EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), 0x0091);
+    EXPECT_EQ(WordAt(w, CaseOffset(3, lc::Flags)), 0x0091);
     dlg.ClearCopyQuality();
-    EXPECT_EQ(WordAt(w, Lc(3, Off::Flags)), 0x0081);
-    EXPECT_EQ(WordAt(w, Lc(1, Off::Flags)), 0x0010);
+    EXPECT_EQ(WordAt(w, CaseOffset(3, lc::Flags)), 0x0081);
+    EXPECT_EQ(WordAt(w, CaseOffset(1, lc::Flags)), 0x0010);
 }
 
 // The program's module creates its pages on the first edit. Until then the

@@ -19,10 +19,10 @@
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412general_test_support.h"
 
-namespace sedrano::z412test {
+namespace sedrano::test {
 namespace {
 
-constexpr int kRZ = rp::RZ;
+constexpr std::size_t kRZ = rp::RZ;
 
 // --- Page 0 ------------------------------------------------------------------------
 
@@ -400,4 +400,4 @@ TEST(RelevantLoadsPage, SpecialLoadBoxEnablesItsPages) {
 }
 
 }  // namespace
-}  // namespace sedrano::z412test
+}  // namespace sedrano::test

@@ -20,30 +20,8 @@
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412loadcases_test_inputs.h"
 
-namespace sedrano::z412test {
+namespace sedrano::test {
 
-inline double DoubleAt(const TPlantData& rec, int off) {
-    double v;
-    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + off, sizeof v);
-    return v;
-}
-inline void SetDoubleAt(TPlantData& rec, int off, double v) {
-    std::memcpy(reinterpret_cast<char*>(&rec) + off, &v, sizeof v);
-}
-inline std::uint8_t ByteAt(const TPlantData& rec, int off) {
-    return static_cast<std::uint8_t>(reinterpret_cast<const char*>(&rec)[off]);
-}
-inline void SetByteAt(TPlantData& rec, int off, std::uint8_t v) {
-    reinterpret_cast<char*>(&rec)[off] = static_cast<char>(v);
-}
-inline std::uint16_t WordAt(const TPlantData& rec, int off) {
-    std::uint16_t v;
-    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + off, sizeof v);
-    return v;
-}
-inline void SetWordAt(TPlantData& rec, int off, std::uint16_t v) {
-    std::memcpy(reinterpret_cast<char*>(&rec) + off, &v, sizeof v);
-}
 inline std::uint16_t FlagsOf(const TPlantData& rec, int k) {
     return WordAt(rec, CaseOffset(k, lc::Flags));
 }
@@ -178,15 +156,15 @@ class Wizard {
 inline void CopyFromDesign(TPlantData& rec, int k) {
     const std::uint16_t flags = FlagsOf(rec, k);
     if (flags & kCopyFlows) {
-        for (int off : kCopiedFlows)
+        for (std::size_t off : kCopiedFlows)
             SetDoubleAt(rec, CaseOffset(k, off), DoubleAt(rec, CaseOffset(0, off)));
     }
     if (flags & kCopyQuality) {
         const auto& fields = (flags & kLoadsMode) ? kCopiedLoads : kCopiedConcentrations;
-        for (int off : fields)
+        for (std::size_t off : fields)
             SetDoubleAt(rec, CaseOffset(k, off), DoubleAt(rec, CaseOffset(0, off)));
         SetDoubleAt(rec, CaseOffset(k, lc::SKSzb), DoubleAt(rec, CaseOffset(0, lc::SKSzb)));
     }
 }
 
-}  // namespace sedrano::z412test
+}  // namespace sedrano::test

@@ -15,15 +15,10 @@
 #include "plant/calc.h"
 #include "plant/plantdata.h"
 #include "tests/support/calc_test_support.h"
+#include "tests/support/recordbytes.h"
 #include "tests/support/wizardplants.h"
 
 namespace sedrano::test {
-
-inline constexpr std::size_t kCase0 = 0x2E0;
-inline constexpr std::size_t kCaseSize = 0x530;
-inline constexpr std::size_t CaseOffset(int k, std::size_t field) {
-    return kCase0 + static_cast<std::size_t>(k) * kCaseSize + field;
-}
 
 // One numeric input: typed text (with "." as the separator; the tests type
 // the regional separator instead), where it lands and the value stored.
@@ -169,11 +164,6 @@ inline const RowsCase kRowsCases[] = {
 };
 inline constexpr std::size_t kOffsetNTr = 0x1848;
 
-// A double of the record read by its byte offset.
-inline double At(const TPlantData& p, std::size_t offset) {
-    return test::DoubleAt(&p, offset);
-}
-
 // The cubic-metre symbol of the hints and units.
 inline constexpr const char* kM3 = R"(m<font face="small fonts" size="6"><sup>3</sup></font>)";
 
@@ -202,30 +192,30 @@ struct LimitCase {
 
 namespace v {
 inline double RV_(const TPlantData& p) {
-    return At(p, 0x1818);
+    return DoubleAt(p, 0x1818);
 }  // _RV
 inline double TSZN_(const TPlantData& p) {
-    return At(p, 0x1828);
+    return DoubleAt(p, 0x1828);
 }  // _TSZN
 inline double QWet0(const TPlantData& p) {
-    return At(p, CaseOffset(0, 0x218));
+    return DoubleAt(p, CaseOffset(0, 0x218));
 }
 inline double dNB_(const TPlantData& p) {
-    return At(p, 0x18C0);
+    return DoubleAt(p, 0x18C0);
 }  // _dNB
 inline double HNB_(const TPlantData& p) {
-    return At(p, 0x18A0);
+    return DoubleAt(p, 0x18A0);
 }  // _HNB
 inline double lNB_(const TPlantData& p) {
-    return At(p, 0x18E0);
+    return DoubleAt(p, 0x18E0);
 }  // _lNB
 // The rule value of the inlet depth: Round(10 (H1 + H2 + H3 / 2)) / 10.
 inline double InletRule(const TPlantData& p) {
-    const double h = 10 * (At(p, 0x1878) + At(p, 0x1880) + At(p, 0x1888) / 2);
+    const double h = 10 * (DoubleAt(p, 0x1878) + DoubleAt(p, 0x1880) + DoubleAt(p, 0x1888) / 2);
     return std::nearbyint(h) / 10;
 }
 inline double RF_100(const TPlantData& p, int k) {
-    return 100 * At(p, CaseOffset(k, 0x488));
+    return 100 * DoubleAt(p, CaseOffset(k, 0x488));
 }
 inline double RF0(const TPlantData& p) {
     return RF_100(p, 0);
@@ -240,22 +230,22 @@ inline double RF3(const TPlantData& p) {
     return RF_100(p, 3);
 }
 inline double HalfQ(const TPlantData& p) {
-    return 0.5 * 2 * At(p, CaseOffset(0, 0x210));
+    return 0.5 * 2 * DoubleAt(p, CaseOffset(0, 0x210));
 }
 inline double ThreeQuarterQ(const TPlantData& p) {
-    return 0.75 * 2 * At(p, CaseOffset(0, 0x210));
+    return 0.75 * 2 * DoubleAt(p, CaseOffset(0, 0x210));
 }
 inline double SelectorRule(const TPlantData& p) {
-    return At(p, CaseOffset(0, 0x258)) * At(p, CaseOffset(0, 0x208)) / 10000;
+    return DoubleAt(p, CaseOffset(0, 0x258)) * DoubleAt(p, CaseOffset(0, 0x208)) / 10000;
 }
 inline double VBB_(const TPlantData& p) {
-    return At(p, 0x280);
+    return DoubleAt(p, 0x280);
 }  // _VBB
 inline double VdVmax1(const TPlantData& p) {
-    return 100 * At(p, CaseOffset(1, 0x450));
+    return 100 * DoubleAt(p, CaseOffset(1, 0x450));
 }
 inline double TSAB0(const TPlantData& p) {
-    return At(p, CaseOffset(0, 0x3A0));
+    return DoubleAt(p, CaseOffset(0, 0x3A0));
 }
 }  // namespace v
 

@@ -12,10 +12,6 @@
 namespace sedrano::test {
 namespace {
 
-QString F(const char* pattern, double v) {
-    return QString::fromStdString(Format(pattern, {v}));
-}
-
 TPlantData BodPlant() {
     TPlantData p = SetupPlant(PlantSetup::Full);
     p.BM = 0;  // BOD basis: the comparison with the COD balance is shown
@@ -163,7 +159,7 @@ TEST(AlkalinityGrid, CellsColumnsAndColours) {
                 EXPECT_EQ(g->Cells(col, 4), F("%5.2f", -0.14 * c.SNH4n));
                 EXPECT_EQ(g->Cells(col, 5), F("%5.2f", 0.07 * (c.SNO3d - c.SCSBdos / 5)));
                 EXPECT_EQ(g->Cells(col, 6),
-                          F("%5.2f", 0.03 * c.XPF - At(r, 0x1A00) * c.Beta * c.XPF));
+                          F("%5.2f", 0.03 * c.XPF - DoubleAt(r, 0x1A00) * c.Beta * c.XPF));
                 EXPECT_EQ(g->Cells(col, 7), F("%5.2f", c.SKSan));
                 EXPECT_EQ(g->CellColor(col, 7), c.SKSan < 1.5 ? clYellow : g->Color());
                 if (t.HE > 0 && c.SKSan > 0) {

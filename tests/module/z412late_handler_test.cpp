@@ -26,10 +26,6 @@ void PageCalculation(TPlantData& p, int page) {
     }
 }
 
-void WriteDoubleAt(TPlantData& p, std::size_t offset, double v) {
-    std::memcpy(reinterpret_cast<char*>(&p) + offset, &v, sizeof v);
-}
-
 class HandlerTable : public testing::TestWithParam<char> {};
 
 TEST_P(HandlerTable, EveryNumericInputWritesItsFieldInItsCases) {
@@ -50,14 +46,15 @@ TEST_P(HandlerTable, EveryNumericInputWritesItsFieldInItsCases) {
                 const std::size_t off = CaseOffset(k, c.offset);
                 if (c.cases & (1u << k)) {
                     EXPECT_EQ(rig.At(off), c.stored) << "load case " << k;
-                    WriteDoubleAt(expected, off, c.stored);
+                    SetDoubleAt(expected, off, c.stored);
                 } else {
-                    EXPECT_EQ(rig.At(off), At(before, off)) << "load case " << k << " changed";
+                    EXPECT_EQ(rig.At(off), DoubleAt(before, off))
+                        << "load case " << k << " changed";
                 }
             }
         } else {
             EXPECT_EQ(rig.At(c.offset), c.stored);
-            WriteDoubleAt(expected, c.offset, c.stored);
+            SetDoubleAt(expected, c.offset, c.stored);
         }
         // Every other byte: as the page's recalculation leaves it.
         PageCalculation(expected, c.page);
@@ -81,7 +78,7 @@ TEST(HandlerSpin, TheNumberOfTanksIsStoredAsAWholeNumberOnEverySheet) {
         spin->selectAll();
         QTest::keyClicks(spin, QString::number(c.typed));
         EXPECT_EQ(rig.At(kOffsetA), static_cast<double>(c.typed));
-        WriteDoubleAt(expected, kOffsetA, c.typed);
+        SetDoubleAt(expected, kOffsetA, c.typed);
         CalcClarifier(expected, 0);
         EXPECT_TRUE(SameBytes(expected, rig.Work()))
             << "differs at" << Differences(expected, rig.Work());

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plant/advice.h"
 #include "tests/module/z412late_support.h"
+#include "tests/support/advicelines.h"
 
 namespace sedrano::test {
 namespace {
@@ -130,13 +130,7 @@ TEST(Links, CheckTopicsChecksTheCaseOfThePageShownLast) {
     p.LC[2].SNH4zb = 100;     // ammonium above TKN
     p.LC[3].BDSCSBzb = 9000;  // dissolved above total COD (given as loads)
     CalcAll(p);
-    auto expected = [&p](std::uint8_t k) {
-        std::vector<std::string> lines;
-        for (const char* key : {"ZB", "T1", "T2"}) CheckTopic(key, p, k, lines);
-        QStringList list;
-        for (const std::string& s : lines) list << QString::fromStdString(s);
-        return list;
-    };
+    auto expected = [&p](int k) { return AdviceLines(p, k, {"ZB", "T1", "T2"}); };
     for (std::uint8_t a = 0; a < 4; ++a) {
         for (std::uint8_t b = a + 1; b < 4; ++b) {
             ASSERT_NE(expected(a), expected(b)) << "a plant whose cases differ";

@@ -12,10 +12,6 @@
 namespace sedrano::test {
 namespace {
 
-QString F(const char* pattern, double v) {
-    return QString::fromStdString(Format(pattern, {v}));
-}
-
 // --- Sheets by tank and scraper type ---------------------------------------------
 
 TEST(TankSheets, TheTankTypeChoosesSheetAndMessageBox) {

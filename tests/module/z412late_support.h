@@ -78,12 +78,17 @@ class WizardRig {
     int Page() const { return dlg->PageControl1->ActivePageIndex(); }
 
     const TPlantData& Work() const { return dlg->WorkRec; }
-    double At(std::size_t offset) const { return test::At(dlg->WorkRec, offset); }
+    double At(std::size_t offset) const { return DoubleAt(dlg->WorkRec, offset); }
 
     char separator_;
     FormatSettingsScope settings_;
     std::unique_ptr<TZ412Dlg> dlg;
 };
+
+// One value formatted as the result texts show it (the regional separator).
+inline QString F(const char* pattern, double v) {
+    return QString::fromStdString(Format(pattern, {v}));
+}
 
 // The offsets at which two records differ, for a failure message.
 inline std::string Differences(const TPlantData& expected, const TPlantData& actual) {

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const int page = args.size() > 1 ? args[1].toInt() : 0;
     if (args.contains("--comma")) SetFormatSettings({',', '.'});
 
-    TPlantData rec = z412test::MakePlant();
+    TPlantData rec = test::MakePlant();
     for (int k = 0; k < 4; ++k) {
         TLoadCaseData& c = rec.LC[k];
         if (args.contains("--loads")) c.Flags |= FlagsBit::Loads;

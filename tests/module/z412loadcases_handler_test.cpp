@@ -13,32 +13,32 @@
 #include "platform/numtext.h"
 #include "tests/module/z412general_test_support.h"
 
-namespace sedrano::z412test {
+namespace sedrano::test {
 namespace {
 
-struct HandlerCase {
+struct InputCase {
     NumericInput input;
     char separator;
 };
 
-void PrintTo(const HandlerCase& c, std::ostream* os) {
+void PrintTo(const InputCase& c, std::ostream* os) {
     *os << c.input.control << " typed \"" << c.input.typed << "\" with '" << c.separator << "'";
 }
 
-std::string CaseName(const testing::TestParamInfo<HandlerCase>& info) {
+std::string CaseName(const testing::TestParamInfo<InputCase>& info) {
     return std::string(info.param.input.control) +
            (info.param.separator == ',' ? "_comma" : "_point");
 }
 
-std::vector<HandlerCase> AllCases() {
-    std::vector<HandlerCase> cases;
+std::vector<InputCase> AllCases() {
+    std::vector<InputCase> cases;
     for (char sep : {'.', ','}) {
         for (const NumericInput& in : kNumericInputs) cases.push_back({in, sep});
     }
     return cases;
 }
 
-class NumericInputTest : public testing::TestWithParam<HandlerCase> {};
+class NumericInputTest : public testing::TestWithParam<InputCase> {};
 
 // The plant for one input: cascaded denitrification (the stage count shows),
 // the special load active (page 7 is enabled), the tab of the input shown,
@@ -134,4 +134,4 @@ TEST(NumericInputTabbing, TabbingThroughAPageRewritesNothing) {
 }
 
 }  // namespace
-}  // namespace sedrano::z412test
+}  // namespace sedrano::test

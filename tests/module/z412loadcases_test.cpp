@@ -16,7 +16,7 @@
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412general_test_support.h"
 
-namespace sedrano::z412test {
+namespace sedrano::test {
 namespace {
 
 QString Sep(char sep, const char* text) {
@@ -29,7 +29,7 @@ QString Sep(char sep, const char* text) {
 
 struct ConcentrationText {
     const char* edit;
-    int offset;
+    std::size_t offset;
     double stored;
     const char* text;  // with "." for the separator
     double shownValue;
@@ -201,7 +201,7 @@ TEST(LoadCasePages, CopyInfluentFromTheDesignCase) {
         EXPECT_TRUE(w.Ctl<TPCheck>("chkTransC3")->Checked());
         EXPECT_TRUE(w.Ctl<TPCheck>("chkTransBD3")->Checked());
         const auto& copied = loads ? kCopiedLoads : kCopiedConcentrations;
-        for (int off : copied) {
+        for (std::size_t off : copied) {
             EXPECT_EQ(DoubleAt(w.dlg.WorkRec, CaseOffset(3, off)),
                       DoubleAt(w.dlg.WorkRec, CaseOffset(0, off)))
                 << "offset 0x" << std::hex << off;
@@ -328,12 +328,6 @@ TEST(WizardPaging, OkAfterOnlyPagingLeavesTheCalculationUnchanged) {
     }
 }
 
-}  // namespace
-}  // namespace sedrano::z412test
-
-namespace sedrano::z412test {
-namespace {
-
 // The page's advice follows each confirmed input at once.
 TEST(LoadCasePages, AdviceFollowsEachConfirmedInput) {
     TPlantData rec = MakePlant();
@@ -352,12 +346,6 @@ TEST(LoadCasePages, AdviceFollowsEachConfirmedInput) {
     EXPECT_TRUE(w.Ctl<QWidget>("MsgBoxL1")->isVisible());
     EXPECT_TRUE(w.Ctl<THTMLabel>("MsgL1")->HTMLText().contains(QStringLiteral("higher")));
 }
-
-}  // namespace
-}  // namespace sedrano::z412test
-
-namespace sedrano::z412test {
-namespace {
 
 // The plant's mode is load case 0's: cases that disagree show case 0's tab on
 // every load-case page.
@@ -380,4 +368,4 @@ TEST(LoadCasePages, TheTabFollowsTheDesignCaseOnly) {
 }
 
 }  // namespace
-}  // namespace sedrano::z412test
+}  // namespace sedrano::test

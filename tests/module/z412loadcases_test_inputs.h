@@ -4,63 +4,12 @@
 // cases, and what the handler does after writing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-namespace sedrano::z412test {
+#include "tests/module/z412_support.h"
 
-// Offsets in the plant record and in one load case.
-inline constexpr int kLoadCase0 = 0x2E0;  // LC[0] in the plant record
-inline constexpr int kLoadCaseSize = 1328;
-inline constexpr int CaseOffset(int k, int lcOffset) {
-    return kLoadCase0 + k * kLoadCaseSize + lcOffset;
-}
-
-// Load-case fields.
-namespace lc {
-inline constexpr int Text = 0x100;
-inline constexpr int Flags = 0x200;
-inline constexpr int QD = 0x208;
-inline constexpr int QT = 0x210;
-inline constexpr int QWet = 0x218;
-inline constexpr int CCSBzb = 0x220;
-inline constexpr int SCSBzb = 0x228;
-inline constexpr int CBSBzb = 0x258;
-inline constexpr int XTSzb = 0x270;
-inline constexpr int SNH4zb = 0x280;
-inline constexpr int SNO3zb = 0x288;
-inline constexpr int CTKNzb = 0x290;
-inline constexpr int CPzb = 0x298;
-inline constexpr int SKSzb = 0x2A0;
-inline constexpr int BDCSBzb = 0x2A8;
-inline constexpr int BDSCSBzb = 0x2B0;
-inline constexpr int BDBSBzb = 0x2E0;
-inline constexpr int BDXTSzb = 0x2F0;
-inline constexpr int BDNH4zb = 0x300;
-inline constexpr int BDNO3zb = 0x308;
-inline constexpr int BDTKNzb = 0x310;
-inline constexpr int BDPzb = 0x318;
-inline constexpr int T = 0x3A8;
-inline constexpr int FSCase = 0x430;
-inline constexpr int DV = 0x478;
-inline constexpr int fCInput = 0x4C8;
-inline constexpr int fNInput = 0x4D8;
-}  // namespace lc
-
-// Plant fields.
-namespace rp {
-inline constexpr int Projekt = 0x008;
-inline constexpr int Bearbeiter = 0x108;
-inline constexpr int Datum = 0x208;
-inline constexpr int BM = 0x210;
-inline constexpr int RZ = 0x212;
-inline constexpr int VE = 0x214;
-inline constexpr int BDBSB = 0x218;
-inline constexpr int nKask = 0x288;
-inline constexpr int NT = 0x17A0;
-inline constexpr int VertShare = 0x1850;
-inline constexpr int RT = 0x1908;
-inline constexpr int FT = 0x225;
-}  // namespace rp
+namespace sedrano::test {
 
 // Flags bits of a load case.
 inline constexpr std::uint16_t kActive = 0x01;
@@ -80,7 +29,7 @@ struct NumericInput {
     int page;             // wizard page index
     const char* typed;    // keys typed; "." becomes the locale's separator
     double entered;       // the number the typed text stands for
-    int offset;           // plant offset, or load-case offset when cases != 0
+    std::size_t offset;   // plant offset, or load-case offset when cases != 0
     unsigned cases;       // load cases written (bit k = case k); 0: a plant field
     double factor;        // stored value = entered * factor
     Then then;
@@ -200,10 +149,10 @@ inline constexpr NumericInput kNumericInputs[] = {
 
 // The fields the copy from the design case takes over (flows; concentrations
 // or loads by the target case's mode; alkalinity always).
-inline constexpr int kCopiedFlows[] = {lc::QD, lc::QT};
-inline constexpr int kCopiedConcentrations[] = {lc::CCSBzb, lc::SCSBzb, lc::CBSBzb, lc::XTSzb,
-                                                lc::SNH4zb, lc::CTKNzb, lc::SNO3zb, lc::CPzb};
-inline constexpr int kCopiedLoads[] = {lc::BDCSBzb, lc::BDSCSBzb, lc::BDBSBzb, lc::BDXTSzb,
-                                       lc::BDNH4zb, lc::BDTKNzb,  lc::BDNO3zb, lc::BDPzb};
+inline constexpr std::size_t kCopiedFlows[] = {lc::QD, lc::QT};
+inline constexpr std::size_t kCopiedConcentrations[] = {
+    lc::CCSBzb, lc::SCSBzb, lc::CBSBzb, lc::XTSzb, lc::SNH4zb, lc::CTKNzb, lc::SNO3zb, lc::CPzb};
+inline constexpr std::size_t kCopiedLoads[] = {lc::BDCSBzb, lc::BDSCSBzb, lc::BDBSBzb, lc::BDXTSzb,
+                                               lc::BDNH4zb, lc::BDTKNzb,  lc::BDNO3zb, lc::BDPzb};
 
-}  // namespace sedrano::z412test
+}  // namespace sedrano::test

@@ -9,12 +9,12 @@
 #include "module/varframe.h"
 #include "module/z412dlg.h"
 #include "module/z412rows.h"
-#include "plant/advice.h"
 #include "plant/datamodul.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412_support.h"
+#include "tests/support/advicelines.h"
 
 namespace sedrano::test {
 namespace {
@@ -41,22 +41,14 @@ void RecordUpdate(TZ412Dlg&) {
 }
 const z412::Registrar kPage3{{{.page = 3, .load = RecordLoad, .update = RecordUpdate}}};
 
-QStringList Lines(const TPlantData& rec, int loadCase, std::initializer_list<const char*> keys) {
-    std::vector<std::string> lines;
-    for (const char* key : keys) CheckTopic(key, rec, static_cast<std::uint8_t>(loadCase), lines);
-    QStringList list;
-    for (const std::string& l : lines) list << QString::fromStdString(l);
-    return list;
-}
-
 // A plant that draws advice for "RZ", "VE" and, in load cases 0 and 1, "ZB".
 void Advising(TPlantData& rec) {
     rec.RZ = 0x07;
     rec.VE = 0x01;
     rec.BDBSB = 7000;
     for (int k = 0; k < 4; ++k) {
-        SetDoubleAt(rec, Lc(k, Off::CCSBzb), 100.0 * k);
-        SetDoubleAt(rec, Lc(k, Off::SCSBzb), 150.0);
+        SetDoubleAt(rec, CaseOffset(k, lc::CCSBzb), 100.0 * k);
+        SetDoubleAt(rec, CaseOffset(k, lc::SCSBzb), 150.0);
     }
 }
 
@@ -70,7 +62,7 @@ class Z412Pages : public ::testing::Test {
 };
 
 TEST_F(Z412Pages, TheLoadingFrame) {
-    SetWordAt(dlg.WorkRec, Lc(0, Off::Flags), 0x0080);  // loads in case 0 only
+    SetWordAt(dlg.WorkRec, CaseOffset(0, lc::Flags), 0x0080);  // loads in case 0 only
     recorded = {};
     dlg.CurCase = 2;
     Open(3);
@@ -82,8 +74,8 @@ TEST_F(Z412Pages, TheLoadingFrame) {
     EXPECT_FALSE(dlg.Loading);
     EXPECT_EQ(dlg.LoadsMode, 1);
 
-    SetWordAt(dlg.WorkRec, Lc(0, Off::Flags), 0x0000);
-    SetWordAt(dlg.WorkRec, Lc(2, Off::Flags), 0x0080);
+    SetWordAt(dlg.WorkRec, CaseOffset(0, lc::Flags), 0x0000);
+    SetWordAt(dlg.WorkRec, CaseOffset(2, lc::Flags), 0x0080);
     Open(15);
     EXPECT_EQ(dlg.CurCase, 2);
     EXPECT_EQ(dlg.LoadsMode, 0);  // case 0 decides on every page
@@ -117,7 +109,7 @@ TEST_F(Z412Pages, MessageBoxAndLabelOfEachPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page * 10 + c.nt);
-        SetByteAt(dlg.WorkRec, Off::NT, c.nt);
+        SetByteAt(dlg.WorkRec, rp::NT, c.nt);
         Open(c.page);
         EXPECT_EQ(dlg.MsgBox, dlg.Ctl(c.box));
         EXPECT_EQ(dlg.MsgLabel, dlg.Ctl<THTMLabel>(c.label));
@@ -138,7 +130,7 @@ TEST_F(Z412Pages, PageTopics) {
         {18, 1, "PH"},
     };
     for (const Case& c : cases) {
-        SetByteAt(dlg.WorkRec, Off::NT, c.nt);
+        SetByteAt(dlg.WorkRec, rp::NT, c.nt);
         EXPECT_EQ(dlg.PageTopics(c.page), QString::fromLatin1(c.topics)) << c.page;
     }
 }
@@ -148,21 +140,21 @@ TEST_F(Z412Pages, AnEmptyPageShowsItsMessagesFromTheWorkingCopy) {
     Open(1);
     auto* box = dlg.Ctl<QScrollArea>("MsgBoxRZ");
     EXPECT_FALSE(box->isHidden());
-    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgRZ")->Lines(), Lines(dlg.WorkRec, 0, {"RZ"}));
-    EXPECT_EQ(dlg.TopicList, Lines(dlg.WorkRec, 0, {"RZ"}));
+    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgRZ")->Lines(), AdviceLines(dlg.WorkRec, 0, {"RZ"}));
+    EXPECT_EQ(dlg.TopicList, AdviceLines(dlg.WorkRec, 0, {"RZ"}));
 
     // The load case of the page: case 1 draws the influent advice, case 2 not.
     Open(5);
     EXPECT_FALSE(dlg.Ctl("MsgBoxL1")->isHidden());
-    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgL1")->Lines(), Lines(dlg.WorkRec, 1, {"ZB", "T1"}));
+    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgL1")->Lines(), AdviceLines(dlg.WorkRec, 1, {"ZB", "T1"}));
     Open(6);
-    EXPECT_EQ(Lines(dlg.WorkRec, 2, {"ZB", "T2"}).isEmpty(), dlg.Ctl("MsgBoxL2")->isHidden());
+    EXPECT_EQ(AdviceLines(dlg.WorkRec, 2, {"ZB", "T2"}).isEmpty(), dlg.Ctl("MsgBoxL2")->isHidden());
 
     // The scraper page: its result box stays, the label shows the advice.
     Open(10);
     EXPECT_FALSE(dlg.Ctl("MsgBoxRaeumer")->isHidden());
     EXPECT_FALSE(dlg.Ctl("MsgQSR")->isHidden());
-    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgQSR")->Lines(), Lines(dlg.WorkRec, 0, {"QSR"}));
+    EXPECT_EQ(dlg.Ctl<THTMLabel>("MsgQSR")->Lines(), AdviceLines(dlg.WorkRec, 0, {"QSR"}));
 
     // Without advice the box hides and the label keeps its earlier text.
     const QStringList earlier = dlg.Ctl<THTMLabel>("MsgRZ")->Lines();
@@ -180,9 +172,9 @@ TEST_F(Z412Pages, GetAndShowMessages) {
         QStringList list;
         QStringList lines;
     } const cases[] = {
-        {{"RZ;VE"}, Lines(dlg.WorkRec, 1, {"RZ", "VE"})},
-        {{"ZB;RZ;ZB"}, Lines(dlg.WorkRec, 1, {"ZB", "RZ", "ZB"})},  // twice
-        {{"ANB;"}, Lines(dlg.WorkRec, 1, {"ANB"})},
+        {{"RZ;VE"}, AdviceLines(dlg.WorkRec, 1, {"RZ", "VE"})},
+        {{"ZB;RZ;ZB"}, AdviceLines(dlg.WorkRec, 1, {"ZB", "RZ", "ZB"})},  // twice
+        {{"ANB;"}, AdviceLines(dlg.WorkRec, 1, {"ANB"})},
         {{"RZ", "VE"}, {}},
         {{}, {}},
         {{" RZ"}, {}},
@@ -199,7 +191,7 @@ TEST_F(Z412Pages, GetAndShowMessages) {
     EXPECT_FALSE(dlg.ShowMessages("XX;YY"));
     EXPECT_EQ(dlg.MsgLabel->HTMLText(), QStringLiteral("earlier\n"));
     EXPECT_TRUE(dlg.ShowMessages("VE"));
-    EXPECT_EQ(dlg.MsgLabel->Lines(), Lines(dlg.WorkRec, 1, {"VE"}));
+    EXPECT_EQ(dlg.MsgLabel->Lines(), AdviceLines(dlg.WorkRec, 1, {"VE"}));
 }
 
 // The frames the links lead to are those of the pages; with denitrification
@@ -208,9 +200,9 @@ class Z412Links : public Z412Pages {
   protected:
     void SetUp() override {
         dlg.WorkRec.RZ = 0x13;
-        for (int k = 0; k < 4; ++k) SetByteAt(dlg.WorkRec, Lc(k, Off::DV), 0x01);
-        SetWordAt(dlg.WorkRec, Lc(3, Off::Flags), 0x0001);  // the special load case
-        dlg.UpdatePages();                                  // the operating pages are enabled
+        for (int k = 0; k < 4; ++k) SetByteAt(dlg.WorkRec, CaseOffset(k, lc::DV), 0x01);
+        SetWordAt(dlg.WorkRec, CaseOffset(3, lc::Flags), 0x0001);  // the special load case
+        dlg.UpdatePages();  // the operating pages are enabled
         for (const char* name : {"VarTSZN", "VarQZN", "VarVDV", "VarVBB", "VarTSBB1", "VarTSBB2",
                                  "VarTSBB3", "VarVDV1", "VarVDV2", "VarVDV3", "nbNBilanz"}) {
             ASSERT_NE(dlg.Ctl(name), nullptr) << name;

@@ -219,16 +219,16 @@ TEST_F(Z412Rows, BuildCreatesNamedControlsWithCaptionsFromTheStringTable) {
 }
 
 TEST_F(Z412Rows, LoadReadsTheWorkingCopyAtTheOffsetOfTheScopesCase) {
-    SetDoubleAt(dlg.WorkRec, Off::ISV, 135.5);
-    SetDoubleAt(dlg.WorkRec, Lc(2, Off::VdV), 0.25);
-    SetDoubleAt(dlg.WorkRec, Lc(0, Off::VdV), 0.75);
-    SetByteAt(dlg.WorkRec, Off::RZ, 0x03);
-    SetWordAt(dlg.WorkRec, Lc(0, Off::Flags), 0x0081);
-    SetByteAt(dlg.WorkRec, Lc(0, Off::DV), 0x83);  // process 3 and external carbon
-    SetDoubleAt(dlg.WorkRec, Off::nKask, 3);
-    SetDoubleAt(dlg.WorkRec, Lc(2, Off::QD), 4321);
-    SetDoubleAt(dlg.WorkRec, Lc(3, Off::QT), 77);
-    SetDoubleAt(dlg.WorkRec, Off::Datum, 45000);  // 2023-03-15
+    SetDoubleAt(dlg.WorkRec, rp::ISV, 135.5);
+    SetDoubleAt(dlg.WorkRec, CaseOffset(2, lc::VdV), 0.25);
+    SetDoubleAt(dlg.WorkRec, CaseOffset(0, lc::VdV), 0.75);
+    SetByteAt(dlg.WorkRec, rp::RZ, 0x03);
+    SetWordAt(dlg.WorkRec, CaseOffset(0, lc::Flags), 0x0081);
+    SetByteAt(dlg.WorkRec, CaseOffset(0, lc::DV), 0x83);  // process 3 and external carbon
+    SetDoubleAt(dlg.WorkRec, rp::nKask, 3);
+    SetDoubleAt(dlg.WorkRec, CaseOffset(2, lc::QD), 4321);
+    SetDoubleAt(dlg.WorkRec, CaseOffset(3, lc::QT), 77);
+    SetDoubleAt(dlg.WorkRec, rp::Datum, 45000);  // 2023-03-15
     dlg.WorkRec.Projekt.Set("Kläranlage Nord");
     dlg.CurCase = 2;
     z412::LoadRows(dlg, kRows);
@@ -253,15 +253,15 @@ TEST_F(Z412Rows, LoadReadsTheWorkingCopyAtTheOffsetOfTheScopesCase) {
 TEST_F(Z412Rows, LoadingWritesBackWhatItLoadsThroughTheFiringControls) {
     // A check box set from code fires its handler, which writes the loaded
     // state back; the bytes stay the same.
-    SetByteAt(dlg.WorkRec, Off::RZ, 0x13);
+    SetByteAt(dlg.WorkRec, rp::RZ, 0x13);
     const TPlantData before = dlg.WorkRec;
     z412::LoadRows(dlg, kRows);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x13);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, rp::RZ), 0x13);
     // The radio pair wrote bit 7 of all four cases from case 0 (clear).
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(k, lc::Flags)) & 0x80, 0);
     // The page-enabling step of the check box marked the cases 0 and 2 active.
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(0, Off::Flags)) & 1, 1);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::ISV), DoubleAt(before, Off::ISV));
+    EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(0, lc::Flags)) & 1, 1);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, rp::ISV), DoubleAt(before, rp::ISV));
 }
 
 TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
@@ -270,63 +270,64 @@ TEST_F(Z412Rows, InputsWriteByOffsetIntoTheCasesOfTheirScope) {
     const TPlantData before = dlg.WorkRec;
 
     Type(dlg.Ctl<TVarFrame3>("tstVDV1")->Edit, "35");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::VdV)), 0.35);  // divided by the factor
-    for (int k : {0, 1, 3}) EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(k, Off::VdV)), 0.0) << k;
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, CaseOffset(2, lc::VdV)), 0.35);  // divided by the factor
+    for (int k : {0, 1, 3}) EXPECT_EQ(DoubleAt(dlg.WorkRec, CaseOffset(k, lc::VdV)), 0.0) << k;
 
     Type(dlg.Ctl<TVarFrame3>("tstISV")->Edit, "140");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Off::ISV), 140);
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, rp::ISV), 140);
 
     Type(dlg.Ctl<TEditFloat>("tstCase3"), "12,5");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(3, Off::QT)), 12.5);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Lc(2, Off::QT)), 0.0);
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, CaseOffset(3, lc::QT)), 12.5);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, CaseOffset(2, lc::QT)), 0.0);
 
     dlg.Ctl<TRadioButton>("tstFracht")->SetChecked(true);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0x80);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(k, lc::Flags)) & 0x80, 0x80);
     dlg.Ctl<TRadioButton>("tstKonz")->SetChecked(true);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, Lc(k, Off::Flags)) & 0x80, 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(k, lc::Flags)) & 0x80, 0);
 
     // The combo's code goes into the low four bits of every case; the high
     // bits stay.
-    SetByteAt(dlg.WorkRec, Lc(1, Off::DV), 0xC1);
+    SetByteAt(dlg.WorkRec, CaseOffset(1, lc::DV), 0xC1);
     auto* combo = dlg.Ctl<TComboBox>("tstProcess");
     combo->addItems({"1", "2", "3", "4", "5"});
     combo->SetItemIndex(3);
     emit combo->OnChange();
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(1, Off::DV)), 0xC4);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Lc(0, Off::DV)), 0x04);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, CaseOffset(1, lc::DV)), 0xC4);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, CaseOffset(0, lc::DV)), 0x04);
 
     // Text, cut to 255 characters; the date as a day number; the spin value.
     dlg.Ctl<TEdit>("tstBez")->SetText(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(TextAt(dlg.WorkRec, Off::Projekt), QByteArray(255, 'x'));
+    EXPECT_EQ(TextAt(dlg.WorkRec, rp::Projekt), QByteArray(255, 'x'));
     dlg.Ctl<TDateEdit>("tstDatum")->SetDate(QDate(2024, 2, 29));
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::Datum), 45351.0);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, rp::Datum), 45351.0);
     dlg.Ctl<TSpinEdit>("tstKask")->SetValue(4);
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::nKask), 4.0);
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, rp::nKask), 4.0);
 
     // The check box sets and clears its bit only.
-    SetByteAt(dlg.WorkRec, Off::RZ, 0x51);
+    SetByteAt(dlg.WorkRec, rp::RZ, 0x51);
     dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(true);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x53);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, rp::RZ), 0x53);
     dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(false);
-    EXPECT_EQ(ByteAt(dlg.WorkRec, Off::RZ), 0x51);
+    EXPECT_EQ(ByteAt(dlg.WorkRec, rp::RZ), 0x51);
     // The rest of the record is untouched.
-    EXPECT_EQ(DoubleAt(dlg.WorkRec, Off::BDBSB), DoubleAt(before, Off::BDBSB));
+    EXPECT_EQ(DoubleAt(dlg.WorkRec, rp::BDBSB), DoubleAt(before, rp::BDBSB));
 }
 
 TEST_F(Z412Rows, ThenStepsAfterTheWrite) {
     dlg.show();
     dlg.CurCase = 1;
-    SetWordAt(dlg.WorkRec, Lc(1, Off::Flags), 0x0018);
+    SetWordAt(dlg.WorkRec, CaseOffset(1, lc::Flags), 0x0018);
     Type(dlg.Ctl<TEditFloat>("tstQD"), "1000");
-    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, Lc(1, Off::QD)), 1000);
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)), 0x0010);  // copying the flows ends
+    EXPECT_DOUBLE_EQ(DoubleAt(dlg.WorkRec, CaseOffset(1, lc::QD)), 1000);
+    EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(1, lc::Flags)), 0x0010);  // copying the flows ends
 
     // The nitrification box enables the pages: the lowest-temperature page
     // follows the objectives.
-    SetByteAt(dlg.WorkRec, Off::RZ, 0x01);
+    SetByteAt(dlg.WorkRec, rp::RZ, 0x01);
     dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(true);
     EXPECT_TRUE(dlg.PageSheet(5)->Enabled());
-    EXPECT_EQ(WordAt(dlg.WorkRec, Lc(1, Off::Flags)) & 1, 1);
+    EXPECT_EQ(WordAt(dlg.WorkRec, CaseOffset(1, lc::Flags)) & 1, 1);
     dlg.Ctl<TCheckBox>("tstNitri")->SetChecked(false);
     EXPECT_FALSE(dlg.PageSheet(5)->Enabled());
 }
@@ -351,7 +352,7 @@ TEST(Z412RowsLifetime, HidingOrDestroyingTheFormWritesNothing) {
     isv->setFocus();
     QTest::keyClicks(isv, QStringLiteral("99"));
     dlg->hide();  // focus lost because the window goes: nothing is validated
-    EXPECT_EQ(DoubleAt(dlg->WorkRec, Off::ISV), 0.0);
+    EXPECT_EQ(DoubleAt(dlg->WorkRec, rp::ISV), 0.0);
 
     dlg->show();
     QApplication::setActiveWindow(dlg);

@@ -56,7 +56,7 @@ inline std::string SolidsLine(const std::string& bs, const std::string& rs) {
 }
 
 // "@" in an expected line stands for the decimal separator.
-inline std::string WithSeparator(std::string s, char sep) {
+inline std::string WithSeparatorAt(std::string s, char sep) {
     for (char& ch : s)
         if (ch == '@') ch = sep;
     return s;
@@ -83,7 +83,7 @@ inline void RunTable(const char* key, const std::vector<AdviceCase>& table) {
             Lines got;
             CheckTopic(key, rec, c.loadCase, got);
             Lines want;
-            for (const std::string& line : c.expected) want.push_back(WithSeparator(line, sep));
+            for (const std::string& line : c.expected) want.push_back(WithSeparatorAt(line, sep));
             EXPECT_EQ(got, want);
         }
     }

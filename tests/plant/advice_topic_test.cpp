@@ -171,7 +171,7 @@ Lines StabilisingAll() {
 
 Lines ForSeparator(const Lines& lines, char sep) {
     Lines out;
-    for (const std::string& l : lines) out.push_back(WithSeparator(l, sep));
+    for (const std::string& l : lines) out.push_back(WithSeparatorAt(l, sep));
     return out;
 }
 

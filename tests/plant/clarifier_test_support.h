@@ -17,6 +17,7 @@
 
 #include "plant/clarifier.h"
 #include "plant/plantdata.h"
+#include "tests/support/recordbytes.h"
 
 namespace sedrano::test {
 
@@ -26,8 +27,6 @@ struct Field {
     bool isByte = false;
 };
 
-constexpr size_t kCase0 = 736;
-constexpr size_t kCaseSize = 1328;
 constexpr size_t kTSAB = 0x3a0;
 
 // Inputs and results of the settling tank calculation at their offsets.
@@ -85,10 +84,10 @@ inline const Field kFields[] = {
     {"lSR", 0x1950},
     {"vSR", 0x1958},
     {"vF", 0x1960},
-    {"TSAB0", kCase0 + 0 * kCaseSize + kTSAB},
-    {"TSAB1", kCase0 + 1 * kCaseSize + kTSAB},
-    {"TSAB2", kCase0 + 2 * kCaseSize + kTSAB},
-    {"TSAB3", kCase0 + 3 * kCaseSize + kTSAB},
+    {"TSAB0", CaseOffset(0, kTSAB)},
+    {"TSAB1", CaseOffset(1, kTSAB)},
+    {"TSAB2", CaseOffset(2, kTSAB)},
+    {"TSAB3", CaseOffset(3, kTSAB)},
 };
 
 // The pure results: a fixture stamps them with kSentinel, so a field the
@@ -117,20 +116,15 @@ inline const Field& FieldNamed(std::string_view name) {
 
 inline double Get(const TPlantData& rec, std::string_view name) {
     const Field& f = FieldNamed(name);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
-    if (f.isByte) return bytes[f.offset];
-    double v;
-    std::memcpy(&v, bytes + f.offset, sizeof v);
-    return v;
+    return f.isByte ? ByteAt(rec, f.offset) : DoubleAt(rec, f.offset);
 }
 
 inline void Set(TPlantData& rec, std::string_view name, double v) {
     const Field& f = FieldNamed(name);
-    auto* bytes = reinterpret_cast<unsigned char*>(&rec);
     if (f.isByte)
-        bytes[f.offset] = static_cast<uint8_t>(v);
+        SetByteAt(rec, f.offset, static_cast<uint8_t>(v));
     else
-        std::memcpy(bytes + f.offset, &v, sizeof v);
+        SetDoubleAt(rec, f.offset, v);
 }
 
 using Inputs = std::vector<std::pair<const char*, double>>;

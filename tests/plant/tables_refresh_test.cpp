@@ -46,11 +46,10 @@ TEST_F(RefreshTest, EveryDirectlyMappedFieldCarriesTheValueAtItsOffset) {
     EXPECT_EQ(D("Datum").AsDateTime(), std::trunc(DoubleAt(stamped, 520)));
     for (int k = 0; k < 4; ++k) {
         RowOfDl(k);
-        const std::size_t base = kLoadCaseStart + kLoadCaseSize * static_cast<std::size_t>(k);
         for (const auto& m : kLoadCaseFloats) {
             SCOPED_TRACE(std::string(m.Name) + " row " + std::to_string(k));
             EXPECT_FALSE(DL(m.Name).IsNull());
-            EXPECT_EQ(DL(m.Name).AsFloat(), DoubleAt(stamped, base + m.Offset));
+            EXPECT_EQ(DL(m.Name).AsFloat(), DoubleAt(stamped, CaseOffset(k, m.Offset)));
         }
     }
     for (const auto& m : kParameterFloats) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plant/plantdata.h"
+#include "tests/support/recordbytes.h"
 
 namespace sedrano::test {
 
@@ -69,24 +70,6 @@ inline const std::vector<Mapped> kParameterFloats = {
     {"fCSB_B_VK", 6760}, {"fCSB_i", 6768},     {"fCSB_oTS", 6776},
 };
 
-inline constexpr std::size_t kLoadCaseStart = 736;
-inline constexpr std::size_t kLoadCaseSize = 1328;
-
-inline double DoubleAt(const TPlantData& rec, std::size_t offset) {
-    double v;
-    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&rec) + offset, sizeof v);
-    return v;
-}
-inline void PutDouble(TPlantData& rec, std::size_t offset, double v) {
-    std::memcpy(reinterpret_cast<unsigned char*>(&rec) + offset, &v, sizeof v);
-}
-inline uint8_t ByteAt(const TPlantData& rec, std::size_t offset) {
-    return reinterpret_cast<const unsigned char*>(&rec)[offset];
-}
-inline void PutByte(TPlantData& rec, std::size_t offset, uint8_t v) {
-    reinterpret_cast<unsigned char*>(&rec)[offset] = v;
-}
-
 // True for the offsets inside the short strings (project, person, the load-case names).
 inline bool InShortString(std::size_t offset) {
     if (offset >= 8 && offset < 520) return true;
@@ -104,7 +87,7 @@ inline bool InShortString(std::size_t offset) {
 inline TPlantData StampedRecord() {
     TPlantData rec = ZeroPlantData();
     for (std::size_t off = 0; off + 8 <= sizeof rec; off += 8) {
-        if (!InShortString(off)) PutDouble(rec, off, static_cast<double>(off) / 8.0 + 0.5);
+        if (!InShortString(off)) SetDoubleAt(rec, off, static_cast<double>(off) / 8.0 + 0.5);
     }
     rec.FileKind = 1;
     rec.BM = 0x06;

@@ -65,8 +65,6 @@ TField& Cell(TMemTable& t, int row, const char* name) {
     return t.FieldByName(name);
 }
 
-constexpr std::size_t kLC2 = 736 + 2 * 1328;
-
 TEST_P(ImportEdit, ChangesOnlyItsOwnField) {
     FormatSettingsScope scope(',');
     TDataModul dm;
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ImportEdit,
     ::testing::Values(
         Edit{"QD of row 2", [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString("123,5"); },
-             [](TPlantData& r) { PutDouble(r, kLC2 + 520, 123.5); }},
+             [](TPlantData& r) { SetDoubleAt(r, CaseOffset(2, 520), 123.5); }},
         Edit{"an emptied cell keeps the record's value",
              [](TDataModul& dm) { Cell(dm.dl, 2, "QD").SetAsString(""); }, [](TPlantData&) {}},
         Edit{"RZ 3, DN 1, FS 1 store 83",

@@ -15,6 +15,7 @@
 #include "tests/shell/recordingmodule.h"
 #include "tests/shell/shellstub.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/qtfiles.h"
 #include "tests/support/scriptedprompts.h"
 
 namespace sedrano::test {
@@ -22,17 +23,6 @@ namespace {
 
 using Kind = TScriptedPrompts::Kind;
 using Answer = TPrompts::Answer;
-
-QByteArray ReadAll(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A calculation file of `size` bytes whose first byte is `first`, marked with
 // `mark` where the recording module keeps its mark.
@@ -55,7 +45,7 @@ class FileCommandsTest : public ::testing::Test {
             return module_;
         });
         const QString mtx = shell_.folders.ProgramDir + "Rec.MTX";
-        WriteAll(mtx, "Test\n");
+        WriteFile(mtx, "Test\n");
         host_.LoadModule(mtx);
         host_.SelectModule(0);
         shell_.log.clear();
@@ -63,7 +53,7 @@ class FileCommandsTest : public ::testing::Test {
     QString Data(const QString& name) const { return shell_.folders.DataPath + name; }
     // Opens a file as the current calculation, for tests that start there.
     void OpenCalculation(const QString& name, const QByteArray& mark) {
-        WriteAll(Data(name), CalcBytes(1, TLoggingModule::kRecordSize, mark));
+        WriteFile(Data(name), CalcBytes(1, TLoggingModule::kRecordSize, mark));
         ASSERT_TRUE(commands_.OpenFile(Data(name)));
         shell_.log.clear();
     }
@@ -103,7 +93,7 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = Data(c.name);
-        if (QString(c.name) != "missing.gda") WriteAll(file, c.bytes);
+        if (QString(c.name) != "missing.gda") WriteFile(file, c.bytes);
         const QString fileIdBefore = shell_.fileId;
         const QString captionBefore = shell_.caption;
         const std::string markBefore = module_->Mark();
@@ -136,7 +126,7 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
         }
     }
     // After a rejected file the next Save still writes the previous file.
-    WriteAll(Data("three.gda"), CalcBytes(3));
+    WriteFile(Data("three.gda"), CalcBytes(3));
     EXPECT_FALSE(commands_.OpenFile(Data("three.gda")));
     shell_.log.clear();
     EXPECT_TRUE(commands_.FileSaveExecute());
@@ -144,7 +134,7 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
 }
 
 TEST_F(FileCommandsTest, WriteProtectedCalculationOpens) {
-    WriteAll(Data("protected.gda"), CalcBytes(1, TLoggingModule::kRecordSize, "protected"));
+    WriteFile(Data("protected.gda"), CalcBytes(1, TLoggingModule::kRecordSize, "protected"));
     ::chmod(Data("protected.gda").toLocal8Bit().constData(), 0444);
     EXPECT_TRUE(commands_.OpenFile(Data("protected.gda")));
     EXPECT_EQ(module_->Mark(), "protected");
@@ -153,7 +143,7 @@ TEST_F(FileCommandsTest, WriteProtectedCalculationOpens) {
 
 TEST_F(FileCommandsTest, FileTheModuleCannotReadChangesNothing) {
     OpenCalculation("previous.gda", "previous");
-    WriteAll(Data("other.gda"), CalcBytes(1));
+    WriteFile(Data("other.gda"), CalcBytes(1));
     module_->ReadResult = false;
     EXPECT_FALSE(commands_.OpenFile(Data("other.gda")));
     EXPECT_EQ(shell_.fileId, Data("previous.gda"));
@@ -164,7 +154,7 @@ TEST_F(FileCommandsTest, FileTheModuleCannotReadChangesNothing) {
 TEST_F(FileCommandsTest, OpenCommandAsksFirstAndFollowsTheFolder) {
     QDir().mkpath(shell_.folders.DataPath + "sub");
     const QString file = shell_.folders.DataPath + "sub/plant.gda";
-    WriteAll(file, CalcBytes(1, TLoggingModule::kRecordSize, "sub"));
+    WriteFile(file, CalcBytes(1, TLoggingModule::kRecordSize, "sub"));
     module_->DataModified = true;
     prompts_.QueueAnswer(Answer::No);
     prompts_.QueueFile(file);
@@ -267,19 +257,19 @@ TEST_F(FileCommandsTest, SaveWithoutFileIsSaveAs) {
     EXPECT_EQ(dialogs[0].File.DefaultSuffix, "gda");
     EXPECT_EQ(shell_.fileId, Data("new.gda"));
     EXPECT_EQ(shell_.caption, "Sedrano - " + Data("new.gda"));
-    EXPECT_EQ(ReadAll(Data("new.gda")).mid(8, 5), "saved");
+    EXPECT_EQ(ReadFile(Data("new.gda")).mid(8, 5), "saved");
     EXPECT_FALSE(module_->DataModified);
 }
 
 TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacing) {
     OpenCalculation("previous.gda", "previous");
-    WriteAll(Data("existing.gda"), "keep me");
+    WriteFile(Data("existing.gda"), "keep me");
     prompts_.QueueFile(Data("existing.gda"));
     prompts_.QueueAnswer(Answer::No);
     EXPECT_FALSE(commands_.FileSaveAsExecute());
     ASSERT_EQ(Questions().size(), 1u);
     EXPECT_TRUE(Questions()[0].Text.startsWith(Data("existing.gda") + " already exists."));
-    EXPECT_EQ(ReadAll(Data("existing.gda")), "keep me");
+    EXPECT_EQ(ReadFile(Data("existing.gda")), "keep me");
     EXPECT_EQ(shell_.fileId, Data("previous.gda"));
 
     EXPECT_EQ(prompts_.AskedOf(Kind::SaveFile).back().File.ProposedName, "previous.gda");
@@ -288,7 +278,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacing) {
     prompts_.QueueAnswer(Answer::Yes);
     EXPECT_TRUE(commands_.FileSaveAsExecute("proposed.gda"));
     EXPECT_EQ(prompts_.AskedOf(Kind::SaveFile).back().File.ProposedName, "proposed.gda");
-    EXPECT_EQ(ReadAll(Data("existing.gda")).mid(8, 8), "previous");
+    EXPECT_EQ(ReadFile(Data("existing.gda")).mid(8, 8), "previous");
     EXPECT_EQ(shell_.fileId, Data("existing.gda"));
 }
 
@@ -309,7 +299,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsEverything) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenCalculation("previous.gda", "previous");
-        const QByteArray before = ReadAll(Data("previous.gda"));
+        const QByteArray before = ReadFile(Data("previous.gda"));
         module_->SetMark("changed");
         module_->DataModified = true;
         prompts_.Asked.clear();
@@ -325,7 +315,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsEverything) {
                 EXPECT_FALSE(commands_.FileSaveExecute());
             }
         }
-        EXPECT_EQ(ReadAll(Data("previous.gda")), before);  // byte for byte
+        EXPECT_EQ(ReadFile(Data("previous.gda")), before);  // byte for byte
         EXPECT_FALSE(QFile::exists(Data("other.gda")));
         EXPECT_TRUE(module_->DataModified);
         EXPECT_EQ(shell_.fileId, Data("previous.gda"));
@@ -356,7 +346,7 @@ TEST_F(FileCommandsTest, FailedSaveRestoresTheFlagTheModuleCleared) {
 
 TEST_F(FileCommandsTest, ImportMarksModifiedAndReportsTheFailingLine) {
     const QString file = Data("values.csv");
-    WriteAll(file, "Projekt;Imported plant\nQD;12.5\nQD;abc\nP1;4\n");
+    WriteFile(file, "Projekt;Imported plant\nQD;12.5\nQD;abc\nP1;4\n");
     prompts_.QueueFile(file);
     commands_.FileImportExecute();
     const auto dialogs = prompts_.AskedOf(Kind::OpenFile);
@@ -376,7 +366,7 @@ TEST_F(FileCommandsTest, ImportMarksModifiedAndReportsTheFailingLine) {
 }
 
 TEST_F(FileCommandsTest, ImportOfNothingChangesNothing) {
-    WriteAll(Data("empty.csv"), "no separator\n#1;5\n");
+    WriteFile(Data("empty.csv"), "no separator\n#1;5\n");
     EXPECT_TRUE(commands_.ImportFile(Data("empty.csv")));
     EXPECT_FALSE(module_->DataModified);
     EXPECT_TRUE(Messages().empty());
@@ -390,7 +380,7 @@ TEST_F(FileCommandsTest, ExportReportsWhatHappened) {
     // Success.
     prompts_.QueueFile(file);
     commands_.FileExportExecute();
-    EXPECT_EQ(ReadAll(file), "<html>exported</html>");
+    EXPECT_EQ(ReadFile(file), "<html>exported</html>");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].Text, "Export to " + file + " successfully completed");
     const auto dialogs = prompts_.AskedOf(Kind::SaveFile);
@@ -422,7 +412,7 @@ TEST_F(FileCommandsTest, ExportReportsWhatHappened) {
             commands_.FileExportExecute();
         }
         EXPECT_TRUE(prompts_.AllAnswered());
-        EXPECT_EQ(ReadAll(file), "<html>exported</html>");
+        EXPECT_EQ(ReadFile(file), "<html>exported</html>");
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Error);
         EXPECT_FALSE(Messages()[0].Text.contains("successfully"));
@@ -435,7 +425,7 @@ TEST_F(FileCommandsTest, ExportReportsWhatHappened) {
     prompts_.QueueFile(file);
     prompts_.QueueAnswer(Answer::No);
     commands_.FileExportExecute();
-    EXPECT_EQ(ReadAll(file), "<html>exported</html>");
+    EXPECT_EQ(ReadFile(file), "<html>exported</html>");
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/shell/recordingmodule.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
 namespace {
@@ -29,28 +30,19 @@ class HostingWindowTest : public ShellFixture {
             module_ = new TLoggingModule(owner, &commands_, "m");
             return module_;
         };
-        Write(Paths().ProgramDir + "Z412.MTX", "Worksheet for tests\nrecording module\n");
+        WriteFile(Paths().ProgramDir + "Z412.MTX", "Worksheet for tests\nrecording module\n");
         QDir().mkpath(Paths().DataPath);
     }
     void TearDown() override {
         BuiltInModules() = savedModules_;
         ShellFixture::TearDown();
     }
-    static void Write(const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray Read(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString WriteCalculation(const QString& name, const QByteArray& mark) {
         QByteArray bytes(TLoggingModule::kRecordSize, '\0');
         bytes[0] = 1;
         bytes.replace(8, mark.size(), mark);
         const QString file = Paths().DataPath + name;
-        Write(file, bytes);
+        WriteFile(file, bytes);
         return file;
     }
     std::unique_ptr<TMainForm> Window(const QStringList& args = {}) {
@@ -96,7 +88,7 @@ TEST_F(HostingWindowTest, CommandLineFileOpens) {
 TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
     QByteArray bytes(TLoggingModule::kRecordSize, '\0');
     bytes[0] = 3;
-    Write(Paths().DataPath + "three.gda", bytes);
+    WriteFile(Paths().DataPath + "three.gda", bytes);
     auto form = Window({Paths().DataPath + "three.gda"});
     EXPECT_EQ(form->FileId(), "");
     EXPECT_EQ(form->windowTitle(), "Sedrano");
@@ -127,7 +119,7 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
     const QString file = WriteCalculation("plant.gda", "on disk");
     auto form = Window({file});
     form->show();
-    const QByteArray before = Read(file);
+    const QByteArray before = ReadFile(file);
     module_->SetMark("typed by the user");
     module_->DataModified = true;
     FaultyFileSystem faults;
@@ -136,7 +128,7 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
         ScopedFileSystemCalls use(faults);
         form->FileSave->trigger();
     }
-    EXPECT_EQ(Read(file), before);
+    EXPECT_EQ(ReadFile(file), before);
     EXPECT_TRUE(module_->DataModified);
     const auto shown = scripted.AskedOf(Kind::Message);
     ASSERT_EQ(shown.size(), 1u);
@@ -152,7 +144,7 @@ TEST_F(HostingWindowTest, ExitQuestionStillComesAfterAFailedSave) {
     // Yes, and this time the save works: the window closes.
     scripted.QueueAnswer(TPrompts::Answer::Yes);
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(Read(file).mid(8, 17), "typed by the user");
+    EXPECT_EQ(ReadFile(file).mid(8, 17), "typed by the user");
 }
 
 }  // namespace

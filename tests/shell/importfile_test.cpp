@@ -14,27 +14,21 @@
 
 #include "plant/datamodul.h"
 #include "platform/numtext.h"
+#include "tests/support/recordbytes.h"
 
 namespace sedrano::test {
 namespace {
 
 // Offsets in the plant record.
-constexpr std::size_t kProjekt = 8;      // short string: length byte, then the text
-constexpr std::size_t kLoadCases = 736;  // the four load cases
-constexpr std::size_t kLoadCase = 1328;  // size of one load case
-constexpr std::size_t kQD = 520;         // within a load case
+constexpr std::size_t kProjekt = 8;  // short string: length byte, then the text
+constexpr std::size_t kQD = 520;     // within a load case
 constexpr std::size_t kQT = 528;
 
-double DoubleAt(const TPlantData& rec, std::size_t offset) {
-    double v;
-    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + offset, sizeof v);
-    return v;
-}
 double QD(const TPlantData& rec, int lc) {
-    return DoubleAt(rec, kLoadCases + kLoadCase * lc + kQD);
+    return DoubleAt(rec, CaseOffset(lc, kQD));
 }
 double QT(const TPlantData& rec, int lc) {
-    return DoubleAt(rec, kLoadCases + kLoadCase * lc + kQT);
+    return DoubleAt(rec, CaseOffset(lc, kQT));
 }
 std::string ProjektAt(const TPlantData& rec) {
     const char* p = reinterpret_cast<const char*>(&rec) + kProjekt;

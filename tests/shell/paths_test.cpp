@@ -12,16 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/settings.h"
+#include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
 namespace {
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A temporary world: a program folder, a home with documents and data
 // folders, and a settings file.

@@ -17,6 +17,7 @@
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/recordbytes.h"
 
 namespace sedrano::test {
 namespace {
@@ -42,12 +43,6 @@ TEditFloat* PlantInputOnPage(TMainDlg& dlg, int& offset) {
         }
     }
     return nullptr;
-}
-
-double DoubleAt(const TPlantData& rec, int offset) {
-    double v;
-    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + offset, sizeof v);
-    return v;
 }
 
 class RoundTripTest : public ShellFixture {
@@ -108,7 +103,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
     ASSERT_TRUE(typed) << "no wizard page has a plant input";
     ASSERT_TRUE(first->CalcOpen);
     EXPECT_TRUE(first->CurModule->DataModified);
-    EXPECT_EQ(DoubleAt(Rec(*first), offset), kTyped);
+    EXPECT_EQ(DoubleAt(Rec(*first), static_cast<std::size_t>(offset)), kTyped);
 
     first->UpdateActions();
     scripted.QueueFile(file);
@@ -128,7 +123,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
     EXPECT_EQ(second->FileId(), file);
     EXPECT_TRUE(second->CalcOpen);
     EXPECT_EQ(std::memcmp(&Rec(*second), &saved, sizeof saved), 0);
-    EXPECT_EQ(DoubleAt(Rec(*second), offset), kTyped);
+    EXPECT_EQ(DoubleAt(Rec(*second), static_cast<std::size_t>(offset)), kTyped);
     EXPECT_TRUE(scripted.AskedOf(Kind::Message).empty());
 }
 

@@ -18,19 +18,13 @@
 #include "shell/hotspots.h"
 #include "shell/mainform.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
 namespace {
 
 using Kind = THotSpotAction::Kind;
 using Cmd = THotSpotCommand;
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
-    f.write(bytes);
-}
 
 // --- The router --------------------------------------------------------------------
 
@@ -132,11 +126,7 @@ TEST(LinkBrowser, AClickReportsTheLinkTextUnmangled) {
 TEST(FrameViewer, PagesAreSetWhenShownAndReloadedOnlyWhenSomethingChanged) {
     QTemporaryDir dir;
     const QString file = dir.path() + "/page.htm";
-    auto write = [&](const QByteArray& text) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-    };
+    auto write = [&](const QByteArray& text) { WriteFile(file, text); };
     write("<p>template text</p>");
     TFrameViewer viewer;
     viewer.resize(400, 300);

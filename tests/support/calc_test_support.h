@@ -94,10 +94,4 @@ inline TPlantData FullPlant() {
     return p;
 }
 
-inline double DoubleAt(const void* base, size_t off) {
-    double v;
-    std::memcpy(&v, static_cast<const char*>(base) + off, 8);
-    return v;
-}
-
 }  // namespace sedrano::test

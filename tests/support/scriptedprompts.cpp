@@ -2,6 +2,17 @@
 
 namespace sedrano::test {
 
+template <class T>
+T TScriptedPrompts::Next(std::deque<T>& queue, T unscripted) {
+    if (queue.empty()) {
+        ++Unscripted;
+        return unscripted;
+    }
+    T next = queue.front();
+    queue.pop_front();
+    return next;
+}
+
 std::vector<TScriptedPrompts::Request> TScriptedPrompts::AskedOf(Kind kind) const {
     std::vector<Request> result;
     for (const Request& r : Asked) {
@@ -28,43 +39,24 @@ TPrompts::Answer TScriptedPrompts::Question(QWidget*, Icon icon, const QString& 
     r.Caption = caption;
     r.Text = text;
     Asked.push_back(r);
-    if (answers_.empty()) {
-        ++Unscripted;
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-    }
-    const Answer a = answers_.front();
-    answers_.pop_front();
-    return a;
+    return Next(answers_, buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+}
+
+QString TScriptedPrompts::FileName(Kind kind, const FileRequest& request) {
+    Request r;
+    r.What = kind;
+    r.Caption = request.Title;
+    r.File = request;
+    Asked.push_back(r);
+    return Next(files_, QString());
 }
 
 QString TScriptedPrompts::OpenFileName(QWidget*, const FileRequest& request) {
-    Request r;
-    r.What = Kind::OpenFile;
-    r.Caption = request.Title;
-    r.File = request;
-    Asked.push_back(r);
-    if (files_.empty()) {
-        ++Unscripted;
-        return {};
-    }
-    const QString f = files_.front();
-    files_.pop_front();
-    return f;
+    return FileName(Kind::OpenFile, request);
 }
 
 QString TScriptedPrompts::SaveFileName(QWidget*, const FileRequest& request) {
-    Request r;
-    r.What = Kind::SaveFile;
-    r.Caption = request.Title;
-    r.File = request;
-    Asked.push_back(r);
-    if (files_.empty()) {
-        ++Unscripted;
-        return {};
-    }
-    const QString f = files_.front();
-    files_.pop_front();
-    return f;
+    return FileName(Kind::SaveFile, request);
 }
 
 QString TScriptedPrompts::FolderName(QWidget*, const QString& title, const QString& folder) {
@@ -74,13 +66,7 @@ QString TScriptedPrompts::FolderName(QWidget*, const QString& title, const QStri
     r.File.Title = title;
     r.File.Folder = folder;
     Asked.push_back(r);
-    if (folders_.empty()) {
-        ++Unscripted;
-        return {};
-    }
-    const QString f = folders_.front();
-    folders_.pop_front();
-    return f;
+    return Next(folders_, QString());
 }
 
 bool TScriptedPrompts::PrintDialog(QWidget*, PrintRequest& request) {
@@ -88,12 +74,7 @@ bool TScriptedPrompts::PrintDialog(QWidget*, PrintRequest& request) {
     r.What = Kind::Print;
     r.MaxPage = request.MaxPage;
     Asked.push_back(r);
-    if (prints_.empty()) {
-        ++Unscripted;
-        return false;
-    }
-    const PrintAnswer a = prints_.front();
-    prints_.pop_front();
+    const PrintAnswer a = Next(prints_, PrintAnswer{false, 0, 0});
     if (a.Ok) {
         request.FromPage = a.From;
         request.ToPage = a.To;

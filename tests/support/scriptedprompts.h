@@ -69,6 +69,13 @@ class TScriptedPrompts : public TPrompts {
         int From;
         int To;
     };
+    // The next queued answer; when none is queued, `unscripted`, and the
+    // request is counted in Unscripted.
+    template <class T>
+    T Next(std::deque<T>& queue, T unscripted);
+    // A file dialog of the kind (OpenFile or SaveFile), recorded and answered.
+    QString FileName(Kind kind, const FileRequest& request);
+
     std::deque<Answer> answers_;
     std::deque<QString> files_;
     std::deque<QString> folders_;
@@ -76,8 +83,3 @@ class TScriptedPrompts : public TPrompts {
 };
 
 }  // namespace sedrano::test
-
-namespace sedrano {
-// Test files written before the test namespace existed name it from here.
-using test::TScriptedPrompts;
-}  // namespace sedrano
