@@ -108,6 +108,22 @@ inline const std::vector<ReportPlant>& ReportPlants() {
         {"circular tank, blade scraper", [] { return SetupPlant(PlantSetup::BladeCircular); }},
         {"hopper tank", [] { return SetupPlant(PlantSetup::Hopper); }},
         {"50,000 population equivalents", LargeTownPlant},
+        // Too little nitrogen and phosphorus for the biomass: the nitrate and
+        // phosphorus checks only warn of the shortage.
+        {"nitrogen and phosphorus shortage",
+         [] {
+             TPlantData p = TypicalPlant();
+             p.RZ = RZBit::Carbon | RZBit::Nitrification | RZBit::DN | RZBit::FS;
+             p.FT = 1;
+             for (TLoadCaseData& lc : p.LC) {
+                 lc.DV = DVBit::PreAnoxic;
+                 lc.CTKNzb = 5;
+                 lc.SNH4zb = 3;
+                 lc.CPzb = 0.3;
+             }
+             CalcAll(p);
+             return p;
+         }},
     };
     return plants;
 }
