@@ -505,8 +505,7 @@ void UpdatePage10(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
     SetText(d, "stTR", Fmt("%4.1f", {r.tSR}));
     SetText(d, "stQRS", Fmt("%5.0f", {r.QRS}));
-    const double required = r.TSBS > 0 ? (r.QRS * r.TSRS - r.Qk * r.TSZN) / r.TSBS : 0.0;
-    SetText(d, "st_QSR", Fmt("%5.0f", {required}));
+    SetText(d, "st_QSR", Fmt("%5.0f", {RequiredSludgeRemovalFlow(r).value_or(0.0)}));
     SetText(d, "stQSR", Fmt("%5.0f", {r.Qsr}));
     d.ShowPageMessages();
 }

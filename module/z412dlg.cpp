@@ -19,6 +19,8 @@
 #include "module/z412rows.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
+#include "plant/defaults.h"
+#include "plant/influent.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/grid.h"
@@ -31,8 +33,6 @@
 namespace sedrano {
 
 namespace {
-
-constexpr const char* kDefaultsFileName = "Sedrano.gdt";
 
 std::filesystem::path ToPath(const QString& s) {
     return std::filesystem::path(s.toStdString());
@@ -411,24 +411,10 @@ void TZ412Dlg::CopyQualityFromDesign(int k) {
     if (k < 0 || k > 3) return;
     TLoadCaseData& to = WorkRec.LC[k];
     const TLoadCaseData& from = WorkRec.LC[0];
-    if (!(to.Flags & FlagsBit::Loads)) {
-        to.CCSBzb = from.CCSBzb;
-        to.SCSBzb = from.SCSBzb;
-        to.CBSBzb = from.CBSBzb;
-        to.XTSzb = from.XTSzb;
-        to.SNH4zb = from.SNH4zb;
-        to.CTKNzb = from.CTKNzb;
-        to.SNO3zb = from.SNO3zb;
-        to.CPzb = from.CPzb;
-    } else {
-        to.BDCSBzb = from.BDCSBzb;
-        to.BDSCSBzb = from.BDSCSBzb;
-        to.BDBSBzb = from.BDBSBzb;
-        to.BDXTSzb = from.BDXTSzb;
-        to.BDNH4zb = from.BDNH4zb;
-        to.BDTKNzb = from.BDTKNzb;
-        to.BDNO3zb = from.BDNO3zb;
-        to.BDPzb = from.BDPzb;
+    const bool loads = to.Flags & FlagsBit::Loads;
+    for (const TInfluentPair& pair : kInfluentPairs) {
+        const std::size_t field = loads ? pair.Load : pair.Concentration;
+        InfluentValue(to, field) = InfluentValue(from, field);
     }
     to.SKSzb = from.SKSzb;
 }

@@ -12,9 +12,9 @@
 #include "module/editfloat.h"
 #include "module/z412dlg.h"
 #include "module/z412rows.h"
-#include "platform/datetime.h"
 #include "platform/numtext.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/dates.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/qstrings.h"
@@ -186,31 +186,21 @@ void edBearbChange(TZ412Dlg& dlg, QObject* sender) {
     WriteText(dlg, sender, dlg.WorkRec.Bearbeiter);
 }
 
-const QDate kDayZero(1899, 12, 30);
-
-// The calendar day of a record date; an invalid date for a value that is no
-// date (NaN, out of range).
-QDate RecordDate(double days) {
-    const std::optional<TDate> d = DecodeDate(days);
-    if (!d) return QDate();
-    return QDate(d->Year, d->Month, d->Day);
-}
-
 // The date edit writes its day only when it differs from the record's day,
 // so a stored time of day survives loading the page.
 void edDatumChange(TZ412Dlg& dlg, QObject* sender) {
     auto* edit = qobject_cast<TDateEdit*>(sender);
     if (!edit || dlg.Destroying()) return;
     const QDate date = edit->Date();
-    if (!date.isValid() || date == RecordDate(dlg.WorkRec.Datum)) return;
-    dlg.WorkRec.Datum = static_cast<double>(kDayZero.daysTo(date));
+    if (!date.isValid() || date == DateOfDay(dlg.WorkRec.Datum)) return;
+    dlg.WorkRec.Datum = DayOfDate(date);
     dlg.RefreshPage();
 }
 
 void LoadPage0(TZ412Dlg& dlg) {
     dlg.Ctl<TEdit>("edBez")->SetText(RecordText(dlg.WorkRec.Projekt));
     dlg.Ctl<TEdit>("edBearb")->SetText(RecordText(dlg.WorkRec.Bearbeiter));
-    const QDate date = RecordDate(dlg.WorkRec.Datum);
+    const QDate date = DateOfDay(dlg.WorkRec.Datum);
     if (date.isValid()) dlg.Ctl<TDateEdit>("edDatum")->SetDate(date);
     auto* bsb = dlg.Ctl<TRadioButton>("rbBSB");
     bsb->SetChecked((dlg.WorkRec.BM & BMBit::COD) == 0);

@@ -18,6 +18,7 @@
 #include "module/z412dlg.h"
 #include "module/z412rows.h"
 #include "plant/calc.h"
+#include "plant/influent.h"
 #include "platform/numtext.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
@@ -55,21 +56,21 @@ struct QualityInput {
 
 const QualityInput kQuality[] = {
     {"edCCSBzb", "edBDCSBzb", str::ChemicalOxygenDemand, str::SymbolCCOD, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, CCSBzb)), Lc(offsetof(TLoadCaseData, BDCSBzb)), 1421},
+     Lc(kInfluentPairs[0].Concentration), Lc(kInfluentPairs[0].Load), 1421},
     {"edSCSBzb", "edBDSCSBzb", str::DissolvedCod, str::SymbolSCOD, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, SCSBzb)), Lc(offsetof(TLoadCaseData, BDSCSBzb)), 1422},
+     Lc(kInfluentPairs[1].Concentration), Lc(kInfluentPairs[1].Load), 1422},
     {"edCBSBzb", "edBDBSBzb", str::BiochemicalOxygenDemand, str::SymbolCBOD, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, CBSBzb)), Lc(offsetof(TLoadCaseData, BDBSBzb)), 1423},
+     Lc(kInfluentPairs[2].Concentration), Lc(kInfluentPairs[2].Load), 1423},
     {"edXTSzb", "edBDXTSzb", str::FilterableSolids, str::SymbolXSS, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, XTSzb)), Lc(offsetof(TLoadCaseData, BDXTSzb)), 1424},
+     Lc(kInfluentPairs[3].Concentration), Lc(kInfluentPairs[3].Load), 1424},
     {"edCTKNzb", "edBDTKNzb", str::TotalKjeldahlNitrogen, str::SymbolCTKN, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, CTKNzb)), Lc(offsetof(TLoadCaseData, BDTKNzb)), 1426},
+     Lc(kInfluentPairs[4].Concentration), Lc(kInfluentPairs[4].Load), 1426},
     {"edSNH4zb", "edBDNH4zb", str::AmmoniaNitrogen, str::SymbolSNH4, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, SNH4zb)), Lc(offsetof(TLoadCaseData, BDNH4zb)), 1425},
+     Lc(kInfluentPairs[5].Concentration), Lc(kInfluentPairs[5].Load), 1425},
     {"edSNO3zb", "edBDNO3zb", str::NitrateNitrogen, str::SymbolSNO3, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, SNO3zb)), Lc(offsetof(TLoadCaseData, BDNO3zb)), 1427},
+     Lc(kInfluentPairs[6].Concentration), Lc(kInfluentPairs[6].Load), 1427},
     {"edCPzb", "edBDPzb", str::TotalPhosphorus, str::SymbolCP, "mg/l", "kg/d",
-     Lc(offsetof(TLoadCaseData, CPzb)), Lc(offsetof(TLoadCaseData, BDPzb)), 1428},
+     Lc(kInfluentPairs[7].Concentration), Lc(kInfluentPairs[7].Load), 1428},
     {"edSKSzb", "edKSzb", str::AlkalinityInfluent, str::SymbolSALK, "mmol/l", "mmol/l",
      Lc(offsetof(TLoadCaseData, SKSzb)), Lc(offsetof(TLoadCaseData, SKSzb)), 1429},
 };

@@ -65,11 +65,9 @@ bool TZ412Dlg::ShowMessages(const QString& topics) {
 }
 
 TVarFrameBase* TZ412Dlg::ControlOfAnchor(const QString& key) const {
-    if (key == QLatin1String("TSZN")) return Ctl<TVarFrameBase>("VarTSZN");
-    if (key == QLatin1String("QZN")) return Ctl<TVarFrameBase>("VarQZN");
-    if (key == QLatin1String("VBB")) return Ctl<TVarFrameBase>("VarVBB");
-    if (key == QLatin1String("VDV")) return Ctl<TVarFrameBase>("VarVDV");
-    return nullptr;
+    // Each link key names the input frame "Var" + key.
+    if (!IsLinkKey(key.toStdString())) return nullptr;
+    return Ctl<TVarFrameBase>(QStringLiteral("Var") + key);
 }
 
 void TZ412Dlg::AnchorClick(QObject*, const QString& key) {

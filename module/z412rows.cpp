@@ -16,6 +16,7 @@
 #include "module/varframe.h"
 #include "module/z412dlg.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/dates.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/help.h"
 #include "platform/qt/htmllabel.h"
@@ -86,17 +87,6 @@ void WriteDouble(TPlantData& rec, std::size_t offset, double value) {
 }
 
 namespace {
-
-const QDate kDayZero(1899, 12, 30);
-
-double DaysOf(const QDate& date) {
-    return date.isValid() ? static_cast<double>(kDayZero.daysTo(date)) : 0.0;
-}
-
-QDate DateOf(double days) {
-    if (!std::isfinite(days) || std::fabs(days) > 3.0e6) return QDate();
-    return kDayZero.addDays(static_cast<qint64>(std::trunc(days)));
-}
 
 // The load case a row reads.
 int ReadCase(const TZ412Dlg& dlg, const Row& row) {
@@ -363,7 +353,7 @@ void LoadRow(TZ412Dlg& dlg, const Row& row) {
             std::memcpy(&s, p, sizeof s);
             e->SetText(QString::fromStdString(s.Get()));
         } else if (auto* d = qobject_cast<TDateEdit*>(w)) {
-            d->SetDate(DateOf(ReadNumber(p, Field::Double)));
+            d->SetDate(DateOfDay(ReadNumber(p, Field::Double)));
         } else if (auto* s = qobject_cast<TSpinEdit*>(w)) {
             const double v = ReadNumber(p, row.field);
             s->SetValue(std::isfinite(v)
@@ -413,7 +403,7 @@ void WriteRow(TZ412Dlg& dlg, const Row& row, QObject* sender) {
         kind = V::Text;
         text = e->Text().left(static_cast<int>(TShortString::kCapacity));
     } else if (auto* d = qobject_cast<TDateEdit*>(sender)) {
-        number = DaysOf(d->Date());
+        number = DayOfDate(d->Date());
     } else if (auto* s = qobject_cast<TSpinEdit*>(sender)) {
         number = s->Value();
     } else {

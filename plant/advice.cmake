@@ -1,3 +1,3 @@
 sedrano_plain_library(plant_advice
   SOURCES advice.cpp
-  DEPS plant_record platform_numtext)
+  DEPS plant_record plant_clarifier platform_numtext)

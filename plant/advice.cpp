@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "plant/advicetexts.h"
+#include "plant/clarifier.h"
 #include "platform/numtext.h"
 
 namespace sedrano {
@@ -214,7 +215,8 @@ void CheckHNB(const TPlantData& p, uint8_t, Lines& lines) {
 
 // "QSR": solids balance of the scraper; exactly one line.
 void CheckQSR(const TPlantData& p, uint8_t, Lines& lines) {
-    const double required = p.TSBS > 0 ? (p.QRS * p.TSRS - p.Qk * p.TSZN) / p.TSBS : 0.0;
+    // No computable requirement counts as 0.
+    const double required = RequiredSludgeRemovalFlow(p).value_or(0.0);
     if (required < p.Qsr)
         lines.push_back(FontGreen(tx::kSolidsBalanceFulfilled));
     else

@@ -18,6 +18,15 @@
 
 namespace sedrano {
 
+// The link keys: the anchor targets of advice lines ("<A HREF="VBB">"), each
+// naming one input of the wizard, compared exactly (case counts).
+inline constexpr std::string_view kLinkKeys[] = {"TSZN", "QZN", "VBB", "VDV"};
+inline bool IsLinkKey(std::string_view text) {
+    for (std::string_view key : kLinkKeys)
+        if (text == key) return true;
+    return false;
+}
+
 // The four line wrappers: opening tag, the text unchanged, "<br></font>".
 std::string FontRed(std::string_view text);    // <font color="#FF0000">
 std::string FontBlue(std::string_view text);   // <font color="#0000FF">

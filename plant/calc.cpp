@@ -3,6 +3,7 @@
 
 #include "plant/arith.h"
 #include "plant/clarifier.h"
+#include "plant/influent.h"
 
 namespace sedrano {
 
@@ -25,24 +26,12 @@ void PrepareSteps(TPlantData& plant, TLoadCaseData& lc) {
     // influent is given as loads) or loads from concentrations.
     if (lc.Flags & FlagsBit::Loads) {
         const Num factor = lc.QD > 0 ? Num(1000) / lc.QD : Num(0);
-        lc.CCSBzb = (Num(lc.BDCSBzb) * factor).v;
-        lc.SCSBzb = (Num(lc.BDSCSBzb) * factor).v;
-        lc.CBSBzb = (Num(lc.BDBSBzb) * factor).v;
-        lc.XTSzb = (Num(lc.BDXTSzb) * factor).v;
-        lc.CTKNzb = (Num(lc.BDTKNzb) * factor).v;
-        lc.SNH4zb = (Num(lc.BDNH4zb) * factor).v;
-        lc.SNO3zb = (Num(lc.BDNO3zb) * factor).v;
-        lc.CPzb = (Num(lc.BDPzb) * factor).v;
+        for (const TInfluentPair& pair : kInfluentPairs)
+            InfluentValue(lc, pair.Concentration) = (Num(InfluentValue(lc, pair.Load)) * factor).v;
     } else {
         const Num factor = Num(lc.QD) / 1000;
-        lc.BDCSBzb = (Num(lc.CCSBzb) * factor).v;
-        lc.BDSCSBzb = (Num(lc.SCSBzb) * factor).v;
-        lc.BDBSBzb = (Num(lc.CBSBzb) * factor).v;
-        lc.BDXTSzb = (Num(lc.XTSzb) * factor).v;
-        lc.BDTKNzb = (Num(lc.CTKNzb) * factor).v;
-        lc.BDNH4zb = (Num(lc.SNH4zb) * factor).v;
-        lc.BDNO3zb = (Num(lc.SNO3zb) * factor).v;
-        lc.BDPzb = (Num(lc.CPzb) * factor).v;
+        for (const TInfluentPair& pair : kInfluentPairs)
+            InfluentValue(lc, pair.Load) = (Num(InfluentValue(lc, pair.Concentration)) * factor).v;
     }
     // Step 3, COD fractions: inert and degradable, dissolved and particulate;
     // b is the inorganic share of the filterable solids.

@@ -8,6 +8,8 @@
 // were.
 #include "plant/clarifier.h"
 
+#include <cmath>
+
 #include "plant/arith.h"
 #include "plant/formulas.h"
 
@@ -219,6 +221,13 @@ void CalcClarifier(TPlantData& plant, int loadCase) {
     Guarded([&] { Geometry(plant); });
     Guarded([&] { Loading(plant); });
     Guarded([&] { Scraper(plant); });
+}
+
+std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& plant) {
+    if (!(plant.TSBS > 0.0)) return std::nullopt;
+    const double q = (plant.QRS * plant.TSRS - plant.Qk * plant.TSZN) / plant.TSBS;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
 }
 
 }  // namespace sedrano

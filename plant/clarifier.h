@@ -5,6 +5,8 @@
 // removal.
 #pragma once
 
+#include <optional>
+
 #include "plant/plantdata.h"
 
 namespace sedrano {
@@ -20,5 +22,12 @@ namespace sedrano {
 // keep their old values, and the next block runs. Nothing is reported and no
 // fault leaves the function.
 void CalcClarifier(TPlantData& plant, int loadCase);
+
+// The sludge removal flow that the solids balance of the scraper requires,
+// (QRS x TSRS - Qk x TSZN) / TSBS, in m³/h. nullopt when TSBS is not above 0
+// (no bottom solids, or not a number) or the quotient is not a finite number;
+// each caller decides what stands in then (the tables leave the cell empty,
+// the advice and the scraper page count 0).
+std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& plant);
 
 }  // namespace sedrano

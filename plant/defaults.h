@@ -1,9 +1,14 @@
-// The record a new calculation starts from when no defaults file is found.
+// The record a new calculation starts from when no defaults file is found,
+// and the name of the defaults file that overrides it.
 #pragma once
 
 #include "plant/plantdata.h"
 
 namespace sedrano {
+
+// The defaults file: a calculation file whose record new calculations start
+// from (the shell names it in its folders, the module reads it).
+inline constexpr const char* kDefaultsFileName = "Sedrano.gdt";
 
 // Built-in short and long names of load case k (0..3), UTF-8.
 const char* BuiltInLoadCaseShortName(int k);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "plant/clarifier.h"
 #include "plant/defaults.h"
 #include "plant/tablelayout.h"
 #include "platform/datetime.h"
@@ -199,13 +200,6 @@ void WriteBackParameterRow(TMemTable& dp, TPlantData& rec) {
 }
 
 }  // namespace
-
-std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& rec) {
-    if (!(rec.TSBS > 0.0)) return std::nullopt;
-    const double q = (rec.QRS * rec.TSRS - rec.Qk * rec.TSZN) / rec.TSBS;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
 
 bool RecordToTables(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d, TMemTable& dl,
                     TMemTable& dp) {

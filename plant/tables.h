@@ -66,10 +66,6 @@ std::string FlowTypeText(int st);
 // denitrification", 5 "Intermittend denitrification"; else nullopt (the cell
 // stays empty).
 std::optional<std::string> ProcessText(int process);
-// The sludge removal flow that the solids balance requires,
-// (QRS x TSRS - Qk x TSZN) / TSBS; nullopt when TSBS is not above 0 or the
-// result is not a finite number.
-std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& rec);
 
 // Fills the tables from rec (and resets rec's load-case names first).
 // modulTemplPath fills the plant field `PATH`. Guarded: an error ends the

@@ -4,6 +4,7 @@ sedrano_qt_library(platform_qt
   SOURCES
     qt/colors.cpp
     qt/controls.cpp
+    qt/dates.cpp
     qt/dpi.cpp
     qt/grid.cpp
     qt/help.cpp
@@ -12,4 +13,4 @@ sedrano_qt_library(platform_qt
     qt/modal.cpp
     qt/pagecontrol.cpp
     qt/styleicon.cpp
-  DEPS resources_strings Qt6::Widgets)
+  DEPS platform_datetime resources_strings Qt6::Widgets)

@@ -76,7 +76,7 @@ bool TFileCommands::QuerySave() {
 void TFileCommands::FileNewExecute() {
     if (!QuerySave()) return;
     site_.SetFileId(QString());
-    if (!host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFile))) return;
+    if (!host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName))) return;
     site_.SetCalcOpen(host_.EditDialog(0, 1, QString()));
 }
 
@@ -92,7 +92,7 @@ bool TFileCommands::OpenFile(const QString& fileName) {
     }
     host_.SelectModule(test.Module);
     const bool read =
-        host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFile)) &&
+        host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName)) &&
         host_.Send(cmd::ReadData, fileName);
     if (!read) {
         ShowError(FormatStr(str::CannotReadCalculation, {fileName}));

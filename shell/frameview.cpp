@@ -10,6 +10,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "shell/outputtemplate.h"
+
 namespace sedrano {
 
 TLinkBrowser::TLinkBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -133,13 +135,17 @@ void TFrameViewer::Clear() {
 
 namespace {
 
-bool ReadText(const QString& fileName, QString& text, QString* error) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return false;
+bool ReadText(const QString& fileName, QString& text, QString* error,
+              const TFrameViewer::TKnownFiles& known = {}) {
+    for (const auto& [file, bytes] : known) {
+        if (file == fileName) {
+            text = QString::fromUtf8(bytes);
+            return true;
+        }
     }
-    text = QString::fromUtf8(f.readAll());
+    const std::optional<QByteArray> bytes = ReadShellFile(fileName, error);
+    if (!bytes) return false;
+    text = QString::fromUtf8(*bytes);
     return true;
 }
 
@@ -148,12 +154,13 @@ bool ReadText(const QString& fileName, QString& text, QString* error) {
 namespace {
 
 // The frames' files of a frame set read from `folder`, with their texts.
-std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QString& folder) {
+std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QString& folder,
+                                                const TFrameViewer::TKnownFiles& known) {
     std::vector<TFrameViewer::TReadFile> frames;
     for (const TFrameSpec& spec : set.Frames) {
         TFrameViewer::TReadFile f;
         f.File = QDir(folder).absoluteFilePath(spec.Source);
-        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, nullptr);
+        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, nullptr, known);
         if (!f.Read) f.Text.clear();
         frames.push_back(f);
     }
@@ -162,27 +169,29 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
 
 }  // namespace
 
+QString MainFrameFile(const QString& fileName, const QString& text) {
+    const QString folder = QFileInfo(fileName).absolutePath();
+    for (const TFrameSpec& spec : ParseFrameSet(text).Frames) {
+        if (spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
+            return QDir(folder).absoluteFilePath(spec.Source);
+    }
+    return QString();
+}
+
 bool ProbeFrameFile(const QString& fileName, QString& mainFile, QString* error) {
     QString text;
     if (!ReadText(fileName, text, error)) return false;
-    mainFile.clear();
-    const QString folder = QFileInfo(fileName).absolutePath();
-    for (const TFrameSpec& spec : ParseFrameSet(text).Frames) {
-        if (spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
-            mainFile = QDir(folder).absoluteFilePath(spec.Source);
-            break;
-        }
-    }
+    mainFile = MainFrameFile(fileName, text);
     return true;
 }
 
-bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
+bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnownFiles& known) {
     QString text;
-    if (!ReadText(fileName, text, error)) return false;
+    if (!ReadText(fileName, text, error, known)) return false;
     const QString folder = QFileInfo(fileName).absolutePath();
     const TFrameSet set = ParseFrameSet(text);
     std::vector<TReadFile> read{{fileName, text, true}};
-    const auto frames = ReadFrames(set, folder);
+    const auto frames = ReadFrames(set, folder, known);
     read.insert(read.end(), frames.begin(), frames.end());
     const bool untouched = !browsers_.empty() &&
                            std::all_of(browsers_.begin(), browsers_.end(),

@@ -9,8 +9,10 @@
 // that receives generated output.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
@@ -69,6 +71,11 @@ struct TFrameSet {
 };
 TFrameSet ParseFrameSet(const QString& html);
 
+// The file of the frame "Main" (without regard to case) of a document read
+// from `fileName` with the text `text`; "" when it is no frame set with such
+// a frame.
+QString MainFrameFile(const QString& fileName, const QString& text);
+
 // Reads `fileName` as TFrameViewer::LoadFile would, without showing it:
 // false (with the reason in `error`) when it cannot be read; else
 // `mainFile` is the file of its frame "Main" ("" when it has none).
@@ -83,7 +90,10 @@ class TFrameViewer : public QWidget {
     // False when the file cannot be read (the previous content stays).
     // The same file again, with the same text in it and its frames, while
     // every page still shows what was loaded, is not laid out a second time.
-    bool LoadFile(const QString& fileName, QString* error = nullptr);
+    // Files the caller has read already (file name, bytes) are taken as
+    // they are instead of being read again.
+    using TKnownFiles = std::vector<std::pair<QString, QByteArray>>;
+    bool LoadFile(const QString& fileName, QString* error = nullptr, const TKnownFiles& known = {});
 
     // The browser of the frame named "Main" (without regard to case), or
     // nullptr when the document is no frame set with such a frame.

@@ -1,7 +1,6 @@
 #include "shell/hostingplugin.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 
 #include "module/maindlg.h"
 #include "module/z412dlg.h"
@@ -55,28 +54,19 @@ void THostingPart::ModuleRegistered(const QString& caption) {
     if (form_.cbxModules) form_.cbxModules->addItem(caption);
 }
 
-void THostingPart::SyncForm() {
+void THostingPart::ModuleSelected(int index) {
+    // The window shows the host's selection; nothing else writes these.
     form_.CurModule = host_.CurModule();
     form_.ModuleIndex = host_.ModuleIndex();
     form_.DataSets = host_.DataSets();
-}
-
-void THostingPart::ModuleSelected(int index) {
-    SyncForm();
     if (form_.cbxModules) form_.cbxModules->setCurrentIndex(index);
 }
 
 void THostingPart::LoadTemplates(const QString& folder) {
-    SyncForm();
-    if (form_.Hooks.LoadTemplates) {
+    if (form_.Hooks.LoadTemplates)
         form_.Hooks.LoadTemplates(folder);
-        return;
-    }
-    // Without the views only the template folder is needed: the module's,
-    // or the program folder when that has no standard screen template.
-    form_.TemplateDir =
-        QFileInfo::exists(folder + QStringLiteral("Standard.gst")) ? folder : Paths().ProgramDir;
-    form_.TemplateDirNoSlash = ExcludeTrailingSlash(form_.TemplateDir);
+    else
+        form_.SetTemplateDir(folder);  // without the views only the folder is needed
 }
 
 void THostingPart::ReloadChosenTemplates() {
@@ -120,25 +110,18 @@ QString THostingPart::TemplateDir() const {
 }
 
 bool THostingPart::PrepareExport(std::string& output, QString& error) {
-    if (form_.ExportTemplateFile.isEmpty() || !form_.Report) {
+    if (form_.ExportTemplate.File.isEmpty() || !form_.Report) {
         error = LoadQStr(str::NoExportTemplate);
         return false;
     }
-    try {
-        TTemplateStream tpl{form_.ExportTemplate, 0};
-        form_.Output.clear();
-        form_.Report->Generate(&tpl, &form_.Output,
-                               QFileInfo(form_.ExportTemplateFile).absolutePath().toStdString());
-        output = form_.Output;
-        return true;
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-        return false;
-    }
+    if (!form_.Generate(form_.ExportTemplate, &error)) return false;
+    output = form_.Output;
+    return true;
 }
 
 void AttachModuleHosting(TMainForm& form) {
     auto* part = new THostingPart(form);
+    form.Attach(part);
     TMainFormHooks& h = form.Hooks;
     h.LoadModules = [part] { part->LoadModules(); };
     h.EditDialog = [part](std::uint8_t mode, int page, const QString& name) {
@@ -160,8 +143,7 @@ void AttachModuleHosting(TMainForm& form) {
 }
 
 THostingPart* HostingPartOf(const TMainForm& form) {
-    return form.findChild<THostingPart*>(QStringLiteral("ModuleHosting"),
-                                         Qt::FindDirectChildrenOnly);
+    return form.Hosting();
 }
 
 }  // namespace sedrano

@@ -62,8 +62,6 @@ class THostingPart : public QObject, public TModuleHostSite, public TFileCommand
     bool PrepareExport(std::string& output, QString& error) override;
 
   private:
-    void SyncForm();
-
     TMainForm& form_;
     TModuleHost host_;
     TFileCommands commands_;
@@ -72,7 +70,7 @@ class THostingPart : public QObject, public TModuleHostSite, public TFileCommand
 // The plug-in function (see shell/mainform.h).
 void AttachModuleHosting(TMainForm& form);
 
-// The window's part, or nullptr when it was not attached.
+// The window's part (its Hosting()), or nullptr when it was not attached.
 THostingPart* HostingPartOf(const TMainForm& form);
 
 }  // namespace sedrano

@@ -58,8 +58,10 @@ struct ActionRow {
     QKeySequence Shortcut;
     int HelpContext;
     Rule When;
-    Hook ViaHook;                  // the other part's command, or nullptr
-    void (TMainForm::*Handler)();  // the window's own command, or nullptr
+    Hook ViaHook;                  // the other part's command (also: available
+                                   // only while it is there), or nullptr
+    void (TMainForm::*Handler)();  // the window's own command, run instead of
+                                   // the hook when both are given, or nullptr
     QStyle::StandardPixmap Icon;   // QStyle::SP_CustomBase: no image
     bool Checkable;
 };
@@ -74,8 +76,8 @@ const std::vector<ActionRow>& ActionTable() {
     // clang-format off
     static const std::vector<ActionRow> rows = {
         // member, name, caption, hint, shortcut, help context, rule, hook, own handler, icon, checkable
-        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, nullptr, S::SP_FileIcon, false},
-        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, nullptr, S::SP_DialogOpenButton, false},
+        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, &M::FileNewExecute, S::SP_FileIcon, false},
+        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, &M::FileOpenExecute, S::SP_DialogOpenButton, false},
         {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, &H::FileSave, nullptr, S::SP_DialogSaveButton, false},
         {&M::FileSaveAs, "FileSaveAs", str::ActFileSaveAs, str::HintFileSaveAs, none, 514, Rule::Open, &H::FileSaveAs, nullptr, kNoIcon, false},
         {&M::FileImport, "FileImport", str::ActFileImport, str::HintFileImport, none, 515, Rule::Open, &H::FileImport, nullptr, kNoIcon, false},
@@ -245,25 +247,19 @@ void TMainForm::CreateActions() {
         if (row.HelpContext) action->setProperty(kHelpContextProperty, row.HelpContext);
         if (row.Icon != kNoIcon) action->setIcon(StandardIcon(row.Icon));
         action->setCheckable(row.Checkable);
-        if (row.ViaHook) {
+        if (row.Handler) {
+            const auto handler = row.Handler;
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        } else if (row.ViaHook) {
             const Hook hook = row.ViaHook;
             connect(action, &QAction::triggered, this, [this, hook] {
                 if (Hooks.*hook) (Hooks.*hook)();
             });
-        } else if (row.Handler) {
-            const auto handler = row.Handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         }
         this->*row.Member = action;
     }
     FilePrint->setIcon(PaintedIcon("print"));
     FilePrintPreview->setIcon(PaintedIcon("preview"));
-    // New and Open also serve the start dialog and the input dialogue, so
-    // they go through the window's operations.
-    disconnect(FileNew, &QAction::triggered, this, nullptr);
-    disconnect(FileOpen, &QAction::triggered, this, nullptr);
-    connect(FileNew, &QAction::triggered, this, &TMainForm::FileNewExecute);
-    connect(FileOpen, &QAction::triggered, this, &TMainForm::FileOpenExecute);
 }
 
 void TMainForm::CreateMenus() {
@@ -509,6 +505,30 @@ void TMainForm::UpdateRecentMenus() {
             connect(a, &QAction::triggered, this, [this, file] { MRUListClick(file); });
         }
     }
+}
+
+void TMainForm::SetTemplateDir(const QString& moduleFolder) {
+    const QString dir = IncludeTrailingSlash(moduleFolder);
+    TemplateDir = QFileInfo::exists(dir + QLatin1String(kStandardScreenTemplate))
+                      ? dir
+                      : IncludeTrailingSlash(Paths().ProgramDir);
+}
+
+QString TMainForm::TemplateDirNoSlash() const {
+    return ExcludeTrailingSlash(TemplateDir);
+}
+
+bool TMainForm::Generate(const TOutputTemplate& tpl, QString* error) {
+    if (!Report) return false;
+    Output.clear();
+    TTemplateStream stream{tpl.Text, 0};
+    try {
+        Report->Generate(&stream, &Output, tpl.Folder.toStdString());
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
 }
 
 void TMainForm::SetFileId(const QString& fileName) {

@@ -13,25 +13,29 @@
 // Each part provides a plug-in function (TMainFormPlugin) that the window
 // calls during creation, after its widgets and actions exist and before the
 // module is loaded; the function creates the part's objects (QObjects parented
-// to the window, so they live as long as it) and fills its hooks:
+// to the window, so they live as long as it), attaches the part (Attach) and
+// fills its hooks:
 //   module hosting  (shell/modulehost.*)   LoadModules, EditDialog; sets
-//                                          CurModule, ModuleIndex, DataSets;
-//                                          fills and connects cbxModules
+//                                          CurModule, ModuleIndex, DataSets
+//                                          when a module is selected; fills
+//                                          and connects cbxModules
 //   file commands   (shell/filecommands.*, shell/importfile.*)
 //                                          QuerySave, OpenFile, FileNew ...
 //                                          FileExport; calls SetFileId and
 //                                          sets CalcOpen
-//   views           (shell/views.*, shell/frameview.*)
-//                                          the template and view commands,
-//                                          MainFrameViewer; puts ScreenViewer
-//                                          into tsResultHTM, connects
-//                                          cbxScreenTpl/cbxPrintTpl and the
-//                                          screen viewer's right click to
-//                                          EditCopyExecute
-//   hot spots       (shell/hotspots.*)     BuildCommands (fills Commands)
+//   views           (shell/views.*, shell/frameview.*, shell/hotspots.*)
+//                                          the template choice (ScreenTemplate,
+//                                          PrintTemplate, ExportTemplate), the
+//                                          view commands, MainFrameViewer and
+//                                          the links of generated pages; puts
+//                                          ScreenViewer into tsResultHTM,
+//                                          connects cbxScreenTpl/cbxPrintTpl
+//                                          and the screen viewer's right click
+//                                          to EditCopyExecute
 //   printing        (print/, shell)        FilePrintPreview, FilePrint; uses
 //                                          ReportViewer on tsPrint and the
 //                                          print dialog of Prompts()
+// Every template output (screen, print, export) goes through Generate.
 // The program's list of plug-ins is ProgramPlugins() (shell/plugins.cpp).
 //
 // An action whose hook is not connected, or that needs a module while none is
@@ -50,6 +54,7 @@
 #include <QStringList>
 
 #include "platform/memtable.h"
+#include "shell/outputtemplate.h"
 #include "shell/recentfiles.h"
 
 class QAction;
@@ -64,12 +69,15 @@ class QToolButton;
 namespace sedrano {
 
 class TDlgPath;
+class THostingPart;
 class THTMLabel;
 class TMainDlg;
 class TMainForm;
 class TPageControl;
+class TPrinting;
 class TReport;
 class TTabSheet;
+class TViewsPart;
 
 // The entry points of the other parts of the shell (see the file comment).
 // An empty hook means the part is not there; its actions stay disabled.
@@ -109,14 +117,17 @@ struct TMainFormHooks {
     // Regenerates the visible view.
     std::function<void()> RefreshView;
 
-    // Hot spots: builds the command list (Commands).
+    // Creation step 12: the hot-spot command list is built. The program's
+    // commands stand in a constant table (shell/hotspots.h), so no part of
+    // the program fills this hook.
     std::function<void()> BuildCommands;
 
     // Printing.
     std::function<void()> FilePrintPreview;
     std::function<void()> FilePrint;
-    // The report of the current calculation into Output (the views'
-    // PreparePrint); printing uses Output as it stands without it.
+    // Stands in for the report of the current calculation: when set,
+    // printing calls it instead of generating the chosen print template
+    // into Output.
     std::function<void()> PreparePrint;
     // "FILEPRINT": the report printed directly, pages 1 to 99999.
     std::function<void()> PrintDirect;
@@ -145,12 +156,13 @@ class TMainForm : public QMainWindow {
     bool SpeedBarOn = true;
     bool StartDialogOn = true;
     TMainDlg* CurModule = nullptr;  // the selected module; nullptr: none
-    QString TemplateDir, TemplateDirNoSlash;
-    std::string Output;  // output of the last template generation
-    QString ScreenTemplateFile, PrintTemplateFile, ExportTemplateFile;
-    std::string ScreenTemplate, PrintTemplate, ExportTemplate;
-    QStringList Commands;  // hot-spot command names
-    QStringList Topics;    // topic list exchanged with the module
+    // The selected module's effective template folder, with trailing "/"
+    // (SetTemplateDir).
+    QString TemplateDir;
+    std::string Output;  // output of the last template generation (Generate)
+    // The chosen screen, print and export templates.
+    TOutputTemplate ScreenTemplate, PrintTemplate, ExportTemplate;
+    QStringList Topics;  // topic list exchanged with the module
     TDataSetList DataSets;
     std::unique_ptr<TReport> Report;
     bool FirstIdle = true;
@@ -163,6 +175,27 @@ class TMainForm : public QMainWindow {
     // the start folder of the open, save, import and export dialogs, which
     // follow a changed data folder only at the next start.
     QString DataFolderAtStart;
+
+    // The template folder of a module's folder: that folder, or the program
+    // folder when it holds no "Standard.gst".
+    void SetTemplateDir(const QString& moduleFolder);
+    QString TemplateDirNoSlash() const;
+
+    // One template generation, the only way Output is written: Output
+    // emptied, then `tpl` run through the engine with its folder for
+    // includes. False, with the engine's reason in `error`, when the
+    // generation stopped; Output keeps what was written until then. Without
+    // an engine nothing happens and the result is False.
+    bool Generate(const TOutputTemplate& tpl, QString* error = nullptr);
+
+    // The parts of the shell, as their plug-ins attached them (nullptr: not
+    // attached). The parts reach each other only through these.
+    THostingPart* Hosting() const { return hosting_; }
+    TViewsPart* Views() const { return views_; }
+    TPrinting* Printing() const { return printing_; }
+    void Attach(THostingPart* part) { hosting_ = part; }
+    void Attach(TViewsPart* part) { views_ = part; }
+    void Attach(TPrinting* part) { printing_ = part; }
 
     // The current calculation file; setting it rebuilds the caption.
     const QString& FileId() const { return fileId_; }
@@ -276,6 +309,9 @@ class TMainForm : public QMainWindow {
     std::vector<QAction*> OpenActions() const;
 
     QString fileId_;
+    THostingPart* hosting_ = nullptr;
+    TViewsPart* views_ = nullptr;
+    TPrinting* printing_ = nullptr;
     bool openActionsEnabled_ = false;
     bool idleScheduled_ = false;
     bool inIdle_ = false;

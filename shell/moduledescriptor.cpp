@@ -48,8 +48,4 @@ QString ModuleFileExtension(const QString& fileName) {
     return dot < 0 ? QString() : AsciiUpper(name.mid(dot));
 }
 
-QString WithTrailingSlash(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 }  // namespace sedrano

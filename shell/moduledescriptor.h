@@ -45,7 +45,4 @@ QString ModuleBaseName(const QString& fileName);
 // file name; empty without one.
 QString ModuleFileExtension(const QString& fileName);
 
-// A folder with a trailing "/" (an empty text becomes "/").
-QString WithTrailingSlash(const QString& folder);
-
 }  // namespace sedrano

@@ -7,6 +7,7 @@
 
 #include "module/maindlg.h"
 #include "module/moduleapi.h"
+#include "platform/qt/folders.h"
 #include "platform/qt/help.h"
 #include "report/report.h"
 #include "resources/strid.h"
@@ -53,8 +54,9 @@ int TModuleHost::LoadDescribedModule(const QString& fileName) {
     if (factory == factories_.end() || !factory->second) return 0;
     descriptor.Module = factory->second(owner_);
     if (!descriptor.Module) return 0;
-    GivePaths(descriptor.Module, WithTrailingSlash(site_.Folders().TemplatePath + LanguageFolder));
-    descriptor.ModuleDir = WithTrailingSlash(QFileInfo(fileName).absolutePath());
+    GivePaths(descriptor.Module,
+              IncludeTrailingSlash(site_.Folders().TemplatePath + LanguageFolder));
+    descriptor.ModuleDir = IncludeTrailingSlash(QFileInfo(fileName).absolutePath());
     descriptor.Caption = text.Caption;
     descriptor.Description = text.Description;
     return Register(std::move(descriptor));
@@ -73,13 +75,13 @@ int TModuleHost::LoadLibraryModule(const QString& fileName) {
     TModuleDescriptor descriptor;
     descriptor.BaseName = ModuleBaseName(fileName);
     descriptor.LibHandle = library.get();
-    descriptor.ModuleDir = WithTrailingSlash(QFileInfo(fileName).absolutePath());
+    descriptor.ModuleDir = IncludeTrailingSlash(QFileInfo(fileName).absolutePath());
     descriptor.Module = create(qobject_cast<QApplication*>(QCoreApplication::instance()));
     if (!descriptor.Module) return 0;
     // The window owns every module form; a dialog stays a window of its own.
     descriptor.Module->setParent(owner_, descriptor.Module->windowFlags());
     GivePaths(descriptor.Module,
-              WithTrailingSlash(site_.Folders().TemplatePath + descriptor.BaseName));
+              IncludeTrailingSlash(site_.Folders().TemplatePath + descriptor.BaseName));
     const char* text = caption();
     descriptor.Caption = QString::fromUtf8(text ? text : "").left(255);
     libraries_.push_back(std::move(library));  // stays loaded until the process ends
@@ -116,7 +118,7 @@ int TModuleHost::SelectModule(int index) {
     const THostFolders folders = site_.Folders();
     SetApplicationHelpFile(folders.HelpPath + QStringLiteral("Sedrano.chm"));
     if (report_) report_->DataSets(&dataSets_);
-    Send(cmd::InitData, folders.ProgramDir + QLatin1String(kDefaultsFile));
+    Send(cmd::InitData, folders.ProgramDir + QLatin1String(kDefaultsFileName));
     if (handOverWritten && QFileInfo(handOver).isFile()) Send(cmd::ReadData, handOver);
     site_.ModuleSelected(moduleIndex_);
     site_.ReloadChosenTemplates();

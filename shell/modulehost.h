@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include "module/execarg.h"
+#include "plant/defaults.h"
 #include "platform/memtable.h"
 #include "shell/moduledescriptor.h"
 
@@ -53,10 +54,8 @@ inline constexpr const char* CheckTopics = "CheckTopics";
 inline constexpr const char* Edit = "EDIT";
 }  // namespace cmd
 
-// The name of the hand-over file in the base template folder, and of the
-// defaults file.
+// The name of the hand-over file in the base template folder.
 inline constexpr const char* kHandOverFile = "tmp.gda";
-inline constexpr const char* kDefaultsFile = "Sedrano.gdt";
 
 // The program's folders as the host needs them, each with a trailing "/".
 struct THostFolders {

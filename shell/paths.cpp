@@ -26,15 +26,6 @@ QString UsableFolder(const QString& folder, const QString& home, bool mustExist)
 
 }  // namespace
 
-QString IncludeTrailingSlash(const QString& text) {
-    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
-}
-
-QString ExcludeTrailingSlash(const QString& text) {
-    if (text.size() > 1 && text.endsWith(QLatin1Char('/'))) return text.left(text.size() - 1);
-    return text;
-}
-
 void TPaths::SetProgramDir(const QString& folder) {
     ProgramDir = IncludeTrailingSlash(folder);
     ProgramDirNoSlash = ExcludeTrailingSlash(ProgramDir);

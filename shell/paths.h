@@ -24,6 +24,8 @@
 
 #include <QString>
 
+#include "platform/qt/folders.h"
+
 namespace sedrano {
 
 class TSettings;
@@ -68,11 +70,6 @@ void InitPaths();
 // settings; False when the store could not be written.
 bool WritePaths(TSettings& settings);
 bool WritePaths();
-
-// `text` with one trailing "/" (an empty text gives "/").
-QString IncludeTrailingSlash(const QString& text);
-// `text` without its trailing "/" ("/" itself stays "/").
-QString ExcludeTrailingSlash(const QString& text);
 
 // The ini file beside a program file: the name with its extension replaced
 // by ".ini" ("/opt/sedrano" gives "/opt/sedrano.ini").

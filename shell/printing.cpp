@@ -1,17 +1,12 @@
 #include "shell/printing.h"
 
-#include <exception>
-
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 
 #include "platform/qt/qstrings.h"
 #include "print/pagedecor.h"
 #include "print/previewform.h"
-#include "report/report.h"
 #include "resources/strid.h"
 #include "shell/mainform.h"
 #include "shell/prompts.h"
@@ -38,33 +33,12 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 }
 
 void TPrinting::LoadReport() {
-    // The generation swallows its own errors and leaves what it produced.
-    try {
-        if (main_.Hooks.PreparePrint)
-            main_.Hooks.PreparePrint();
-        else
-            PrepareShippedReport();
-    } catch (const std::exception&) {
-    } catch (...) {}
+    // A generation that stops leaves what it produced.
+    if (main_.Hooks.PreparePrint)
+        main_.Hooks.PreparePrint();
+    else
+        main_.Generate(main_.PrintTemplate);
     ReportViewer.LoadHtml(QString::fromStdString(main_.Output));
-}
-
-void TPrinting::PrepareShippedReport() {
-    QString file = main_.PrintTemplateFile;
-    std::string bytes = main_.PrintTemplate;
-    if (file.isEmpty() && !main_.TemplateDir.isEmpty()) {
-        file = main_.TemplateDir + QStringLiteral("Standard.gpt");
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly)) return;
-        bytes = in.readAll().toStdString();
-        const QString names = main_.TemplateDir + QStringLiteral("VarNames.tra");
-        if (main_.Report && QFileInfo::exists(names))
-            main_.Report->LoadVarNames(names.toStdString());
-    }
-    if (file.isEmpty() || !main_.Report) return;
-    TTemplateStream stream{std::move(bytes), 0};
-    main_.Output.clear();
-    main_.Report->Generate(&stream, &main_.Output, QFileInfo(file).absolutePath().toStdString());
 }
 
 TPrintHooks TPrinting::PrintHooks() {
@@ -126,13 +100,14 @@ void TPrinting::PrintDirect() {
 
 void PrintingPlugin(TMainForm& main) {
     auto* printing = new TPrinting(main);
+    main.Attach(printing);
     main.Hooks.FilePrintPreview = [printing] { printing->FilePrintPreviewExecute(); };
     main.Hooks.FilePrint = [printing] { printing->FilePrintExecute(); };
     main.Hooks.PrintDirect = [printing] { printing->PrintDirect(); };
 }
 
 TPrinting* PrintingOf(TMainForm& main) {
-    return main.findChild<TPrinting*>(QStringLiteral("Printing"), Qt::FindDirectChildrenOnly);
+    return main.Printing();
 }
 
 }  // namespace sedrano

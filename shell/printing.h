@@ -3,8 +3,8 @@
 // page, and the direct print of the hot-spot command "FILEPRINT".
 //
 // The report viewer is a page renderer (print/pagerenderer.h) that the user
-// never sees: each command generates the report (the views' PreparePrint),
-// loads it and formats, previews or prints it. The user reaches the print
+// never sees: each command generates the report (the chosen print template,
+// through the window's Generate), loads it and formats, previews or prints it. The user reaches the print
 // dialog and the failure messages through Prompts().
 #pragma once
 
@@ -28,12 +28,10 @@ class TPrinting : public QObject {
     // The report laid out on pages, with the window's header and footer.
     TPageRenderer ReportViewer;
 
-    // The report of the current calculation into ReportViewer: the views'
-    // PreparePrint, or PrepareShippedReport where the views do not generate it.
+    // The report of the current calculation into ReportViewer: the chosen
+    // print template generated into the window's Output (or what the hook
+    // PreparePrint puts there, where it is set).
     void LoadReport();
-    // The chosen print template (else "Standard.gpt" of the template folder,
-    // with its renaming table) generated into Output.
-    void PrepareShippedReport();
     // The preview command: the report, then the preview form.
     void FilePrintPreviewExecute();
     // The print command: the report, the print dialog, the print run.
@@ -57,7 +55,8 @@ class TPrinting : public QObject {
 // Attaches printing to the main window (a TMainFormPlugin).
 void PrintingPlugin(TMainForm& main);
 
-// The printing object of a window, or nullptr before PrintingPlugin ran.
+// The printing object of a window (its Printing()), or nullptr before
+// PrintingPlugin ran.
 TPrinting* PrintingOf(TMainForm& main);
 
 }  // namespace sedrano

@@ -6,6 +6,7 @@ sedrano_qt_library(shell
     dlgpath.cpp
     mainform.cpp
     mainform_commands.cpp
+    outputtemplate.cpp
     paths.cpp
     plugins.cpp
     printing.cpp

@@ -1,6 +1,7 @@
 #include "shell/views.h"
 
 #include <exception>
+#include <utility>
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include "module/maindlg.h"
+#include "plant/advice.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
 #include "platform/qt/qstrings.h"
@@ -23,6 +25,7 @@
 #include "shell/hostingplugin.h"
 #include "shell/hotspots.h"
 #include "shell/mainform.h"
+#include "shell/outputtemplate.h"
 #include "shell/paths.h"
 #include "shell/prompts.h"
 
@@ -34,20 +37,6 @@ const TTopicGroup kTopicGroups[4] = {
     {"TTS;SF;NV;PV;PH;OV", str::MsgHeadingTank},
     {"TE;ANB;HNB;QSR", str::MsgHeadingSettling},
 };
-
-namespace {
-
-const char* const kStandardScreen = "Standard.gst";
-const char* const kStandardPrint = "Standard.gpt";
-const char* const kStandardExport = "Standard.gxt";
-
-// The link keys of advice lines; each names an input of the wizard.
-bool IsLinkKey(const QString& raw) {
-    return raw == QLatin1String("TSZN") || raw == QLatin1String("QZN") ||
-           raw == QLatin1String("VBB") || raw == QLatin1String("VDV");
-}
-
-}  // namespace
 
 TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("ViewsPart"));
@@ -106,28 +95,33 @@ bool TViewsPart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 THostingPart* TViewsPart::Hosting() const {
-    return HostingPartOf(form_);
+    return form_.Hosting();
 }
 
 void TViewsPart::ShowError(const QString& text) {
     Prompts().Message(&form_, TPrompts::Icon::Error, LoadQStr(str::ProductName), text);
 }
 
-bool TViewsPart::ReadTemplate(const QString& fileName, std::string& bytes) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ShowError(QStringLiteral("Cannot read the template %1: %2").arg(fileName, f.errorString()));
-        return false;
-    }
-    const QByteArray data = f.readAll();
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return true;
+std::optional<QByteArray> TViewsPart::ReadTemplateFile(const QString& fileName) {
+    QString error;
+    std::optional<QByteArray> bytes;
+    if (QFileInfo(fileName).isFile())
+        bytes = ReadShellFile(fileName, &error);
+    else
+        error = QStringLiteral("no such file");
+    if (!bytes) ShowError(QStringLiteral("Cannot read the template %1: %2").arg(fileName, error));
+    return bytes;
 }
 
-void TViewsPart::LoadVarNames(const QString& templateFile) {
-    if (!form_.Report) return;
-    const QString names = QFileInfo(templateFile).absolutePath() + QStringLiteral("/VarNames.tra");
-    form_.Report->LoadVarNames(names.toStdString());
+void TViewsPart::UseVarNamesOf(const QString& templateFolder) {
+    varNamesFolder_ = templateFolder;
+    // While a module is being selected the engine has no tables yet; the
+    // renaming table of the last choice is read once they are there.
+    const TDataSetList* tables = form_.Report ? form_.Report->DataSets() : nullptr;
+    varNamesPending_ = !tables || tables->empty();
+    if (!varNamesPending_)
+        form_.Report->LoadVarNames(
+            (templateFolder + QLatin1Char('/') + QLatin1String(kVarNamesFile)).toStdString());
 }
 
 void TViewsPart::SelectEntry(QComboBox* box, const QString& fileName) {
@@ -169,63 +163,70 @@ QString TViewsPart::ExportSuffixFor(const QString& templateFile) {
 }
 
 void TViewsPart::LoadTemplates(const QString& folder) {
-    const QString dir = IncludeTrailingSlash(folder);
-    form_.TemplateDir = QFileInfo::exists(dir + QLatin1String(kStandardScreen))
-                            ? dir
-                            : IncludeTrailingSlash(Paths().ProgramDir);
-    form_.TemplateDirNoSlash = form_.TemplateDir.chopped(1);
-    screen_->SetServerRoot(form_.TemplateDirNoSlash);
-    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash});
+    form_.SetTemplateDir(folder);
+    const QString dir = form_.TemplateDir;
+    screen_->SetServerRoot(form_.TemplateDirNoSlash());
+    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash()});
 
-    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardScreen)))
-        SetScreenTemplate(form_.TemplateDir + QLatin1String(kStandardScreen));
-    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardPrint)))
-        SetPrintTemplate(form_.TemplateDir + QLatin1String(kStandardPrint));
-    if (QFileInfo::exists(form_.TemplateDir + QLatin1String(kStandardExport)))
-        SetExportTemplate(form_.TemplateDir + QLatin1String(kStandardExport));
+    loadedStandards_.clear();
+    const QString screen = dir + QLatin1String(kStandardScreenTemplate);
+    const QString print = dir + QLatin1String(kStandardPrintTemplate);
+    const QString exported = dir + QLatin1String(kStandardExportTemplate);
+    if (QFileInfo::exists(screen) && SetScreenTemplate(screen)) loadedStandards_ << screen;
+    if (QFileInfo::exists(print) && SetPrintTemplate(print)) loadedStandards_ << print;
+    if (QFileInfo::exists(exported)) SetExportTemplate(exported);
 
-    FillList(form_.cbxScreenTpl, QStringLiteral("*.gst"), QLatin1String(kStandardScreen));
-    FillList(form_.cbxPrintTpl, QStringLiteral("*.gpt"), QLatin1String(kStandardPrint));
+    FillList(form_.cbxScreenTpl, QStringLiteral("*.gst"), QLatin1String(kStandardScreenTemplate));
+    FillList(form_.cbxPrintTpl, QStringLiteral("*.gpt"), QLatin1String(kStandardPrintTemplate));
+}
+
+void TViewsPart::ReloadChosenTemplates() {
+    // The templates the lists name again. One that LoadTemplates has just
+    // read is the same choice: it is not read a second time.
+    const QStringList loaded = std::exchange(loadedStandards_, {});
+    const bool screenLoaded = loaded.contains(ComboFile(form_.cbxScreenTpl));
+    if (!screenLoaded) cbxScreenTplChange();
+    if (!loaded.contains(ComboFile(form_.cbxPrintTpl))) cbxPrintTplChange();
+    if (varNamesPending_) UseVarNamesOf(varNamesFolder_);
+    if (screenLoaded && form_.pcResult->isVisible()) RefreshView();
 }
 
 bool TViewsPart::SetScreenTemplate(const QString& fileName) {
-    QString error;
-    QString mainFile;
-    // Read everything first, so a file that cannot be read changes nothing.
-    if (!QFileInfo(fileName).isFile() || !ProbeFrameFile(fileName, mainFile, &error)) {
-        ShowError(QStringLiteral("Cannot read the template %1: %2")
-                      .arg(fileName, error.isEmpty() ? QStringLiteral("no such file") : error));
-        return false;
+    // Everything is read first, and once, so a file that cannot be read
+    // changes nothing.
+    const std::optional<QByteArray> document = ReadTemplateFile(fileName);
+    if (!document) return false;
+    const QString mainFile = MainFrameFile(fileName, QString::fromUtf8(*document));
+    TFrameViewer::TKnownFiles known{{fileName, *document}};
+    if (!mainFile.isEmpty()) {
+        const std::optional<QByteArray> main = ReadTemplateFile(mainFile);
+        if (!main) return false;
+        known.emplace_back(mainFile, *main);
     }
-    const QString templateFile = mainFile.isEmpty() ? fileName : mainFile;
-    std::string bytes;
-    if (!ReadTemplate(templateFile, bytes)) return false;
-    screen_->LoadFile(fileName);
-    form_.ScreenTemplateFile = templateFile;
-    LoadVarNames(templateFile);
-    form_.ScreenTemplate = std::move(bytes);
+    screen_->LoadFile(fileName, nullptr, known);
+    form_.ScreenTemplate = OutputTemplate(known.back().first, known.back().second);
+    UseVarNamesOf(form_.ScreenTemplate.Folder);
     SelectEntry(form_.cbxScreenTpl, fileName);
     return true;
 }
 
+bool TViewsPart::ChooseTemplate(TOutputTemplate& slot, const QString& fileName) {
+    const std::optional<QByteArray> bytes = ReadTemplateFile(fileName);
+    if (!bytes) return false;
+    slot = OutputTemplate(fileName, *bytes);
+    UseVarNamesOf(slot.Folder);
+    return true;
+}
+
 bool TViewsPart::SetPrintTemplate(const QString& fileName) {
-    std::string bytes;
-    if (!ReadTemplate(fileName, bytes)) return false;
-    form_.PrintTemplateFile = fileName;
-    LoadVarNames(fileName);
-    if (form_.ReportViewer)
-        form_.ReportViewer->setSearchPaths({QFileInfo(fileName).absolutePath()});
-    form_.PrintTemplate = std::move(bytes);
+    if (!ChooseTemplate(form_.PrintTemplate, fileName)) return false;
+    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.PrintTemplate.Folder});
     SelectEntry(form_.cbxPrintTpl, fileName);
     return true;
 }
 
 bool TViewsPart::SetExportTemplate(const QString& fileName) {
-    std::string bytes;
-    if (!ReadTemplate(fileName, bytes)) return false;
-    form_.ExportTemplateFile = fileName;
-    LoadVarNames(fileName);
-    form_.ExportTemplate = std::move(bytes);
+    if (!ChooseTemplate(form_.ExportTemplate, fileName)) return false;
     if (THostingPart* hosting = Hosting())
         hosting->Commands().SetExportDefaultSuffix(ExportSuffixFor(fileName));
     return true;
@@ -303,20 +304,14 @@ void TViewsPart::RefreshView() {
             form_.MsgAll->adjustSize();  // the label takes the size of its text
         }
     } else if (pc->ActivePage() == form_.tsResultHTM && form_.Report) {
-        TTemplateStream tpl{form_.ScreenTemplate, 0};
-        std::string output;
         form_.Report->SetCurrentRow(static_cast<std::uint8_t>(form_.OutputMode));
-        try {
-            form_.Report->Generate(
-                &tpl, &output, QFileInfo(form_.ScreenTemplateFile).absolutePath().toStdString());
-        } catch (const std::exception& e) {
+        QString error;
+        if (!form_.Generate(form_.ScreenTemplate, &error)) {
             // The viewer keeps the page it showed.
-            form_.Output = output;
-            ShowError(QString::fromUtf8(e.what()));
+            ShowError(error);
             pc->show();
             return;
         }
-        form_.Output = std::move(output);
         if (TLinkBrowser* target = screen_->ActiveViewer())
             target->setHtml(QString::fromUtf8(form_.Output));
     }
@@ -331,18 +326,6 @@ void TViewsPart::ViewResultExecute() {
 void TViewsPart::ViewMessagesExecute() {
     form_.pcResult->SetActivePage(form_.tsMessage);
     RefreshView();
-}
-
-void TViewsPart::PreparePrint() {
-    if (!form_.Report) return;
-    try {
-        TTemplateStream tpl{form_.PrintTemplate, 0};
-        form_.Output.clear();
-        form_.Report->Generate(&tpl, &form_.Output,
-                               QFileInfo(form_.PrintTemplateFile).absolutePath().toStdString());
-    } catch (const std::exception&) {
-        // The output so far stays; printing shows what there is.
-    }
 }
 
 void TViewsPart::HandleHotSpot(const QString& raw) {
@@ -427,7 +410,7 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
 }
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {
-    if (IsLinkKey(raw)) {
+    if (IsLinkKey(raw.toStdString())) {
         form_.EditDialog(1, 1, raw);
         return;
     }
@@ -436,6 +419,7 @@ void TViewsPart::MsgAllAnchorClick(const QString& raw) {
 
 void AttachViews(TMainForm& form) {
     auto* views = new TViewsPart(form);
+    form.Attach(views);
     TMainFormHooks& h = form.Hooks;
     h.FileSetScreenTemplate = [views] { views->FileSetScreenTemplateExecute(); };
     h.FileSetPrinterTemplate = [views] { views->FileSetPrinterTemplateExecute(); };
@@ -446,17 +430,12 @@ void AttachViews(TMainForm& form) {
         return views->ScreenViewer()->ActiveViewer();
     };
     h.LoadTemplates = [views](const QString& folder) { views->LoadTemplates(folder); };
-    h.ReloadTemplates = [views] {
-        views->cbxScreenTplChange();
-        views->cbxPrintTplChange();
-    };
+    h.ReloadTemplates = [views] { views->ReloadChosenTemplates(); };
     h.RefreshView = [views] { views->RefreshView(); };
-    h.BuildCommands = [&form] { form.Commands = HotSpotCommandNames(); };
-    h.PreparePrint = [views] { views->PreparePrint(); };
 }
 
 TViewsPart* ViewsPartOf(const TMainForm& form) {
-    return form.findChild<TViewsPart*>(QStringLiteral("ViewsPart"), Qt::FindDirectChildrenOnly);
+    return form.Views();
 }
 
 }  // namespace sedrano

@@ -6,17 +6,27 @@
 // module's advice for four groups of topics; the print and export outputs
 // come from their own templates. Templates are looked for in the module's
 // template folder, or in the program folder when that holds no
-// "Standard.gst". Links in generated pages and on the start page go to the
-// hot-spot router (shell/hotspots.h): shell commands, mail and web links,
-// documents of the program folder, anchors of the page.
+// "Standard.gst". The views choose the window's templates (ScreenTemplate,
+// PrintTemplate, ExportTemplate): a chosen template, its frames and the
+// renaming table "VarNames.tra" beside it are read once per choice, and the
+// template's bytes stay as they were when it was chosen; the renaming table of
+// the template chosen last applies to every output. Links in generated pages
+// and on the start page go to the hot-spot router (shell/hotspots.h): shell
+// commands, mail and web links, documents of the program folder, anchors of
+// the page.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include "shell/outputtemplate.h"
 
 class QComboBox;
 
@@ -50,14 +60,16 @@ class TViewsPart : public QObject {
     void FileSetExportTemplateExecute();
     void cbxScreenTplChange();
     void cbxPrintTplChange();
+    // After a module selection (its LoadTemplates, then its tables handed to
+    // the engine): the templates the lists name are loaded again, except
+    // those LoadTemplates has just read, and the renaming table of the last
+    // choice is applied once.
+    void ReloadChosenTemplates();
 
     // Views.
     void RefreshView();
     void ViewResultExecute();
     void ViewMessagesExecute();
-    // The print and export outputs into the window's Output; errors leave
-    // whatever Output holds.
-    void PreparePrint();
 
     // Links.
     void HandleHotSpot(const QString& raw);
@@ -78,23 +90,33 @@ class TViewsPart : public QObject {
 
   private:
     THostingPart* Hosting() const;
-    bool ReadTemplate(const QString& fileName, std::string& bytes);
+    // A template file's bytes, read once; the reason shown when it cannot be
+    // read.
+    std::optional<QByteArray> ReadTemplateFile(const QString& fileName);
+    // A print or export template chosen: read into `slot`, its renaming
+    // table applied. False, with `slot` unchanged, when it cannot be read.
+    bool ChooseTemplate(TOutputTemplate& slot, const QString& fileName);
+    // The renaming table "VarNames.tra" of a template's folder applied to the
+    // engine's names, or kept for when the engine has its tables.
+    void UseVarNamesOf(const QString& templateFolder);
     void SelectEntry(QComboBox* box, const QString& fileName);
     void FillList(QComboBox* box, const QString& pattern, const QString& standard);
     QString ComboFile(const QComboBox* box) const;
-    void LoadVarNames(const QString& templateFile);
     void ShowError(const QString& text);
 
     TMainForm& form_;
     TFrameViewer* screen_ = nullptr;
     QPointer<QWidget> introViewport_;
     bool filling_ = false;
+    QStringList loadedStandards_;  // read by LoadTemplates, not yet reloaded
+    QString varNamesFolder_;       // the renaming table's folder of the last choice
+    bool varNamesPending_ = false;
 };
 
 // The plug-in function (see shell/mainform.h).
 void AttachViews(TMainForm& form);
 
-// The window's part, or nullptr when it was not attached.
+// The window's part (its Views()), or nullptr when it was not attached.
 TViewsPart* ViewsPartOf(const TMainForm& form);
 
 }  // namespace sedrano

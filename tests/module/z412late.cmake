@@ -8,5 +8,6 @@ sedrano_test(module_z412late_test
     z412late_grids_test.cpp
     z412late_links_test.cpp
     z412late_endtoend_test.cpp
+    sludge_removal_test.cpp
   DEPS module_z412 plant_calc plant_advice
   GUI)

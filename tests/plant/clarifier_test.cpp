@@ -1,6 +1,8 @@
 // The settling tank calculation on worked tanks and on the branches that
 // leave fields alone.
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +423,45 @@ TEST(CalcClarifier, ChangingTheTankTypeKeepsTheOtherTypesResults) {
     EXPECT_DOUBLE_EQ(Get(rec, "_lNB"), 35);
     EXPECT_NEAR(Get(rec, "_dNB"), 21.11, D(2));
     EXPECT_DOUBLE_EQ(Get(rec, "_ANB"), 700);  // the hopper has no required surface
+}
+
+// The scraper's solids balance: (QRS x TSRS - Qk x TSZN) / TSBS, or no value
+// where it cannot be computed (no bottom solids, or a result that is not a
+// finite number).
+TEST(RequiredSludgeRemovalFlow, FormulaAndWhereItHasNoValue) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double qrs, tsrs, qk, tszn, tsbs;
+        std::optional<double> expected;
+    } const cases[] = {
+        {"ordinary", 100, 12, 50, 4, 10, 100},
+        {"negative requirement", 10, 1, 50, 4, 10, -19},
+        {"small bottom solids", 100, 8, 60, 3, 0.001, 620000},
+        {"TSBS 0", 100, 12, 50, 4, 0, std::nullopt},
+        {"TSBS below 0", 100, 12, 50, 4, -1, std::nullopt},
+        {"TSBS not a number", 100, 12, 50, 4, nan, std::nullopt},
+        {"QRS not a number", nan, 12, 50, 4, 10, std::nullopt},
+        {"QRS infinite", inf, 12, 50, 4, 10, std::nullopt},
+        {"infinite minus infinite", inf, 12, inf, 4, 10, std::nullopt},
+        {"TSBS infinite", 100, 12, 50, 4, inf, 0},
+        {"overflow", 1e300, 1e300, 0, 0, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPlantData p = ZeroPlantData();
+        p.QRS = c.qrs;
+        p.TSRS = c.tsrs;
+        p.Qk = c.qk;
+        p.TSZN = c.tszn;
+        p.TSBS = c.tsbs;
+        const std::optional<double> q = RequiredSludgeRemovalFlow(p);
+        ASSERT_EQ(q.has_value(), c.expected.has_value());
+        if (q) {
+            EXPECT_DOUBLE_EQ(*q, *c.expected);
+        }
+    }
 }
 
 }  // namespace

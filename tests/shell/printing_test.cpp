@@ -213,18 +213,16 @@ TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
     ExpectOneError(QStringLiteral("No printer is available. Print to a PDF file instead."));
 }
 
-TEST_F(MainPrinting, WithoutTheViewsTheStandardPrintTemplateIsGenerated) {
+TEST_F(MainPrinting, WithoutTheViewsTheChosenPrintTemplateIsGenerated) {
     main.Hooks.PreparePrint = nullptr;
-    // No template folder: nothing to generate, and the user is told.
+    // No print template chosen: nothing to generate, and the user is told.
     main.Hooks.FilePrintPreview();
     EXPECT_EQ(previews, 0);
     ExpectOneError(QStringLiteral("The report is empty: there is nothing to print or preview."));
 
-    QFile tpl(dir.filePath(QStringLiteral("Standard.gpt")));
-    ASSERT_TRUE(tpl.open(QIODevice::WriteOnly));
-    tpl.write("<p>Shipped report</p><p style=\"page-break-before: always\">Second page</p>");
-    tpl.close();
-    main.TemplateDir = dir.path() + QLatin1Char('/');
+    main.PrintTemplate = OutputTemplate(
+        dir.filePath(QStringLiteral("Standard.gpt")),
+        "<p>Shipped report</p><p style=\"page-break-before: always\">Second page</p>");
     main.Hooks.FilePrintPreview();
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(previewPages, 2);

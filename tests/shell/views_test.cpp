@@ -223,16 +223,16 @@ TEST_F(ViewsTest, WithoutStandardScreenTemplateTheProgramFolderServes) {
     ASSERT_NE(views, nullptr);
     views->LoadTemplates(Paths().TemplatePath + "EN/");
     EXPECT_EQ(form->TemplateDir, Paths().ProgramDir);
-    EXPECT_EQ(form->ScreenTemplateFile, Paths().ProgramDir + "Standard.gst");
-    EXPECT_EQ(form->PrintTemplateFile, Paths().ProgramDir + "Standard.gpt");
-    EXPECT_EQ(form->ExportTemplateFile, Paths().ProgramDir + "Standard.gxt");
+    EXPECT_EQ(form->ScreenTemplate.File, Paths().ProgramDir + "Standard.gst");
+    EXPECT_EQ(form->PrintTemplate.File, Paths().ProgramDir + "Standard.gpt");
+    EXPECT_EQ(form->ExportTemplate.File, Paths().ProgramDir + "Standard.gxt");
     EXPECT_EQ(form->cbxScreenTpl->currentText(), "Standard.gst");
 
     // A module folder that has its own screen template is used as it is.
     WriteFile(Paths().TemplatePath + "EN/Standard.gst", "own");
     views->LoadTemplates(Paths().TemplatePath + "EN/");
     EXPECT_EQ(form->TemplateDir, Paths().TemplatePath + "EN/");
-    EXPECT_EQ(form->ScreenTemplate, "own");
+    EXPECT_EQ(form->ScreenTemplate.Text, "own");
 }
 
 TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
@@ -250,12 +250,12 @@ TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
     for (int i = 0; i < form->cbxScreenTpl->count(); ++i)
         entries += form->cbxScreenTpl->itemText(i) == foreign ? 1 : 0;
     EXPECT_EQ(entries, 1);
-    EXPECT_EQ(form->ScreenTemplate, "<p>mine</p>");
+    EXPECT_EQ(form->ScreenTemplate.Text, "<p>mine</p>");
 
     // Picking the entry again loads the same file.
-    form->ScreenTemplate.clear();
+    form->ScreenTemplate.Text.clear();
     views->cbxScreenTplChange();
-    EXPECT_EQ(form->ScreenTemplate, "<p>mine</p>");
+    EXPECT_EQ(form->ScreenTemplate.Text, "<p>mine</p>");
 }
 
 TEST_F(ViewsTest, AStoppedGenerationShowsItsReasonAndKeepsThePage) {
@@ -286,8 +286,8 @@ TEST_F(ViewsTest, AFileThatCannotBeReadKeepsTheTemplate) {
     WriteFile(root + "/t/good.gst", "good");
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/good.gst"));
     EXPECT_FALSE(views->SetScreenTemplate(root + "/t/missing.gst"));
-    EXPECT_EQ(form->ScreenTemplate, "good");
-    EXPECT_EQ(form->ScreenTemplateFile, root + "/t/good.gst");
+    EXPECT_EQ(form->ScreenTemplate.Text, "good");
+    EXPECT_EQ(form->ScreenTemplate.File, root + "/t/good.gst");
 }
 
 TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
@@ -299,7 +299,7 @@ TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
               "<frameset cols=\"30%,*\"><frame name=\"Nav\" src=\"nav.htm\">"
               "<frame name=\"Main\" src=\"body.gst\"></frameset>");
     ASSERT_TRUE(views->SetScreenTemplate(root + "/f/frames.gst"));
-    EXPECT_EQ(form->ScreenTemplateFile, root + "/f/body.gst");
+    EXPECT_EQ(form->ScreenTemplate.File, root + "/f/body.gst");
     views->ViewResultExecute();
     // The frames show their pages once the window shows them.
     form->show();

@@ -1,0 +1,37 @@
+#include "shell/outputtemplate.h"
+
+#include <utility>
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace sedrano {
+namespace {
+
+std::function<void(const QString&)>& Observer() {
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
+}  // namespace
+
+TOutputTemplate OutputTemplate(const QString& fileName, const QByteArray& bytes) {
+    return {fileName, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            QFileInfo(fileName).absolutePath()};
+}
+
+std::optional<QByteArray> ReadShellFile(const QString& fileName, QString* error) {
+    if (Observer()) Observer()(fileName);
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = f.errorString();
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+void SetShellFileReadObserver(std::function<void(const QString&)> observer) {
+    Observer() = std::move(observer);
+}
+
+}  // namespace sedrano
