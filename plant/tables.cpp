@@ -129,11 +129,9 @@ void FillPlantRow(TPlantData& rec, std::string_view modulTemplPath, TMemTable& d
     const int st = FlowType(rec.VertShare);
     d.FieldByName("ST").SetAsInteger(st);
     d.FieldByName("STYP").SetAsString(FlowTypeText(st));
-    // Empty, not the previous value, when the flow cannot be computed.
-    if (const auto qsr = RequiredSludgeRemovalFlow(rec))
-        d.FieldByName("_QSR").SetAsFloat(*qsr);
-    else
-        d.FieldByName("_QSR").Clear();
+    // Without bottom sludge solids the flow cannot be computed: the cell keeps
+    // the value of the previous refresh (empty at the first).
+    if (const auto qsr = RequiredSludgeRemovalFlow(rec)) d.FieldByName("_QSR").SetAsFloat(*qsr);
 }
 
 void FillLoadCaseRow(const TPlantData& rec, int k, int& activeCount, TMemTable& dl) {

@@ -1,7 +1,7 @@
 // The scraper's required sludge removal flow where it is shown: the plant
 // table's field "_QSR", the advice on the solids balance ("QSR") and the
 // result on the scraper page. Each takes the one formula; where it has no
-// value (no bottom solids, TSBS not above 0) the table's cell is empty and
+// value (no bottom solids, TSBS not above 0) a fresh table's cell is empty and
 // the advice and the page count 0.
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(SludgeRemovalFlow, EachPlaceHandlesAFlowWithoutValueItsOwnWay) {
         const double formula = c.computable ? (p.QRS * p.TSRS - p.Qk * p.TSZN) / p.TSBS : 0.0;
         ASSERT_EQ(RequiredSludgeRemovalFlow(p).has_value(), c.computable);
 
-        // The table: the value, or an empty cell.
+        // The table: the value, or an empty cell (a fresh table has no previous value).
         TDataModul dm;
         dm.Rec = p;
         ASSERT_TRUE(dm.RecordToTables());

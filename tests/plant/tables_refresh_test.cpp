@@ -213,10 +213,10 @@ TEST_F(RefreshTest, FlowTypeFromTheVerticalShare) {
     }
 }
 
-TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyWhenItCannotBeComputed) {
+TEST_F(RefreshTest, RequiredSludgeRemovalFlowKeepsItsPreviousValueWhenItCannotBeComputed) {
     struct Case {
         double qrs, tsrs, qk, tszn, tsbs;
-        bool filled;
+        bool computed;
         double expected;
     } cases[] = {
         {100, 8, 60, 3, 10, true, (100.0 * 8 - 60.0 * 3) / 10},
@@ -230,22 +230,28 @@ TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyWhenItCannotBeComputed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tsbs);
         dm.Rec = BuiltInDefaults();
-        dm.Rec.QRS = 1;  // a first refresh with a value
+        dm.Rec.QRS = 7;  // a first refresh with a value
         dm.Rec.TSRS = 1;
-        dm.Rec.TSBS = 1;
+        dm.Rec.Qk = 0;
+        dm.Rec.TSBS = 2;
         Refresh();
-        ASSERT_FALSE(D("_QSR").IsNull());
+        ASSERT_DOUBLE_EQ(D("_QSR").AsFloat(), 3.5);
         dm.Rec.QRS = c.qrs;
         dm.Rec.TSRS = c.tsrs;
         dm.Rec.Qk = c.qk;
         dm.Rec.TSZN = c.tszn;
         dm.Rec.TSBS = c.tsbs;
         Refresh();
-        EXPECT_EQ(!D("_QSR").IsNull(), c.filled);
-        if (c.filled) {
-            EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.expected);
-        }
+        ASSERT_FALSE(D("_QSR").IsNull());
+        EXPECT_DOUBLE_EQ(D("_QSR").AsFloat(), c.computed ? c.expected : 3.5);
     }
+}
+
+TEST_F(RefreshTest, RequiredSludgeRemovalFlowIsEmptyAtTheFirstRefreshWithoutBottomSolids) {
+    dm.Rec = BuiltInDefaults();
+    dm.Rec.TSBS = 0;
+    Refresh();
+    EXPECT_TRUE(D("_QSR").IsNull());
 }
 
 TEST_F(RefreshTest, ProcessFieldsOfTheLoadCases) {
