@@ -11,6 +11,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
+#include "platform/qt/flatbutton.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
@@ -166,9 +167,8 @@ void TZ412Par::FormCreate() {
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     auto makeButton = [this, &buttonFont](const char* name, int left, int caption, int hint) {
-        auto* b = new QToolButton(this);
+        auto* b = new TFlatButton(this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);  // a click leaves the focus where it is
         b->setFont(buttonFont);
         b->setText(LoadQStr(caption));

@@ -5,7 +5,9 @@ sedrano_qt_library(platform_qt
     qt/colors.cpp
     qt/controls.cpp
     qt/dpi.cpp
+    qt/flatbutton.cpp
     qt/grid.cpp
+    qt/groupbox.cpp
     qt/help.cpp
     qt/hint.cpp
     qt/htmllabel.cpp
