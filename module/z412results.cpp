@@ -1,5 +1,7 @@
 #include "module/z412results.h"
 
+#include <algorithm>
+
 #include "module/editfloat.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/pagecontrol.h"
@@ -29,8 +31,13 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
             auto* unit = new THTMLabel(unitName, parent);
             unit->SetHTMLText(line.unit ? QString::fromUtf8(line.unit) : QString());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1),
-                              ScaleToScreen(c.unitWidth), ScaleToScreen(19));
+            // A unit may take the room up to the parent's right edge: a unit
+            // set later (another basis) may be longer than the first.
+            const int unitWidth =
+                std::max(ScaleToScreen(c.unitWidth), parent->width() - ScaleToScreen(c.unit));
+            unit->setAttribute(Qt::WA_TransparentForMouseEvents);  // over nothing it covers
+            unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1), unitWidth,
+                              ScaleToScreen(19));
         }
     }
 }
