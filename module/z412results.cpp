@@ -19,8 +19,11 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
         const QString value = QString::fromLatin1(line.value);
         auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
         caption->SetCaption(QString::fromUtf8(line.prefix) + LoadQStr(line.caption));
+        // The caption may reach under the value, whose text stands at the
+        // value's right edge: a long caption is not cut at the value's left.
+        const int captionWidth = std::max(c.captionWidth, c.value + c.valueWidth - c.caption);
         caption->setGeometry(ScaleToScreen(c.caption), ScaleToScreen(line.y),
-                             ScaleToScreen(c.captionWidth), ScaleToScreen(17));
+                             ScaleToScreen(captionWidth), ScaleToScreen(17));
         auto* text = new TLabel(value, parent);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setGeometry(ScaleToScreen(c.value), ScaleToScreen(line.y),

@@ -1,6 +1,7 @@
 #include "platform/qt/groupbox.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/qt/controls.h"
 
@@ -32,10 +33,21 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QColor ground = palette().color(QPalette::Window);
     // An etched line: a dark one with a light one below and right of it.
     const QRect outer = rect().adjusted(0, FrameTop(), -2, -2);
+    // A control placed on the frame line (a check box beside the caption)
+    // interrupts the line as the caption does.
+    QRegion lines(rect());
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(this) && child->y() <= outer.top() + 1 &&
+            child->geometry().bottom() >= outer.top()) {
+            lines -= child->geometry().adjusted(-kCaptionPad, 0, kCaptionPad, 0);
+        }
+    }
+    p.setClipRegion(lines);
     p.setPen(ground.darker(135));
     p.drawRect(outer);
     p.setPen(ground.lighter(125));
     p.drawRect(outer.translated(1, 1));
+    p.setClipping(false);
 
     const QRect caption = CaptionRect();
     if (caption.isEmpty()) return;

@@ -5,7 +5,8 @@
 // line down by a whole text line, onto the first row of controls that a
 // form places at fixed positions just under the caption. Here the line sits
 // at half the caption's height, so a control placed below the caption stays
-// clear of both.
+// clear of both. A control placed on the frame line itself (a check box
+// beside the caption) interrupts the line as the caption does.
 #pragma once
 
 #include <QGroupBox>
