@@ -161,6 +161,14 @@ void TZ412Par::FormCreate() {
     chkStdParam->setLayoutDirection(Qt::RightToLeft);
     chkStdParam->setGeometry(S(8), S(282), S(484), S(24));
     SetFontColor(chkStdParam, clWhite);
+    {
+        // The caption is white on the form colour; the box itself stays a
+        // white box with a dark check mark, as it would anywhere else.
+        QPalette pal = chkStdParam->palette();
+        pal.setColor(QPalette::Base, ToQColor(clWhite));
+        pal.setColor(QPalette::Text, ToQColor(clBlack));
+        chkStdParam->setPalette(pal);
+    }
 
     // 4. The buttons, left to right.
     QFont buttonFont(QStringLiteral("Arial"));
