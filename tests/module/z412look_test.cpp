@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "module/labels.h"
 #include "module/maindlg.h"
 #include "module/z412dlg.h"
 #include "module/z412par.h"
@@ -206,6 +207,21 @@ TEST(Z412Look, ResultLinesFitOnEveryPage) {
         }
     }
     EXPECT_GT(pairs, 20);
+}
+
+// Every one-line caption, value, unit and frame caption on every page (the
+// plant of the pages demo: denitrification, all four load cases) fits its
+// label at the default size.
+TEST(Z412Look, LabelsFitOnEveryPage) {
+    for (int page = 0; page < TZ412Dlg::kPageCount; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        ShownWizard w(page);
+        for (QLabel* label : w.dlg.PageSheet(page)->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()) continue;
+            if (qobject_cast<TPageTitle*>(label)) continue;  // the title bar is as wide as the page
+            ExpectFits(label);
+        }
+    }
 }
 
 // The grids' captions and values fit their cells whole; a text is drawn at
