@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +18,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
+#include "platform/qt/flatbutton.h"
 #include "platform/qt/help.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
@@ -43,45 +42,6 @@ QString AsciiUpper(const QString& s) {
     }
     return up;
 }
-
-// A flat navigation button that draws its glyph and caption centred as one
-// group, the glyph on the side it was given (a plain tool button puts them
-// at its left edge).
-class TNavButton : public QToolButton {
-  public:
-    TNavButton(QWidget* parent, bool glyphRight) : QToolButton(parent), glyphRight_(glyphRight) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionToolButton opt;
-        initStyleOption(&opt);
-        QStyleOptionToolButton panel = opt;  // the panel alone (raised under the mouse)
-        panel.text.clear();
-        panel.icon = QIcon();
-        p.drawComplexControl(QStyle::CC_ToolButton, panel);
-
-        const QPixmap glyph = opt.icon.isNull()
-                                  ? QPixmap()
-                                  : opt.icon.pixmap(opt.iconSize, devicePixelRatio(),
-                                                    isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        const int glyphWidth = glyph.isNull() ? 0 : opt.iconSize.width();
-        const int spacing = glyph.isNull() || opt.text.isEmpty() ? 0 : 4;
-        const int textWidth = fontMetrics().horizontalAdvance(StripAccelerators(opt.text));
-        const int left = (width() - glyphWidth - spacing - textWidth) / 2;
-        const int textLeft = glyphRight_ ? left : left + glyphWidth + spacing;
-        const int glyphLeft = glyphRight_ ? left + textWidth + spacing : left;
-        if (!glyph.isNull()) {
-            p.drawItemPixmap(QRect(glyphLeft, 0, glyphWidth, height()), Qt::AlignCenter, glyph);
-        }
-        p.drawItemText(QRect(textLeft, 0, textWidth, height()),
-                       Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), opt.text,
-                       QPalette::ButtonText);
-    }
-
-  private:
-    bool glyphRight_;
-};
 
 // A navigation button shows its action: caption (with its accelerator),
 // enabled state, visibility, hint.
@@ -166,11 +126,10 @@ void TMainDlg::CreateNavigation() {
     buttonFont.setBold(true);
     auto makeButton = [this, &buttonFont](const char* name, int left, int width, QAction* action,
                                           bool glyphRight) {
-        auto* b = new TNavButton(pnlNavigate, glyphRight);
+        auto* b = new TFlatButton(
+            pnlNavigate, glyphRight ? TFlatButton::Glyph::Right : TFlatButton::Glyph::Left);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoRaise(true);           // flat
         b->setFocusPolicy(Qt::NoFocus);  // a click must not take the focus from an edit
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFont(buttonFont);
         SetFontColor(b, clWhite);
         QPalette pal = b->palette();  // a disabled button shows its caption greyed

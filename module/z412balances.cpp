@@ -417,12 +417,14 @@ void UpdatePage13(TZ412Dlg& d) {
 
 void SetupBalancePages(TZ412Dlg& d) {
     for (const char* frame : {"Var_SNO3an", "Var_SPO4an_1", "Var_SPO4an_2"}) TallCaption(d, frame);
+    // The balance panels are 318 wide: the widest caption, a value such as
+    // "0.105" and the unit "kg/kg BOD" take all of it.
     const ResultColumns wide{.caption = 2,
                              .captionWidth = 224,
                              .value = 226,
-                             .valueWidth = 34,
-                             .unit = 263,
-                             .unitWidth = 55};
+                             .valueWidth = 31,
+                             .unit = 259,
+                             .unitWidth = 59};
     BuildResultLines(
         d,
         {

@@ -525,22 +525,25 @@ void SetupClarifierPages(TZ412Dlg& d) {
         Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
+    // The input group reaches 24 design pixels into the zone panel; the
+    // sketch and its lines start right of the group's frame.
+    constexpr int left = 24;
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
                                           TTankSketch::Rectangular};
     for (int sheet = 0; sheet < 3; ++sheet) {
         QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
-        sketch->setGeometry(ScaleToScreen(4), ScaleToScreen(8), ScaleToScreen(80),
+        sketch->setGeometry(ScaleToScreen(left + 4), ScaleToScreen(8), ScaleToScreen(80),
                             ScaleToScreen(160));
         for (int i = 0; i < 4; ++i) {
             auto* caption = new TLabel(QStringLiteral("lbZone%1_%2").arg(sheet).arg(i + 1), box);
             caption->SetCaption(LoadQStr(kZoneCaptions[i]));
-            caption->setGeometry(ScaleToScreen(88), ScaleToScreen(14 + 40 * i), ScaleToScreen(106),
-                                 ScaleToScreen(17));
+            caption->setGeometry(ScaleToScreen(left + 88), ScaleToScreen(14 + 40 * i),
+                                 ScaleToScreen(106), ScaleToScreen(17));
             auto* value = new TLabel(QString::fromLatin1(kZoneTexts[sheet][i]), box);
-            value->setGeometry(ScaleToScreen(196), ScaleToScreen(14 + 40 * i), ScaleToScreen(50),
-                               ScaleToScreen(17));
+            value->setGeometry(ScaleToScreen(left + 196), ScaleToScreen(14 + 40 * i),
+                               ScaleToScreen(50), ScaleToScreen(17));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (sheet == 1) {
@@ -553,15 +556,15 @@ void SetupClarifierPages(TZ412Dlg& d) {
             for (int i = 0; i < 2; ++i) {
                 auto* caption = new TLabel(QString::fromLatin1(extra[i].caption), box);
                 caption->SetCaption(LoadQStr(extra[i].what));
-                caption->setGeometry(ScaleToScreen(4), ScaleToScreen(180 + 20 * i),
+                caption->setGeometry(ScaleToScreen(left + 4), ScaleToScreen(180 + 20 * i),
                                      ScaleToScreen(180), ScaleToScreen(17));
                 auto* value = new TLabel(QString::fromLatin1(extra[i].text), box);
-                value->setGeometry(ScaleToScreen(184), ScaleToScreen(180 + 20 * i),
+                value->setGeometry(ScaleToScreen(left + 184), ScaleToScreen(180 + 20 * i),
                                    ScaleToScreen(44), ScaleToScreen(17));
                 value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 auto* unit = new TLabel(QStringLiteral("%1Unit").arg(extra[i].text), box);
                 unit->SetCaption(QStringLiteral("m"));
-                unit->setGeometry(ScaleToScreen(232), ScaleToScreen(180 + 20 * i),
+                unit->setGeometry(ScaleToScreen(left + 232), ScaleToScreen(180 + 20 * i),
                                   ScaleToScreen(14), ScaleToScreen(17));
             }
         }

@@ -62,8 +62,13 @@ void CreateMessageBox(TZ412Dlg& dlg, QWidget* body, const char* boxName, const c
     box->setWidgetResizable(true);
     box->setGeometry(ScaleToScreen(8), ScaleToScreen(kMsgBoxTop), ScaleToScreen(616),
                      ScaleToScreen(kMsgBoxHeight));
-    box->setFrameShape(QFrame::StyledPanel);
+    // A plain one-pixel line in grey: the style's panel frame loses edges
+    // at fractional screen scales (1.5).
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Plain);
+    SetFontColor(box, clGray);
     auto* label = new THTMLabel(QString::fromLatin1(labelName), box);
+    SetFontColor(label, clBlack);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setMargin(4);

@@ -11,6 +11,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
+#include "platform/qt/flatbutton.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
@@ -160,15 +161,22 @@ void TZ412Par::FormCreate() {
     chkStdParam->setLayoutDirection(Qt::RightToLeft);
     chkStdParam->setGeometry(S(8), S(282), S(484), S(24));
     SetFontColor(chkStdParam, clWhite);
+    {
+        // The caption is white on the form colour; the box itself stays a
+        // white box with a dark check mark, as it would anywhere else.
+        QPalette pal = chkStdParam->palette();
+        pal.setColor(QPalette::Base, ToQColor(clWhite));
+        pal.setColor(QPalette::Text, ToQColor(clBlack));
+        chkStdParam->setPalette(pal);
+    }
 
     // 4. The buttons, left to right.
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     auto makeButton = [this, &buttonFont](const char* name, int left, int caption, int hint) {
-        auto* b = new QToolButton(this);
+        auto* b = new TFlatButton(this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);  // a click leaves the focus where it is
         b->setFont(buttonFont);
         b->setText(LoadQStr(caption));

@@ -1,5 +1,7 @@
 #include "module/z412results.h"
 
+#include <algorithm>
+
 #include "module/editfloat.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/pagecontrol.h"
@@ -17,8 +19,11 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
         const QString value = QString::fromLatin1(line.value);
         auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
         caption->SetCaption(QString::fromUtf8(line.prefix) + LoadQStr(line.caption));
+        // The caption may reach under the value, whose text stands at the
+        // value's right edge: a long caption is not cut at the value's left.
+        const int captionWidth = std::max(c.captionWidth, c.value + c.valueWidth - c.caption);
         caption->setGeometry(ScaleToScreen(c.caption), ScaleToScreen(line.y),
-                             ScaleToScreen(c.captionWidth), ScaleToScreen(17));
+                             ScaleToScreen(captionWidth), ScaleToScreen(17));
         auto* text = new TLabel(value, parent);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setGeometry(ScaleToScreen(c.value), ScaleToScreen(line.y),
@@ -29,8 +34,13 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
             auto* unit = new THTMLabel(unitName, parent);
             unit->SetHTMLText(line.unit ? QString::fromUtf8(line.unit) : QString());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1),
-                              ScaleToScreen(c.unitWidth), ScaleToScreen(19));
+            // A unit may take the room up to the parent's right edge: a unit
+            // set later (another basis) may be longer than the first.
+            const int unitWidth =
+                std::max(ScaleToScreen(c.unitWidth), parent->width() - ScaleToScreen(c.unit));
+            unit->setAttribute(Qt::WA_TransparentForMouseEvents);  // over nothing it covers
+            unit->setGeometry(ScaleToScreen(c.unit), ScaleToScreen(line.y - 1), unitWidth,
+                              ScaleToScreen(19));
         }
     }
 }

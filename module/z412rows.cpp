@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
-#include <QGroupBox>
 #include <QMap>
 #include <QRadioButton>
 
@@ -18,6 +17,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/dates.h"
 #include "platform/qt/dpi.h"
+#include "platform/qt/groupbox.h"
 #include "platform/qt/help.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
@@ -269,9 +269,7 @@ QWidget* Create(TZ412Dlg& dlg, QWidget* parent, const Row& row) {
         case Kind::Choice:
             return new TLabelChoice(name, parent);
         case Kind::Group: {
-            auto* g = new QGroupBox(CaptionOf(row), parent);
-            g->setObjectName(name);
-            return g;
+            return new TGroupBox(name, CaptionOf(row), parent);
         }
         case Kind::Panel: {
             auto* p = new QWidget(parent);

@@ -6,7 +6,9 @@ sedrano_qt_library(platform_qt
     qt/controls.cpp
     qt/dates.cpp
     qt/dpi.cpp
+    qt/flatbutton.cpp
     qt/grid.cpp
+    qt/groupbox.cpp
     qt/help.cpp
     qt/hint.cpp
     qt/htmllabel.cpp

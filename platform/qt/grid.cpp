@@ -1,10 +1,72 @@
 #include "platform/qt/grid.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "platform/qt/colors.h"
 
 namespace sedrano {
+
+QFont FitFont(const QFont& font, const QRect& area, int flags, const QString& text) {
+    auto fits = [&](const QFont& f) {
+        const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
+        return need.width() <= area.width() && need.height() <= area.height();
+    };
+    if (text.isEmpty() || fits(font)) return font;
+    QFont f = font;
+    for (int stretch = 95; stretch >= kMinFitStretch; stretch -= 5) {
+        f.setStretch(stretch);
+        if (fits(f)) return f;
+    }
+    // Still too wide: a smaller size as well, down to three quarters.
+    const qreal size = font.pointSizeF();
+    if (size > 0) {
+        for (qreal s = size - 0.5; s >= size * 0.75; s -= 0.5) {
+            f.setPointSizeF(s);
+            if (fits(f)) return f;
+        }
+    }
+    return f;
+}
+
+namespace {
+
+constexpr int kCellInset = 2;  // pixels between a cell's edge and its text
+
+// Draws a cell's text the way a string grid does: two pixels in from the
+// edge, never shortened with an ellipsis. A text that does not fit its cell
+// (or, with word wrap, its lines) is drawn narrower until it does.
+class TGridCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>()) p->fillRect(option.rect, background.value<QBrush>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return;
+        const QRect area = TStringGrid::TextArea(option.rect);
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        int flags = align.isValid() ? align.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        if (option.features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        p->save();
+        p->setClipRect(option.rect);
+        p->setFont(FitFont(option.font, area, flags, text));
+        p->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                  : option.palette.color(QPalette::Text));
+        p->drawText(area, flags, text);
+        p->restore();
+    }
+};
+
+}  // namespace
+
+QRect TStringGrid::TextArea(const QRect& cell) {
+    return cell.adjusted(kCellInset, 1, -kCellInset, -1);
+}
 
 TStringGrid::TStringGrid(const QString& name, QWidget* parent, int colCount, int rowCount)
     : QTableWidget(parent) {
@@ -19,6 +81,7 @@ TStringGrid::TStringGrid(const QString& name, QWidget* parent, int colCount, int
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    setItemDelegate(new TGridCellDelegate(this));
     SetColCount(colCount);
     SetRowCount(rowCount);
     SetDefaultColWidth(defaultColWidth_);

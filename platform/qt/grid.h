@@ -9,9 +9,21 @@
 
 namespace sedrano {
 
+// The narrowest stretch (percent) FitFont gives a text before it makes the
+// font smaller.
+inline constexpr int kMinFitStretch = 80;
+
+// `font`, or a narrower (then smaller) form of it, in which `text` drawn
+// with `flags` (alignment, word wrap) fits `area`; the narrowest tried when
+// none fits.
+QFont FitFont(const QFont& font, const QRect& area, int flags, const QString& text);
+
 class TStringGrid : public QTableWidget {
     Q_OBJECT
   public:
+    // The part of a cell its text is drawn in.
+    static QRect TextArea(const QRect& cell);
+
     explicit TStringGrid(const QString& name, QWidget* parent = nullptr, int colCount = 5,
                          int rowCount = 5);
 

@@ -9,6 +9,8 @@
 //     --copy    the cases 1 to 3 copy flows and influent from the design case
 //     --stab    aerobic sludge stabilisation as well
 //     --cascade cascaded denitrification
+//     --nt N --rt N --rz X --ve X --dv N  tank type, scraper, objectives and
+//               process elements (hexadecimal), denitrification process
 //     --advice  a plant that draws advice (an influent and temperatures that
 //               do not fit)
 #include <QApplication>
@@ -34,6 +36,20 @@ int main(int argc, char** argv) {
             c.Flags |= FlagsBit::CopyFlows | FlagsBit::CopyInfluent;
     }
     if (args.contains("--stab")) rec.RZ |= RZBit::Stabilisation;
+    // Plant variants for the sheets that depend on the plant: --nt N (tank
+    // type 1 to 3), --rt N (scraper), --rz X and --ve X (objective and process
+    // bits, hexadecimal), --dv N (denitrification process of every case).
+    auto option = [&args](const char* name, int base) {
+        const auto at = args.indexOf(QString::fromLatin1(name));
+        return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt(nullptr, base) : -1;
+    };
+    if (const int v = option("--nt", 10); v >= 0) rec.NT = static_cast<std::uint8_t>(v);
+    if (const int v = option("--rt", 10); v >= 0) rec.RT = static_cast<std::uint8_t>(v);
+    if (const int v = option("--rz", 16); v >= 0) rec.RZ = static_cast<std::uint8_t>(v);
+    if (const int v = option("--ve", 16); v >= 0) rec.VE = static_cast<std::uint8_t>(v);
+    if (const int v = option("--dv", 10); v >= 0) {
+        for (TLoadCaseData& c : rec.LC) c.DV = static_cast<std::uint8_t>(v);
+    }
     if (args.contains("--cascade")) {
         for (TLoadCaseData& c : rec.LC) c.DV = DVBit::Cascaded;
     }
