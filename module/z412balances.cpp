@@ -7,17 +7,15 @@
 #include <cstddef>
 
 #include "module/editfloat.h"
+#include "module/z412page.h"
 #include "module/z412results.h"
-#include "module/z412rows.h"
 #include "plant/calc.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
-
-using namespace z412;
 
 constexpr int kTop = 8;  // rows stand in the page body, below the title
 
@@ -47,42 +45,42 @@ const Row kRowsPage11[] = {
     {.name = "VarSorgNan_0", .kind = Kind::Frame3, .parent = "grpCAbbau",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2311, .x = 10, .y = 20,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
 
     BALANCE_SHEET("npNitri", "grpNitri", 2320, "pnlBalance1"),
     {.name = "VarSorgNan_1", .kind = Kind::Frame3, .parent = "grpNitri",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2321, .x = 10, .y = 20,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
     {.name = "VarSNH4an_1", .kind = Kind::Frame3, .parent = "grpNitri",
      .caption = str::AmmoniaInTheEffluent, .unitText = "mg/l", .help = 2322, .x = 10, .y = 80,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SNH4an),
-     .limits = &kAmmoniumRule, .noLoad = true},
+     .limits = &kAmmoniumRule},
 
     BALANCE_SHEET("npNitriDeni", "grpNitriDeni", 2330, "pnlBalance2"),
     {.name = "VarSorgNan_2", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2331, .x = 10, .y = 16,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
     {.name = "VarSNH4an_2", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::AmmoniaInTheEffluent, .unitText = "mg/l", .help = 2332, .x = 10, .y = 71,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SNH4an),
-     .limits = &kAmmoniumRule, .noLoad = true},
+     .limits = &kAmmoniumRule},
     {.name = "Var_SNO3an", .kind = Kind::Frame2, .parent = "grpNitriDeni",
      .caption = str::NitrateSetpoint, .unitText = "mg/l", .x = 10, .y = 126, .w = 280, .h = 53,
-     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},
+     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SNO3an)},
     {.name = "VarVDV", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::DenitrificationShareBalance, .unitText = "%", .help = 2334, .x = 10, .y = 180,
      .w = 180, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV),
-     .factor = 100, .limits = &kShareMax50, .noLoad = true},
+     .factor = 100, .limits = &kShareMax50},
     {.name = "chkExtC", .kind = Kind::Check, .parent = "grpNitriDeni",
      .caption = str::ExternalCAddition, .help = 2335, .x = 150, .y = 213, .w = 146, .h = 20,
      .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, DV), .field = Field::Byte,
-     .mask = DVBit::EC, .noLoad = true},
+     .mask = DVBit::EC},
     {.name = "VarRF", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::RecirculationBalance, .unitText = "%", .help = 2336, .x = 10, .y = 236,
      .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF),
-     .factor = 100, .noLoad = true},
+     .factor = 100},
 
     // The result line under the balance of the third sheet.
     {.name = "pcDeni", .kind = Kind::PageControl, .parent = "pnlBalance2", .x = 0, .y = 228,
@@ -110,26 +108,21 @@ void LoadPage11(TZ412Dlg& d) {
             notebook->SetActivePageIndex(0);
             SetText(d, "stN0ges0", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stNues0", Fmt("%4.1f", {c.XNBM}));
-            LoadRow(d, *FindRow("VarSorgNan_0"));
+            Load(d, {"VarSorgNan_0"});
             break;
         case 1:
             notebook->SetActivePageIndex(1);
             SetText(d, "stN0ges1", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stNues1", Fmt("%4.1f", {c.XNBM}));
             SetText(d, "stSNO3zb1", Fmt("%4.1f", {c.SNO3zb}));
-            LoadRow(d, *FindRow("VarSorgNan_1"));
-            LoadRow(d, *FindRow("VarSNH4an_1"));
+            Load(d, {"VarSorgNan_1", "VarSNH4an_1"});
             break;
         case 2: {
             notebook->SetActivePageIndex(2);
             SetText(d, "stN0ges2", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stSNO3ZB2", Fmt("%4.1f", {c.SNO3zb}));
-            LoadRow(d, *FindRow("VarSorgNan_2"));
-            LoadRow(d, *FindRow("VarSNH4an_2"));
-            LoadRow(d, *FindRow("VarVDV"));
             // A check box set from code writes its bit back (no refresh while loading).
-            Get<TCheckBox>(d, "chkExtC")->SetChecked((d.WorkRec.LC[0].DV & DVBit::EC) != 0);
-            SetFrameValue(d, "Var_SNO3an", d.WorkRec.LC[0]._SNO3an);
+            Load(d, {"VarSorgNan_2", "VarSNH4an_2", "VarVDV", "chkExtC", "Var_SNO3an"});
             ShowProcessResults(d, d.WorkRec.LC[0], d.WorkRec.VBB, "pcDeni", "VarRF", "st_QKask",
                                "st_TT");
             break;
@@ -235,15 +228,14 @@ const Row kRowsPage12[] = {
      .help = 2410, .x = 0, .y = 0, .w = 300, .h = 84},
     {.name = "VarVMB_0", .kind = Kind::Frame3, .parent = "grpBioP", .caption = str::Volume,
      .unitText = "m<SUP>3</SUP>", .help = 2411, .x = 10, .y = 20, .w = 280, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB)},
     {.name = "npFaell", .kind = Kind::Sheet, .parent = "nbPElim"},
     {.name = "grpFaell", .kind = Kind::Group, .parent = "npFaell",
      .caption = str::SimultaneousPPrecipitationGroup, .help = 2430, .x = 0, .y = 0, .w = 300,
      .h = 130},
     {.name = "Var_SPO4an_1", .kind = Kind::Frame2, .parent = "grpFaell",
      .caption = str::PhosphorusSetpoint, .unitText = "mg/l", .help = 2421, .x = 10, .y = 20,
-     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an)},
     {.name = "lbFM_1", .kind = Kind::Label, .parent = "grpFaell", .caption = str::Precipitant,
      .x = 10, .y = 78},
     {.name = "cbxFM_1", .kind = Kind::Existing, .parent = "grpFaell", .x = 10, .y = 96, .w = 200,
@@ -253,14 +245,13 @@ const Row kRowsPage12[] = {
      .caption = str::AnaerobicTank, .help = 2410, .x = 0, .y = 0, .w = 300, .h = 84},
     {.name = "VarVMB_2", .kind = Kind::Frame3, .parent = "grpFaellBiopB", .caption = str::Volume,
      .unitText = "m<SUP>3</SUP>", .help = 2411, .x = 10, .y = 20, .w = 280, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB)},
     {.name = "grpFaellBiopF", .kind = Kind::Group, .parent = "npFaellBiop",
      .caption = str::SimultaneousPPrecipitationGroup, .help = 2420, .x = 0, .y = 90, .w = 300,
      .h = 130},
     {.name = "Var_SPO4an_2", .kind = Kind::Frame2, .parent = "grpFaellBiopF",
      .caption = str::PhosphorusSetpoint, .unitText = "mg/l", .help = 2421, .x = 10, .y = 20,
-     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an)},
     {.name = "lbFM_2", .kind = Kind::Label, .parent = "grpFaellBiopF", .caption = str::Precipitant,
      .x = 10, .y = 78},
     {.name = "cbxFM_2", .kind = Kind::Existing, .parent = "grpFaellBiopF", .x = 10, .y = 96,
@@ -288,17 +279,14 @@ void LoadPage12(TZ412Dlg& d) {
     Get<TPageControl>(d, "nbPElim")->SetActivePageIndex(2 * f + m);
     switch (2 * f + m) {
         case 1:
-            SetFrameValue(d, "VarVMB_0", r.VMB);
+            Load(d, {"VarVMB_0"});
             SetAnaerobicTankLimits(d, "VarVMB_0");
             break;
         case 2:
-            SetFrameValue(d, "Var_SPO4an_1", r.LC[0]._SPO4an);
-            d.cbxFM_1->SetItemIndex(static_cast<int>(r.FT) - 1);
+            Load(d, {"Var_SPO4an_1", "cbxFM_1"});
             break;
         case 3:
-            SetFrameValue(d, "Var_SPO4an_2", r.LC[0]._SPO4an);
-            d.cbxFM_2->SetItemIndex(static_cast<int>(r.FT) - 1);
-            SetFrameValue(d, "VarVMB_2", r.VMB);
+            Load(d, {"Var_SPO4an_2", "cbxFM_2", "VarVMB_2"});
             SetAnaerobicTankLimits(d, "VarVMB_2");
             break;
         default:
@@ -337,12 +325,12 @@ const Row kRowsPage13[] = {
      .x = 8, .y = kTop, .w = 308, .h = 80},
     {.name = "VarVBB", .kind = Kind::Frame3, .parent = "pnlVBB", .caption = str::VolumeVAT,
      .unitText = "m<SUP>3</SUP>", .help = 2511, .x = 10, .y = 20, .w = 288, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VBB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VBB)},
     {.name = "pnlVAS", .kind = Kind::Group, .caption = str::AerobicSelectorGroup, .x = 324,
      .y = kTop, .w = 308, .h = 80},
     {.name = "VarVAS", .kind = Kind::Frame3, .parent = "pnlVAS", .caption = str::VolumeVAS,
      .unitText = "m<SUP>3</SUP>", .x = 10, .y = 20, .w = 288, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VAS), .noLoad = true},
+     .offset = offsetof(TPlantData, VAS)},
 
     // The results below: sludge and volumes at the left, sludge production
     // at the right.
@@ -371,7 +359,7 @@ void LoadPage13(TZ412Dlg& d) {
         vas->move(ScaleToScreen(8), vas->y());
         vbb->move(ScaleToScreen(324), vbb->y());
         vas->show();
-        SetFrameValue(d, "VarVAS", r.VAS);
+        Load(d, {"VarVAS"});
         SetLimits(d, "VarVAS",
                   Fmt(LoadQStr(str::RuleValue) + " %5.0f " + CubicMetre(),
                       {r.LC[0].CBSBzb * r.LC[0].QD / 10000}),
@@ -493,14 +481,11 @@ void SetupBalancePages(TZ412Dlg& d) {
         {.captionWidth = 190, .value = 196, .valueWidth = 56, .unit = 256, .unitWidth = 50});
 }
 
-const Registrar kRegistrar{
-    {
-        {.page = 11, .rows = kRowsPage11, .load = LoadPage11, .update = UpdatePage11},
-        {.page = 12, .rows = kRowsPage12, .load = LoadPage12, .update = UpdatePage12},
-        {.page = 13, .rows = kRowsPage13, .load = LoadPage13, .update = UpdatePage13},
-    },
-    {},
-    SetupBalancePages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefNitrogen{
+    .rows = kRowsPage11, .load = LoadPage11, .update = UpdatePage11, .setup = SetupBalancePages};
+const PageDef kDefPhosphorus{.rows = kRowsPage12, .load = LoadPage12, .update = UpdatePage12};
+const PageDef kDefSludgeAge{.rows = kRowsPage13, .load = LoadPage13, .update = UpdatePage13};
+
+}  // namespace sedrano::z412

@@ -11,7 +11,7 @@
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"
-#include "module/z412rows.h"
+#include "module/z412page.h"
 #include "platform/datetime.h"
 #include "platform/numtext.h"
 #include "platform/qt/controls.h"
@@ -20,14 +20,14 @@
 #include "platform/qt/qstrings.h"
 #include "resources/strid.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
 
-using z412::Field;
-using z412::Kind;
-using z412::Row;
-using z412::Scope;
-using z412::Then;
+void chkNitriClick(TZ412Dlg& dlg, QObject*);
+void chkDeniClick(TZ412Dlg& dlg, QObject*);
+void chkStabClick(TZ412Dlg& dlg, QObject*);
+void chkFaellClick(TZ412Dlg& dlg, QObject*);
+void cbxRTChange(TZ412Dlg& dlg, QObject*);
 
 constexpr int kFlags = static_cast<int>(offsetof(TLoadCaseData, Flags));
 constexpr int kDV = static_cast<int>(offsetof(TLoadCaseData, DV));
@@ -60,7 +60,6 @@ const Row kRowsPage0[] = {
      .scope = Scope::Plant,
      .offset = offsetof(TPlantData, Projekt),
      .field = Field::Text,
-     .handler = "edBezChange",
      .maxLength = 99},
     {.name = "lbBearb",
      .kind = Kind::Label,
@@ -79,7 +78,6 @@ const Row kRowsPage0[] = {
      .scope = Scope::Plant,
      .offset = offsetof(TPlantData, Bearbeiter),
      .field = Field::Text,
-     .handler = "edBearbChange",
      .maxLength = 99},
     {.name = "lbDatum",
      .kind = Kind::Label,
@@ -97,8 +95,7 @@ const Row kRowsPage0[] = {
      .h = 21,
      .scope = Scope::Plant,
      .offset = offsetof(TPlantData, Datum),
-     .field = Field::Date,
-     .handler = "edDatumChange"},
+     .field = Field::Date},
 
     {.name = "gbOptions",
      .kind = Kind::Group,
@@ -166,60 +163,6 @@ QString RecordText(const TShortString& s) {
     return QString::fromStdString(s.Get());
 }
 
-// A text edit writes only a text that differs from the record's: the text
-// loaded from the record (longer than the typing limit, or with characters
-// the edit would alter) goes back unchanged.
-void WriteText(TZ412Dlg& dlg, QObject* sender, TShortString& field) {
-    auto* edit = qobject_cast<TEdit*>(sender);
-    if (!edit || dlg.Destroying()) return;
-    const QString text = edit->Text();
-    if (text == RecordText(field)) return;
-    field.Set(text.left(static_cast<int>(TShortString::kCapacity)).toStdString());
-    dlg.RefreshPage();
-}
-
-void edBezChange(TZ412Dlg& dlg, QObject* sender) {
-    WriteText(dlg, sender, dlg.WorkRec.Projekt);
-}
-
-void edBearbChange(TZ412Dlg& dlg, QObject* sender) {
-    WriteText(dlg, sender, dlg.WorkRec.Bearbeiter);
-}
-
-const QDate kDayZero(1899, 12, 30);
-
-// The calendar day of a record date; an invalid date for a value that is no
-// date (NaN, out of range).
-QDate RecordDate(double days) {
-    const std::optional<TDate> d = DecodeDate(days);
-    if (!d) return QDate();
-    return QDate(d->Year, d->Month, d->Day);
-}
-
-// The date edit writes its day only when it differs from the record's day,
-// so a stored time of day survives loading the page.
-void edDatumChange(TZ412Dlg& dlg, QObject* sender) {
-    auto* edit = qobject_cast<TDateEdit*>(sender);
-    if (!edit || dlg.Destroying()) return;
-    const QDate date = edit->Date();
-    if (!date.isValid() || date == RecordDate(dlg.WorkRec.Datum)) return;
-    dlg.WorkRec.Datum = static_cast<double>(kDayZero.daysTo(date));
-    dlg.RefreshPage();
-}
-
-void LoadPage0(TZ412Dlg& dlg) {
-    dlg.Ctl<TEdit>("edBez")->SetText(RecordText(dlg.WorkRec.Projekt));
-    dlg.Ctl<TEdit>("edBearb")->SetText(RecordText(dlg.WorkRec.Bearbeiter));
-    const QDate date = RecordDate(dlg.WorkRec.Datum);
-    if (date.isValid()) dlg.Ctl<TDateEdit>("edDatum")->SetDate(date);
-    auto* bsb = dlg.Ctl<TRadioButton>("rbBSB");
-    bsb->SetChecked((dlg.WorkRec.BM & BMBit::COD) == 0);
-    dlg.Ctl<TRadioButton>("rbCSB")->SetChecked(!bsb->Checked());
-    auto* fracht = dlg.Ctl<TRadioButton>("rbFracht");
-    fracht->SetChecked(dlg.LoadsMode == 1);
-    dlg.Ctl<TRadioButton>("rbKonz")->SetChecked(!fracht->Checked());
-}
-
 // --- Page 1: size class and treatment objectives ------------------------------------
 
 const Row kRowsPage1[] = {
@@ -277,28 +220,28 @@ const Row kRowsPage1[] = {
      .caption = str::Nitrification,
      .x = 150,
      .y = 24,
-     .handler = "chkNitriClick"},
+     .handler = chkNitriClick},
     {.name = "chkDeni",
      .kind = Kind::Check,
      .parent = "gbObjectives",
      .caption = str::Denitrification,
      .x = 150,
      .y = 47,
-     .handler = "chkDeniClick"},
+     .handler = chkDeniClick},
     {.name = "chkStab",
      .kind = Kind::Check,
      .parent = "gbObjectives",
      .caption = str::AerobicSludgeStabilization,
      .x = 150,
      .y = 70,
-     .handler = "chkStabClick"},
+     .handler = chkStabClick},
     {.name = "chkFaell",
      .kind = Kind::Check,
      .parent = "gbObjectives",
      .caption = str::SimultaneousPPrecipitation,
      .x = 150,
      .y = 93,
-     .handler = "chkFaellClick"},
+     .handler = chkFaellClick},
 
     {.name = "MsgBoxRZ", .kind = Kind::Existing, .x = 8, .y = 218, .w = 616, .h = 208},
 };
@@ -399,7 +342,7 @@ const Row kRowsPage2[] = {
      .y = 24,
      .w = 260,
      .h = 22,
-     .handler = "cbxDVChange"},
+     .handler = cbxDVChange},
     {.name = "pnlKask", .kind = Kind::Panel, .parent = "pnlBT", .x = 8, .y = 56, .w = 460, .h = 28},
     {.name = "lbKask",
      .kind = Kind::Label,
@@ -440,7 +383,7 @@ const Row kRowsPage2[] = {
      .y = 20,
      .w = 200,
      .h = 22,
-     .handler = "cbxNTChange"},
+     .handler = cbxNTChange},
     {.name = "pnlRaeumer",
      .kind = Kind::Panel,
      .parent = "pnlNT",
@@ -461,7 +404,7 @@ const Row kRowsPage2[] = {
      .y = 0,
      .w = 200,
      .h = 22,
-     .handler = "cbxRTChange"},
+     .handler = cbxRTChange},
 
     {.name = "pnlVE",
      .kind = Kind::Group,
@@ -539,6 +482,8 @@ void FillScrapers(TComboBox* rt, int nt) {
     if (nt == 3) rt->addItem(LoadQStr(str::FlightScraper));
 }
 
+}  // namespace
+
 void cbxDVChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxDV) return;
     const int v = dlg.cbxDV->ItemIndex() + 1;  // 0: nothing selected
@@ -549,12 +494,16 @@ void cbxDVChange(TZ412Dlg& dlg, QObject*) {
     dlg.RefreshPage();
 }
 
+namespace {
+
 void cbxRTChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxRT) return;
     dlg.WorkRec.RT = static_cast<std::uint8_t>(dlg.cbxRT->ItemIndex() + 1);
     dlg.UpdatePages();
     dlg.RefreshPage();
 }
+
+}  // namespace
 
 void cbxNTChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxNT || !dlg.cbxRT) return;
@@ -572,6 +521,8 @@ void cbxNTChange(TZ412Dlg& dlg, QObject*) {
     dlg.cbxRT->SetItemIndex(rt >= 1 && rt <= count ? rt - 1 : 0);
     cbxRTChange(dlg, dlg.cbxRT);
 }
+
+namespace {
 
 // The number of stages shown for a stored value: the nearer bound outside
 // 2 to 4 (also for a value that is no number), the whole part inside.
@@ -674,25 +625,11 @@ void SetupGeneralPages(TZ412Dlg& dlg) {
     if (auto* bdbsb = dlg.Ctl<THTMLabel>("lbBDBSB")) bdbsb->setWordWrap(false);
 }
 
-const z412::Registrar kRegistrar{{
-                                     {.page = 0, .rows = kRowsPage0, .load = LoadPage0},
-                                     {.page = 1, .rows = kRowsPage1, .load = LoadPage1},
-                                     {.page = 2, .rows = kRowsPage2, .load = LoadPage2},
-                                     {.page = 3, .rows = kRowsPage3, .load = LoadPage3},
-                                 },
-                                 {
-                                     {"edBezChange", edBezChange},
-                                     {"edBearbChange", edBearbChange},
-                                     {"edDatumChange", edDatumChange},
-                                     {"chkNitriClick", chkNitriClick},
-                                     {"chkDeniClick", chkDeniClick},
-                                     {"chkStabClick", chkStabClick},
-                                     {"chkFaellClick", chkFaellClick},
-                                     {"cbxDVChange", cbxDVChange},
-                                     {"cbxNTChange", cbxNTChange},
-                                     {"cbxRTChange", cbxRTChange},
-                                 },
-                                 SetupGeneralPages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefGeneral{.rows = kRowsPage0};
+const PageDef kDefObjectives{.rows = kRowsPage1, .load = LoadPage1};
+const PageDef kDefProcess{.rows = kRowsPage2, .load = LoadPage2, .setup = SetupGeneralPages};
+const PageDef kDefRelevantLoads{.rows = kRowsPage3, .load = LoadPage3};
+
+}  // namespace sedrano::z412

@@ -16,7 +16,7 @@
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"
-#include "module/z412rows.h"
+#include "module/z412page.h"
 #include "plant/calc.h"
 #include "platform/numtext.h"
 #include "platform/qt/colors.h"
@@ -24,14 +24,8 @@
 #include "platform/qt/pagecontrol.h"
 #include "resources/strid.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
-
-using z412::Field;
-using z412::Kind;
-using z412::Row;
-using z412::Scope;
-using z412::Then;
 
 constexpr int Lc(std::size_t offset) {
     return static_cast<int>(offset);
@@ -499,12 +493,14 @@ const std::vector<Row> kRowsPage5 = MakeRows(1);
 const std::vector<Row> kRowsPage6 = MakeRows(2);
 const std::vector<Row> kRowsPage7 = MakeRows(3);
 
-const z412::Registrar kRegistrar{{
-    {.page = 4, .rows = kRowsPage4, .load = LoadDesignPage, .update = UpdateDesignPage},
-    {.page = 5, .rows = kRowsPage5, .load = LoadOtherPage, .update = UpdateOtherPage},
-    {.page = 6, .rows = kRowsPage6, .load = LoadOtherPage, .update = UpdateOtherPage},
-    {.page = 7, .rows = kRowsPage7, .load = LoadOtherPage, .update = UpdateOtherPage},
-}};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefDesignLoad{
+    .rows = kRowsPage4, .load = LoadDesignPage, .update = UpdateDesignPage};
+const PageDef kDefLowestTemperature{
+    .rows = kRowsPage5, .load = LoadOtherPage, .update = UpdateOtherPage};
+const PageDef kDefHighestTemperature{
+    .rows = kRowsPage6, .load = LoadOtherPage, .update = UpdateOtherPage};
+const PageDef kDefSpecialLoad{.rows = kRowsPage7, .load = LoadOtherPage, .update = UpdateOtherPage};
+
+}  // namespace sedrano::z412
