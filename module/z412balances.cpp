@@ -101,7 +101,7 @@ int BalancePage(std::uint8_t rz) {
 void LoadPage11(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const int p = BalancePage(d.WorkRec.RZ);
-    auto* notebook = Get<TPageControl>(d, "nbNBilanz");
+    auto* notebook = d.Ctl<TPageControl>("nbNBilanz");
     const TLoadCaseData& c = d.WorkRec.LC[0];
     switch (p) {
         case 0:
@@ -137,7 +137,7 @@ void UpdatePage11(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const TPlantData& r = d.WorkRec;
     const TLoadCaseData& c = r.LC[0];
-    switch (Get<TPageControl>(d, "nbNBilanz")->ActivePageIndex()) {
+    switch (d.Ctl<TPageControl>("nbNBilanz")->ActivePageIndex()) {
         case 0:
             SetText(d, "stSNH4an0", Fmt("%4.1f", {c.SNH4an}));
             SetText(d, "stCorgNan0", Fmt("%4.1f", {c.SorgNan}));
@@ -151,7 +151,7 @@ void UpdatePage11(TZ412Dlg& d) {
         case 2: {
             // 1. External carbon is offered when chosen or when the nitrate
             // set point is missed with half the volume denitrifying.
-            auto* extC = Get<TCheckBox>(d, "chkExtC");
+            auto* extC = d.Ctl<TCheckBox>("chkExtC");
             const bool offer = (c.DV & DVBit::EC) != 0 || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
             extC->setVisible(offer);
             extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -173,13 +173,13 @@ void UpdatePage11(TZ412Dlg& d) {
             const bool cod = (r.BM & BMBit::COD) != 0;
             const double base = cod ? c.CCSBzb : c.CBSBzb;
             const QString unit = LoadQStr(cod ? str::KgPerKgCod : str::KgPerKgBod);
-            Get<THTMLabel>(d, "einhDK")->SetHTMLText(unit);
+            d.Ctl<THTMLabel>("einhDK")->SetHTMLText(unit);
             if (base > 0) {
                 SetText(d, "st_DeniKap",
                         Fmt("%5.3f", {std::max(0.0, (c.SNO3d0 - c._SNO3an) / base)}));
                 SetText(d, "stDeniKap", Fmt("%5.3f", {c.SNO3dmax / base}));
             }
-            Get<THTMLabel>(d, "einh_DK")->SetHTMLText(Get<THTMLabel>(d, "einhDK")->HTMLText());
+            d.Ctl<THTMLabel>("einh_DK")->SetHTMLText(d.Ctl<THTMLabel>("einhDK")->HTMLText());
             // 6. The line of the process.
             const QString none = QStringLiteral("-");
             SetText(d, "st_RF", none);
@@ -274,9 +274,9 @@ void LoadPage12(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
     const int f = (r.RZ & RZBit::FS) ? 1 : 0;
     const int m = (r.VE & VEBit::MB) ? 1 : 0;
-    Get<TPageControl>(d, "nbPElim1")->SetActivePageIndex(f);
+    d.Ctl<TPageControl>("nbPElim1")->SetActivePageIndex(f);
     SetText(d, f ? "stCPzb_1" : "stCPzb_0", Fmt("%5.2f", {r.LC[0].CPzb}));
-    Get<TPageControl>(d, "nbPElim")->SetActivePageIndex(2 * f + m);
+    d.Ctl<TPageControl>("nbPElim")->SetActivePageIndex(2 * f + m);
     switch (2 * f + m) {
         case 1:
             Load(d, {"VarVMB_0"});
@@ -298,7 +298,7 @@ void UpdatePage12(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const TPlantData& r = d.WorkRec;
     const TLoadCaseData& c = r.LC[0];
-    switch (Get<TPageControl>(d, "nbPElim1")->ActivePageIndex()) {
+    switch (d.Ctl<TPageControl>("nbPElim1")->ActivePageIndex()) {
         case 0:
             SetText(d, "stXPBM_0", Fmt("%5.2f", {c.XPBM}));
             SetText(d, "stXPBioP_0", Fmt("%5.2f", {c.XPBIOP}));
@@ -351,8 +351,8 @@ const Row kRowsPage13[] = {
 void LoadPage13(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
     SetText(d, "stTSBB", Fmt("%5.2f", {r.LC[0].TSBB}));
-    auto* vbb = Get<QWidget>(d, "pnlVBB");
-    auto* vas = Get<QWidget>(d, "pnlVAS");
+    auto* vbb = d.Ctl<QWidget>("pnlVBB");
+    auto* vas = d.Ctl<QWidget>("pnlVAS");
     if (r.VE & VEBit::AS) {
         SetHelpContext(vas, 2520);
         SetHelpContext(Frame(d, "VarVAS"), 2521);

@@ -272,12 +272,12 @@ double InletDepthRule(const TPlantData& r) {
 // The page's message box and label follow the tank type already (the page
 // frame picks them); the geometry notebook shows the tank's sheet.
 void ShowTank(TZ412Dlg& d, int sheet) {
-    Get<TPageControl>(d, "pcNBGeometrie")->SetActivePageIndex(sheet);
+    d.Ctl<TPageControl>("pcNBGeometrie")->SetActivePageIndex(sheet);
 }
 
 // The spin edit keeps the count within 1 to 99; its change writes it back.
 void LoadTankCount(TZ412Dlg& d, const Row& row) {
-    Get<TSpinEdit>(d, row.name)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
+    d.Ctl<TSpinEdit>(row.name)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
 }
 
 void LoadPage9(TZ412Dlg& d) {
@@ -448,14 +448,14 @@ void chkNtrClick(TZ412Dlg& d, QObject* sender) {
 
 // The two-rows boxes show more than one row as checked.
 void LoadHopperRows(TZ412Dlg& d, const Row& row) {
-    Get<TCheckBox>(d, row.name)->SetChecked(d.WorkRec.nTr > 1);
+    d.Ctl<TCheckBox>(row.name)->SetChecked(d.WorkRec.nTr > 1);
 }
 
 // The sheet of the scraper arrangement; a blade scraper with a hopper tank,
 // and any other scraper type, loads no sheet.
 void LoadPage10(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
-    auto* pages = Get<TPageControl>(d, "pcRaeumer");
+    auto* pages = d.Ctl<TPageControl>("pcRaeumer");
     if (r.RT == 2 && r.NT < 2) {
         pages->SetActivePageIndex(0);
         LoadRowsIn(d, kRowsPage10, "tsSchildR");
@@ -489,15 +489,15 @@ void SetupClarifierPages(TZ412Dlg& d) {
     Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* text : {"stTR", "stQRS", "st_QSR", "stQSR"})
-        Get<QLabel>(d, text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        d.Ctl<QLabel>(text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
-        Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
+        d.Ctl<THTMLabel>(unit)->SetHTMLText(flowUnit);
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
                                           TTankSketch::Rectangular};
     for (int sheet = 0; sheet < 3; ++sheet) {
-        QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
+        QWidget* box = d.Ctl<QWidget>(kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
         sketch->setGeometry(ScaleToScreen(4), ScaleToScreen(8), ScaleToScreen(80),

@@ -233,7 +233,7 @@ void UpdateOperation(TZ412Dlg& d) {
 
     // 1. External carbon: offered when chosen or when the nitrate set point is
     // missed with half the volume denitrifying.
-    auto* extC = Get<TCheckBox>(d, p.extC);
+    auto* extC = d.Ctl<TCheckBox>(p.extC);
     const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
     extC->setVisible(offer);
     extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -435,7 +435,7 @@ void SetupOperationPages(TZ412Dlg& d) {
             },
             columns);
         // The existing safety factor line is named after its page.
-        if (QWidget* label = Get<QWidget>(d, QByteArray("lb" + sf).constData()))
+        if (QWidget* label = d.Ctl<QWidget>(QByteArray("lb" + sf).constData()))
             label->setObjectName(N == "2" ? QStringLiteral("lb16SF") : QStringLiteral("lb17SF"));
     }
 }
