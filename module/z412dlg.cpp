@@ -113,8 +113,9 @@ void TZ412Dlg::BuildControls() {
 
 void TZ412Dlg::CreateCombos() {
     auto make = [this](const char* name, int page, int x, int y) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        QWidget* body = PageBodies[static_cast<std::size_t>(page)];
         auto* c = new TComboBox(QString::fromLatin1(name), body);
+        Remember(name, c, nullptr);
         c->setGeometry(ScaleToScreen(x), ScaleToScreen(y), ScaleToScreen(220), ScaleToScreen(21));
         return c;
     };
@@ -128,8 +129,9 @@ void TZ412Dlg::CreateCombos() {
 
 void TZ412Dlg::CreateGrids() {
     auto make = [this](const char* name, int page, int y, int rows, bool headRow) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        QWidget* body = PageBodies[static_cast<std::size_t>(page)];
         auto* g = new TStringGrid(QString::fromLatin1(name), body, 6, rows);
+        Remember(name, g, nullptr);
         g->SetFixedRows(headRow ? 1 : 0);
         g->SetFixedCols(1);
         g->SetDefaultRowHeight(ScaleToScreen(17));

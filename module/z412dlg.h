@@ -80,6 +80,7 @@ class TZ412Dlg : public TMainDlg {
     // --- Layout ----------------------------------------------------------------
     std::array<TTabSheet*, kPageCount> PageSheets{};   // Page1 .. Page19
     std::array<TPageTitle*, kPageCount> PageTitles{};  // lbPTitle1 .. lbPTitle19
+    std::array<QWidget*, kPageCount> PageBodies{};     // pnlPage1 .. pnlPage19
     TComboBox* cbxDV = nullptr;
     TComboBox* cbxNT = nullptr;
     TComboBox* cbxRT = nullptr;

@@ -104,6 +104,8 @@ void CreateMessageBox(TZ412Dlg& dlg, QWidget* body, const char* boxName, const c
     SetBackgroundColor(label, clWhite);
     box->setWidget(label);
     box->hide();
+    dlg.Remember(boxName, box, nullptr);
+    dlg.Remember(labelName, label, nullptr);
     QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
                      [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
 }
@@ -122,6 +124,8 @@ void CreateResultBox(TZ412Dlg& dlg, QWidget* body) {
     label->setMargin(4);
     label->setGeometry(0, ScaleToScreen(60), ScaleToScreen(616), ScaleToScreen(kMsgBoxHeight));
     label->hide();
+    dlg.Remember("MsgBoxRaeumer", box, nullptr);
+    dlg.Remember("MsgQSR", label, nullptr);
     QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
                      [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
 }
@@ -160,6 +164,7 @@ void TZ412Dlg::CreatePages() {
         // The body holds the page's controls at their design positions.
         auto* body = new QWidget(sheet);
         body->setObjectName(QStringLiteral("pnlPage%1").arg(i + 1));
+        PageBodies[static_cast<std::size_t>(i)] = body;
         SetBackgroundColor(body, kPageColor);
         layout->addWidget(body, 1);
 
@@ -178,8 +183,7 @@ void TZ412Dlg::CreatePages() {
 
 void TZ412Dlg::BuildPages() {
     for (int i = 0; i < kPageCount; ++i) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(i + 1));
-        z412::BuildRows(*this, body ? body : PageSheet(i), PageOf(i).rows);
+        z412::BuildRows(*this, PageBodies[static_cast<std::size_t>(i)], PageOf(i).rows);
     }
     for (int i = 0; i < kPageCount; ++i) {
         if (PageOf(i).setup) PageOf(i).setup(*this);

@@ -16,6 +16,7 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
         caption->setGeometry(ScaleToScreen(c.caption), ScaleToScreen(line.y),
                              ScaleToScreen(c.captionWidth), ScaleToScreen(17));
         auto* text = new TLabel(value, parent);
+        dlg.Remember(line.value, text, nullptr);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setGeometry(ScaleToScreen(c.value), ScaleToScreen(line.y),
                           ScaleToScreen(c.valueWidth), ScaleToScreen(17));
