@@ -3,9 +3,9 @@
 // results (texts, hints, limits). Every page file includes this header.
 //
 // Format rule of the rows: designated initializers in the order of the Row
-// members, as many to a line as fit (clang-format is off around the row
-// arrays), one row after the other; a row that takes more than two lines is
-// split after .y and after .h.
+// members, as many to a line as fit in 100 columns, a row's further lines
+// indented one column more than its first (clang-format is off around the
+// row arrays); a blank line between the groups of a page.
 #pragma once
 
 #include <cstddef>

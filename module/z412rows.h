@@ -15,7 +15,7 @@
 //
 //   1. Declare the rows of each page in an array, containers before the
 //      controls inside them (a row's parent must already be built), one row
-//      to a line or two under `// clang-format off` (module/z412page.h).
+//      compact under `// clang-format off` (the rule is in module/z412page.h).
 //   2. An input with a record field is loaded from its row (field, scope,
 //      mask, factor, the text format) and written back through it. A control
 //      whose loading is special (a cascade, a list filled first, a copy flag)
