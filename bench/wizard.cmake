@@ -5,3 +5,7 @@ sedrano_benchmark(wizard_bench SOURCES wizard_bench.cpp
                   DEPS module_z412 plant_calc Qt6::Widgets Qt6::Test OWN_MAIN)
 sedrano_benchmark(wizard_show SOURCES wizard_show.cpp DEPS module_z412 plant_calc Qt6::Widgets
                   NO_BENCHMARK)
+# The first "EDIT" of the wizard (all pages built, the first loaded, shown)
+# beside a floor of the same widgets built straight from a snapshot.
+sedrano_benchmark(wizard_first_show_bench SOURCES wizard_first_show_bench.cpp
+                  DEPS module_z412 plant_calc Qt6::Widgets OWN_MAIN)

@@ -11,20 +11,12 @@ sedrano_qt_library(module_z412_objects
   DEPS module_base plant_tables plant_calc plant_advice platform_datetime
        resources_strings Qt6::Widgets)
 
-# Page groups. Each page-group file registers its pages with a static
-# z412::Registrar (see z412rows.h) and joins the library with one line of its
-# own here, for example:
-#   target_sources(module_z412_objects PRIVATE z412general.cpp)
-# (A page group may instead keep that line in a .cmake file of its own in this
-# folder; the folder includes every .cmake file after this one.)
-# --- page groups: add your target_sources line below this one ---
-target_sources(module_z412_objects PRIVATE z412general.cpp z412loadcases.cpp)
+# The page groups: the rows, loading and live results of their pages. The
+# page table in z412pages.cpp names every page.
 target_sources(module_z412_objects PRIVATE
-  z412clarifier.cpp z412balances.cpp z412operation.cpp z412results.cpp)
+  z412general.cpp z412loadcases.cpp z412clarifier.cpp z412balances.cpp z412operation.cpp
+  z412results.cpp)
 
-# --- end of page groups ---
-
-# What the program and the tests link: the whole library, so that every page
-# group's registrar is linked even though nothing names it.
+# What the program and the tests link.
 add_library(module_z412 INTERFACE)
-target_link_libraries(module_z412 INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,module_z412_objects>")
+target_link_libraries(module_z412 INTERFACE module_z412_objects)

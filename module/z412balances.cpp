@@ -7,17 +7,15 @@
 #include <cstddef>
 
 #include "module/editfloat.h"
+#include "module/z412page.h"
 #include "module/z412results.h"
-#include "module/z412rows.h"
 #include "plant/calc.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/help.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
-
-using namespace z412;
 
 constexpr int kTop = 8;  // rows stand in the page body, below the title
 
@@ -47,42 +45,42 @@ const Row kRowsPage11[] = {
     {.name = "VarSorgNan_0", .kind = Kind::Frame3, .parent = "grpCAbbau",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2311, .x = 10, .y = 20,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
 
     BALANCE_SHEET("npNitri", "grpNitri", 2320, "pnlBalance1"),
     {.name = "VarSorgNan_1", .kind = Kind::Frame3, .parent = "grpNitri",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2321, .x = 10, .y = 20,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
     {.name = "VarSNH4an_1", .kind = Kind::Frame3, .parent = "grpNitri",
      .caption = str::AmmoniaInTheEffluent, .unitText = "mg/l", .help = 2322, .x = 10, .y = 80,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SNH4an),
-     .limits = &kAmmoniumRule, .noLoad = true},
+     .limits = &kAmmoniumRule},
 
     BALANCE_SHEET("npNitriDeni", "grpNitriDeni", 2330, "pnlBalance2"),
     {.name = "VarSorgNan_2", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::OrgNitrogenInTheEffluent, .unitText = "mg/l", .help = 2331, .x = 10, .y = 16,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SorgNan),
-     .limits = &kOrgNRule, .noLoad = true},
+     .limits = &kOrgNRule},
     {.name = "VarSNH4an_2", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::AmmoniaInTheEffluent, .unitText = "mg/l", .help = 2332, .x = 10, .y = 71,
      .w = 280, .h = 55, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, SNH4an),
-     .limits = &kAmmoniumRule, .noLoad = true},
+     .limits = &kAmmoniumRule},
     {.name = "Var_SNO3an", .kind = Kind::Frame2, .parent = "grpNitriDeni",
      .caption = str::NitrateSetpoint, .unitText = "mg/l", .x = 10, .y = 126, .w = 280, .h = 53,
-     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},
+     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SNO3an)},
     {.name = "VarVDV", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::DenitrificationShareBalance, .unitText = "%", .help = 2334, .x = 10, .y = 180,
      .w = 180, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV),
-     .factor = 100, .limits = &kShareMax50, .noLoad = true},
+     .factor = 100, .limits = &kShareMax50},
     {.name = "chkExtC", .kind = Kind::Check, .parent = "grpNitriDeni",
      .caption = str::ExternalCAddition, .help = 2335, .x = 150, .y = 213, .w = 146, .h = 20,
      .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, DV), .field = Field::Byte,
-     .mask = DVBit::EC, .noLoad = true},
+     .mask = DVBit::EC},
     {.name = "VarRF", .kind = Kind::Frame3, .parent = "grpNitriDeni",
      .caption = str::RecirculationBalance, .unitText = "%", .help = 2336, .x = 10, .y = 236,
      .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF),
-     .factor = 100, .noLoad = true},
+     .factor = 100},
 
     // The result line under the balance of the third sheet.
     {.name = "pcDeni", .kind = Kind::PageControl, .parent = "pnlBalance2", .x = 0, .y = 228,
@@ -103,33 +101,28 @@ int BalancePage(std::uint8_t rz) {
 void LoadPage11(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const int p = BalancePage(d.WorkRec.RZ);
-    auto* notebook = Get<TPageControl>(d, "nbNBilanz");
+    auto* notebook = d.Ctl<TPageControl>("nbNBilanz");
     const TLoadCaseData& c = d.WorkRec.LC[0];
     switch (p) {
         case 0:
             notebook->SetActivePageIndex(0);
             SetText(d, "stN0ges0", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stNues0", Fmt("%4.1f", {c.XNBM}));
-            LoadRow(d, *FindRow("VarSorgNan_0"));
+            Load(d, {"VarSorgNan_0"});
             break;
         case 1:
             notebook->SetActivePageIndex(1);
             SetText(d, "stN0ges1", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stNues1", Fmt("%4.1f", {c.XNBM}));
             SetText(d, "stSNO3zb1", Fmt("%4.1f", {c.SNO3zb}));
-            LoadRow(d, *FindRow("VarSorgNan_1"));
-            LoadRow(d, *FindRow("VarSNH4an_1"));
+            Load(d, {"VarSorgNan_1", "VarSNH4an_1"});
             break;
         case 2: {
             notebook->SetActivePageIndex(2);
             SetText(d, "stN0ges2", Fmt("%4.1f", {c.CTKNzb}));
             SetText(d, "stSNO3ZB2", Fmt("%4.1f", {c.SNO3zb}));
-            LoadRow(d, *FindRow("VarSorgNan_2"));
-            LoadRow(d, *FindRow("VarSNH4an_2"));
-            LoadRow(d, *FindRow("VarVDV"));
             // A check box set from code writes its bit back (no refresh while loading).
-            Get<TCheckBox>(d, "chkExtC")->SetChecked((d.WorkRec.LC[0].DV & DVBit::EC) != 0);
-            SetFrameValue(d, "Var_SNO3an", d.WorkRec.LC[0]._SNO3an);
+            Load(d, {"VarSorgNan_2", "VarSNH4an_2", "VarVDV", "chkExtC", "Var_SNO3an"});
             ShowProcessResults(d, d.WorkRec.LC[0], d.WorkRec.VBB, "pcDeni", "VarRF", "st_QKask",
                                "st_TT");
             break;
@@ -144,7 +137,7 @@ void UpdatePage11(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const TPlantData& r = d.WorkRec;
     const TLoadCaseData& c = r.LC[0];
-    switch (Get<TPageControl>(d, "nbNBilanz")->ActivePageIndex()) {
+    switch (d.Ctl<TPageControl>("nbNBilanz")->ActivePageIndex()) {
         case 0:
             SetText(d, "stSNH4an0", Fmt("%4.1f", {c.SNH4an}));
             SetText(d, "stCorgNan0", Fmt("%4.1f", {c.SorgNan}));
@@ -158,7 +151,7 @@ void UpdatePage11(TZ412Dlg& d) {
         case 2: {
             // 1. External carbon is offered when chosen or when the nitrate
             // set point is missed with half the volume denitrifying.
-            auto* extC = Get<TCheckBox>(d, "chkExtC");
+            auto* extC = d.Ctl<TCheckBox>("chkExtC");
             const bool offer = (c.DV & DVBit::EC) != 0 || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
             extC->setVisible(offer);
             extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -180,13 +173,13 @@ void UpdatePage11(TZ412Dlg& d) {
             const bool cod = (r.BM & BMBit::COD) != 0;
             const double base = cod ? c.CCSBzb : c.CBSBzb;
             const QString unit = LoadQStr(cod ? str::KgPerKgCod : str::KgPerKgBod);
-            Get<THTMLabel>(d, "einhDK")->SetHTMLText(unit);
+            d.Ctl<THTMLabel>("einhDK")->SetHTMLText(unit);
             if (base > 0) {
                 SetText(d, "st_DeniKap",
                         Fmt("%5.3f", {std::max(0.0, (c.SNO3d0 - c._SNO3an) / base)}));
                 SetText(d, "stDeniKap", Fmt("%5.3f", {c.SNO3dmax / base}));
             }
-            Get<THTMLabel>(d, "einh_DK")->SetHTMLText(Get<THTMLabel>(d, "einhDK")->HTMLText());
+            d.Ctl<THTMLabel>("einh_DK")->SetHTMLText(d.Ctl<THTMLabel>("einhDK")->HTMLText());
             // 6. The line of the process.
             const QString none = QStringLiteral("-");
             SetText(d, "st_RF", none);
@@ -235,15 +228,14 @@ const Row kRowsPage12[] = {
      .help = 2410, .x = 0, .y = 0, .w = 300, .h = 84},
     {.name = "VarVMB_0", .kind = Kind::Frame3, .parent = "grpBioP", .caption = str::Volume,
      .unitText = "m<SUP>3</SUP>", .help = 2411, .x = 10, .y = 20, .w = 280, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB)},
     {.name = "npFaell", .kind = Kind::Sheet, .parent = "nbPElim"},
     {.name = "grpFaell", .kind = Kind::Group, .parent = "npFaell",
      .caption = str::SimultaneousPPrecipitationGroup, .help = 2430, .x = 0, .y = 0, .w = 300,
      .h = 130},
     {.name = "Var_SPO4an_1", .kind = Kind::Frame2, .parent = "grpFaell",
      .caption = str::PhosphorusSetpoint, .unitText = "mg/l", .help = 2421, .x = 10, .y = 20,
-     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an)},
     {.name = "lbFM_1", .kind = Kind::Label, .parent = "grpFaell", .caption = str::Precipitant,
      .x = 10, .y = 78},
     {.name = "cbxFM_1", .kind = Kind::Existing, .parent = "grpFaell", .x = 10, .y = 96, .w = 200,
@@ -253,14 +245,13 @@ const Row kRowsPage12[] = {
      .caption = str::AnaerobicTank, .help = 2410, .x = 0, .y = 0, .w = 300, .h = 84},
     {.name = "VarVMB_2", .kind = Kind::Frame3, .parent = "grpFaellBiopB", .caption = str::Volume,
      .unitText = "m<SUP>3</SUP>", .help = 2411, .x = 10, .y = 20, .w = 280, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VMB)},
     {.name = "grpFaellBiopF", .kind = Kind::Group, .parent = "npFaellBiop",
      .caption = str::SimultaneousPPrecipitationGroup, .help = 2420, .x = 0, .y = 90, .w = 300,
      .h = 130},
     {.name = "Var_SPO4an_2", .kind = Kind::Frame2, .parent = "grpFaellBiopF",
      .caption = str::PhosphorusSetpoint, .unitText = "mg/l", .help = 2421, .x = 10, .y = 20,
-     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+     .w = 280, .h = 53, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an)},
     {.name = "lbFM_2", .kind = Kind::Label, .parent = "grpFaellBiopF", .caption = str::Precipitant,
      .x = 10, .y = 78},
     {.name = "cbxFM_2", .kind = Kind::Existing, .parent = "grpFaellBiopF", .x = 10, .y = 96,
@@ -283,22 +274,19 @@ void LoadPage12(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
     const int f = (r.RZ & RZBit::FS) ? 1 : 0;
     const int m = (r.VE & VEBit::MB) ? 1 : 0;
-    Get<TPageControl>(d, "nbPElim1")->SetActivePageIndex(f);
+    d.Ctl<TPageControl>("nbPElim1")->SetActivePageIndex(f);
     SetText(d, f ? "stCPzb_1" : "stCPzb_0", Fmt("%5.2f", {r.LC[0].CPzb}));
-    Get<TPageControl>(d, "nbPElim")->SetActivePageIndex(2 * f + m);
+    d.Ctl<TPageControl>("nbPElim")->SetActivePageIndex(2 * f + m);
     switch (2 * f + m) {
         case 1:
-            SetFrameValue(d, "VarVMB_0", r.VMB);
+            Load(d, {"VarVMB_0"});
             SetAnaerobicTankLimits(d, "VarVMB_0");
             break;
         case 2:
-            SetFrameValue(d, "Var_SPO4an_1", r.LC[0]._SPO4an);
-            d.cbxFM_1->SetItemIndex(static_cast<int>(r.FT) - 1);
+            Load(d, {"Var_SPO4an_1", "cbxFM_1"});
             break;
         case 3:
-            SetFrameValue(d, "Var_SPO4an_2", r.LC[0]._SPO4an);
-            d.cbxFM_2->SetItemIndex(static_cast<int>(r.FT) - 1);
-            SetFrameValue(d, "VarVMB_2", r.VMB);
+            Load(d, {"Var_SPO4an_2", "cbxFM_2", "VarVMB_2"});
             SetAnaerobicTankLimits(d, "VarVMB_2");
             break;
         default:
@@ -310,7 +298,7 @@ void UpdatePage12(TZ412Dlg& d) {
     CalcLoadCase(d.WorkRec, 0);
     const TPlantData& r = d.WorkRec;
     const TLoadCaseData& c = r.LC[0];
-    switch (Get<TPageControl>(d, "nbPElim1")->ActivePageIndex()) {
+    switch (d.Ctl<TPageControl>("nbPElim1")->ActivePageIndex()) {
         case 0:
             SetText(d, "stXPBM_0", Fmt("%5.2f", {c.XPBM}));
             SetText(d, "stXPBioP_0", Fmt("%5.2f", {c.XPBIOP}));
@@ -337,12 +325,12 @@ const Row kRowsPage13[] = {
      .x = 8, .y = kTop, .w = 308, .h = 80},
     {.name = "VarVBB", .kind = Kind::Frame3, .parent = "pnlVBB", .caption = str::VolumeVAT,
      .unitText = "m<SUP>3</SUP>", .help = 2511, .x = 10, .y = 20, .w = 288, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, VBB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, VBB)},
     {.name = "pnlVAS", .kind = Kind::Group, .caption = str::AerobicSelectorGroup, .x = 324,
      .y = kTop, .w = 308, .h = 80},
     {.name = "VarVAS", .kind = Kind::Frame3, .parent = "pnlVAS", .caption = str::VolumeVAS,
      .unitText = "m<SUP>3</SUP>", .x = 10, .y = 20, .w = 288, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VAS), .noLoad = true},
+     .offset = offsetof(TPlantData, VAS)},
 
     // The results below: sludge and volumes at the left, sludge production
     // at the right.
@@ -363,15 +351,15 @@ const Row kRowsPage13[] = {
 void LoadPage13(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
     SetText(d, "stTSBB", Fmt("%5.2f", {r.LC[0].TSBB}));
-    auto* vbb = Get<QWidget>(d, "pnlVBB");
-    auto* vas = Get<QWidget>(d, "pnlVAS");
+    auto* vbb = d.Ctl<QWidget>("pnlVBB");
+    auto* vas = d.Ctl<QWidget>("pnlVAS");
     if (r.VE & VEBit::AS) {
         SetHelpContext(vas, 2520);
         SetHelpContext(Frame(d, "VarVAS"), 2521);
         vas->move(ScaleToScreen(8), vas->y());
         vbb->move(ScaleToScreen(324), vbb->y());
         vas->show();
-        SetFrameValue(d, "VarVAS", r.VAS);
+        Load(d, {"VarVAS"});
         SetLimits(d, "VarVAS",
                   Fmt(LoadQStr(str::RuleValue) + " %5.0f " + CubicMetre(),
                       {r.LC[0].CBSBzb * r.LC[0].QD / 10000}),
@@ -495,14 +483,11 @@ void SetupBalancePages(TZ412Dlg& d) {
         {.captionWidth = 190, .value = 196, .valueWidth = 56, .unit = 256, .unitWidth = 50});
 }
 
-const Registrar kRegistrar{
-    {
-        {.page = 11, .rows = kRowsPage11, .load = LoadPage11, .update = UpdatePage11},
-        {.page = 12, .rows = kRowsPage12, .load = LoadPage12, .update = UpdatePage12},
-        {.page = 13, .rows = kRowsPage13, .load = LoadPage13, .update = UpdatePage13},
-    },
-    {},
-    SetupBalancePages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefNitrogen{
+    .rows = kRowsPage11, .load = LoadPage11, .update = UpdatePage11, .setup = SetupBalancePages};
+const PageDef kDefPhosphorus{.rows = kRowsPage12, .load = LoadPage12, .update = UpdatePage12};
+const PageDef kDefSludgeAge{.rows = kRowsPage13, .load = LoadPage13, .update = UpdatePage13};
+
+}  // namespace sedrano::z412

@@ -9,17 +9,31 @@
 #include <QPainterPath>
 
 #include "module/editfloat.h"
+#include "module/z412page.h"
 #include "module/z412results.h"
-#include "module/z412rows.h"
 #include "plant/clarifier.h"
 #include "platform/numtext.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
 
-using namespace z412;
+void chkNtrClick(TZ412Dlg& d, QObject* sender);
+void LoadTankCount(TZ412Dlg& d, const Row& row);
+void LoadHopperRows(TZ412Dlg& d, const Row& row);
+
+// The fixed rules of the scraper inputs.
+const Limits kVSR0Rule{str::RuleValue, " 72 - 144 m/h", 0, 0, 72, 144, 0};
+const Limits kFSR0Rule{str::RuleValue, " 1,5", 1, 0, 0, 0, 0};
+const Limits kHSR0Rule{str::RuleValue, " 0,4 - 0,6 m", 1, 0, 0.4, 0.6, 0};
+const Limits kVSR1Max{str::Maximum, " 108 m/h", 0, 0, 0, 0, 108};
+const Limits kFSR1Rule{str::RuleValue, " =&lt; 1", 0, 0, 0, 1, 0};
+const Limits kHSR1Rule{str::RuleValue, " 0,4 - 0,9 m", 1, 0, 0.4, 0.9, 0};
+const Limits kVRETMax{str::Maximum, " 324 m/h", 0, 0, 0, 0, 324};
+const Limits kVSR2Rule{str::RuleValue, " 36 - 108 m/h", 0, 0, 36, 108, 0};
+const Limits kFSR2Rule{str::RuleValue, " =&lt; 1", 1, 0, 0, 1, 0};
+const Limits kHSR2Rule{str::RuleValue, " 0,15 - 0,30 m", 2, 0, 0.15, 0.3, 0};
 
 constexpr int kTop = 8;  // rows stand in the page body, below the title
 
@@ -66,23 +80,13 @@ const Row kRowsPage8[] = {
 // clang-format on
 
 void LoadPage8(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    auto* gg = Get<TRadioButton>(d, "rbGG");
-    auto* gu = Get<TRadioButton>(d, "rbGU");
-    gg->SetChecked((r.GE & 0x01) == 0);
-    gu->SetChecked(!gg->Checked());
-
-    SetFrameValue(d, "VarISV", d.WorkRec.ISV);
-    SetFrameValue(d, "VarTE", d.WorkRec.tE);
+    LoadRows(d, kRowsPage8);
     // The thickening time: the rule of the strictest objective stands.
     SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,5 - 2,0 h"), 1, 0, 1.5, 2.0, 0);
     if (d.WorkRec.RZ & RZBit::Nitrification)
         SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,0 - 1,5 h"), 1, 0, 1.0, 1.5, 0);
     if (d.WorkRec.RZ & RZBit::DN)
         SetLimits(d, "VarTE", Hint(str::RuleValue, " 2,0 - (2,5) h"), 1, 0, 2.0, 2.5, 0);
-
-    SetFrameValue(d, "VarRV", d.WorkRec.RV);
-    SetFrameValue(d, "VarR2B", d.WorkRec.R2B);
     switch (d.WorkRec.RT) {
         case 0:
             SetLimits(d, "VarR2B", Hint(str::RuleValue, " 1"), 2, 0, 0, 0, 0);
@@ -97,13 +101,10 @@ void LoadPage8(TZ412Dlg& d) {
         default:  // no rule: the frame keeps what it showed
             break;
     }
-
-    SetFrameValue(d, "VarQZN", d.WorkRec.QM);
     SetLimits(
         d, "VarQZN",
         Fmt(LoadQStr(str::Available) + " %5.0f " + CubicMetre() + "/h", {d.WorkRec.LC[0].QWet}), 0,
         0, 0, 0, 0);
-    SetFrameValue(d, "VarTSZN", d.WorkRec.LC[d.CurCase].TSAB);
 }
 
 void UpdatePage8(TZ412Dlg& d) {
@@ -191,7 +192,7 @@ class TTankSketch : public QWidget {
         {.name = CHOICE, .kind = Kind::Choice, .parent = GROUP, .x = 10, .y = 40},                 \
         {.name = SPIN, .kind = Kind::Spin, .parent = GROUP, .help = HELP + 1, .x = 72, .y = 37,    \
          .w = 61, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, a),               \
-         .noLoad = true, .min = 1, .max = 99},                                                     \
+         .load = LoadTankCount, .min = 1, .max = 99},                                                                     \
         {.name = ZONES, .kind = Kind::Panel, .parent = SHEET, .x = 346, .y = 0, .w = 278,          \
          .h = 294}
 // clang-format on
@@ -204,51 +205,49 @@ const Row kRowsPage9[] = {
                "pnlZonesRund"),
     {.name = "VarDNB", .kind = Kind::Frame3, .parent = "grpRundB", .caption = str::DiameterOfTank,
      .unitText = "m", .help = 1912, .x = 10, .y = 62, .w = 350, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, dNB), .noLoad = true},
+     .offset = offsetof(TPlantData, dNB)},
     {.name = "VarDEB", .kind = Kind::Frame2, .parent = "grpRundB",
      .caption = str::DiameterOfStillingDrum, .unitText = "m", .help = 1913, .x = 10, .y = 120,
-     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB)},
     {.name = "VarHGESrund", .kind = Kind::Frame3, .parent = "grpRundB",
      .caption = str::DepthOfTankCircular, .unitText = "m", .x = 10, .y = 160, .w = 350, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB)},
     {.name = "VarHEINLrund", .kind = Kind::Frame3, .parent = "grpRundB",
      .caption = str::DepthOfInlet, .unitText = "m", .x = 10, .y = 220, .w = 350, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl)},
 
     TANK_SHEET("tsTrichtB", "grpTrichtB", str::HopperBottomTank, 1920, "edATricht", "lcATricht",
                "pnlZonesTricht"),
     {.name = "VarDNBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
      .caption = str::DiameterOfTank, .unitText = "m", .help = 1922, .x = 10, .y = 62, .w = 350,
-     .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dNB), .noLoad = true},
+     .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dNB)},
     {.name = "VarDEBtr", .kind = Kind::Frame2, .parent = "grpTrichtB",
      .caption = str::DiameterOfStillingDrumHopper, .unitText = "m", .help = 1923, .x = 10, .y = 100,
-     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB), .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, dMB)},
     {.name = "VarHV", .kind = Kind::Frame2, .parent = "grpTrichtB",
      .caption = str::VerticalHeightOfWall, .unitText = "m", .help = 1924, .x = 10, .y = 138,
-     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, HVNB),
-     .noLoad = true},
+     .w = 350, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, HVNB)},
     {.name = "VarXtrichter", .kind = Kind::Frame3, .parent = "grpTrichtB",
      .caption = str::SlopeOfHopperWall, .help = 1925, .x = 10, .y = 176, .w = 350, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, xNB), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, xNB)},
     {.name = "VarDS", .kind = Kind::Frame3, .parent = "grpTrichtB",
      .caption = str::DiameterAtTheBottom, .unitText = "m", .help = 1926, .x = 10, .y = 234,
-     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB),
-     .noLoad = true},
+     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB)},
 
     TANK_SHEET("tsRectB", "grpRectB", str::RectangularTankGroup, 1930, "edARect", "lcARect",
                "pnlZonesRect"),
     {.name = "VarBNB", .kind = Kind::Frame2, .parent = "grpRectB",
      .caption = str::WidthOfTankAtInlet, .unitText = "m", .help = 1932, .x = 10, .y = 62, .w = 350,
-     .h = 53, .scope = Scope::Plant, .offset = offsetof(TPlantData, bNB), .noLoad = true},
+     .h = 53, .scope = Scope::Plant, .offset = offsetof(TPlantData, bNB)},
     {.name = "VarLNB", .kind = Kind::Frame3, .parent = "grpRectB", .caption = str::LengthOfTank,
      .unitText = "m", .help = 1933, .x = 10, .y = 117, .w = 350, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, lNB), .noLoad = true},
+     .offset = offsetof(TPlantData, lNB)},
     {.name = "VarHGESrect", .kind = Kind::Frame3, .parent = "grpRectB",
      .caption = str::DepthOfTankRectangular, .unitText = "m", .help = 1934, .x = 10, .y = 175,
-     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB), .noLoad = true},
+     .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HNB)},
     {.name = "VarHEINLrect", .kind = Kind::Frame3, .parent = "grpRectB",
      .caption = str::DepthOfInlet, .unitText = "m", .help = 1935, .x = 10, .y = 233, .w = 350,
-     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl), .noLoad = true},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl)},
 };
 // clang-format on
 #undef TANK_SHEET
@@ -273,44 +272,30 @@ double InletDepthRule(const TPlantData& r) {
 // The page's message box and label follow the tank type already (the page
 // frame picks them); the geometry notebook shows the tank's sheet.
 void ShowTank(TZ412Dlg& d, int sheet) {
-    Get<TPageControl>(d, "pcNBGeometrie")->SetActivePageIndex(sheet);
+    d.Ctl<TPageControl>("pcNBGeometrie")->SetActivePageIndex(sheet);
 }
 
-void SetTankCount(TZ412Dlg& d, const char* spin) {
-    // The spin edit keeps the count within 1 to 99; its change writes it back.
-    Get<TSpinEdit>(d, spin)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
+// The spin edit keeps the count within 1 to 99; its change writes it back.
+void LoadTankCount(TZ412Dlg& d, const Row& row) {
+    d.Ctl<TSpinEdit>(row.name)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
 }
 
 void LoadPage9(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    switch (r.NT) {
+    switch (d.WorkRec.NT) {
         case 1:
             ShowTank(d, 0);
-            SetTankCount(d, "edARund");
-            SetFrameValue(d, "VarDNB", d.WorkRec.dNB);
-            SetFrameValue(d, "VarDEB", d.WorkRec.dMB);
-            SetFrameValue(d, "VarHGESrund", d.WorkRec.HNB);
-            SetFrameValue(d, "VarHEINLrund", d.WorkRec.HEinl);
+            LoadRowsIn(d, kRowsPage9, "tsRundB");
             break;
         case 2:
             ShowTank(d, 1);
-            SetTankCount(d, "edATricht");
-            SetFrameValue(d, "VarDNBtr", d.WorkRec.dNB);
-            SetFrameValue(d, "VarDEBtr", d.WorkRec.dMB);
-            SetFrameValue(d, "VarXtrichter", d.WorkRec.xNB);
+            LoadRowsIn(d, kRowsPage9, "tsTrichtB");
             // The hint alone: the bottom diameter keeps the bounds it has.
             Frame3(d, "VarDS")->SetHinweis(Hint(str::RuleValue, " 0,5 - 1 m"));
-            SetFrameValue(d, "VarDS", d.WorkRec.dSNB);
-            SetFrameValue(d, "VarHV", d.WorkRec.HVNB);
             SetLimits(d, "VarXtrichter", Hint(str::RuleValue, " 1,7"), 1, 0, 1.6, 0, 0);
             break;
         case 3:
             ShowTank(d, 2);
-            SetTankCount(d, "edARect");
-            SetFrameValue(d, "VarBNB", d.WorkRec.bNB);
-            SetFrameValue(d, "VarLNB", d.WorkRec.lNB);
-            SetFrameValue(d, "VarHGESrect", d.WorkRec.HNB);
-            SetFrameValue(d, "VarHEINLrect", d.WorkRec.HEinl);
+            LoadRowsIn(d, kRowsPage9, "tsRectB");
             break;
         default:  // an unknown tank type: the page stays as it was
             break;
@@ -373,38 +358,38 @@ const Row kRowsPage10[] = {
      .caption = str::RotatingBladeScraper, .help = 2110, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR0", .kind = Kind::Frame3, .parent = "grpSchildR",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
-     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .limits = &kVSR0Rule},
     {.name = "VarFSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::RemovalFactor,
      .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, fSR), .noLoad = true},
+     .offset = offsetof(TPlantData, fSR), .limits = &kFSR0Rule},
     {.name = "VarAR", .kind = Kind::Frame2, .parent = "grpSchildR",
      .caption = str::NumberOfScraperBlades, .help = 2113, .x = 316, .y = 22, .w = 290, .h = 36,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, aR), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, aR)},
     {.name = "VarHSR0", .kind = Kind::Frame3, .parent = "grpSchildR", .caption = str::HeightOfBlade,
      .unitText = "m", .help = 2114, .x = 316, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, hSR), .noLoad = true},
+     .offset = offsetof(TPlantData, hSR), .limits = &kHSR0Rule},
 
     {.name = "tsSchild", .kind = Kind::Sheet, .parent = "pcRaeumer"},
     {.name = "grpSchild", .kind = Kind::Group, .parent = "tsSchild",
      .caption = str::BladeScraperGroup, .help = 2120, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR1", .kind = Kind::Frame3, .parent = "grpSchild",
      .caption = str::ScraperVelocity, .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290,
-     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .noLoad = true},
+     .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, vSR), .limits = &kVSR1Max},
     {.name = "VarFSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::RemovalFactor,
      .help = 2122, .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, fSR), .noLoad = true},
+     .offset = offsetof(TPlantData, fSR), .limits = &kFSR1Rule},
     {.name = "VarVRET", .kind = Kind::Frame3, .parent = "grpSchild",
      .caption = str::ReturnSpeedOfScraper, .unitText = "m/h", .x = 10, .y = 146, .w = 290, .h = 55,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, vF), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, vF), .limits = &kVRETMax},
     {.name = "VarHSR1", .kind = Kind::Frame3, .parent = "grpSchild", .caption = str::HeightOfBlade,
      .unitText = "m", .x = 316, .y = 22, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, hSR), .noLoad = true},
+     .offset = offsetof(TPlantData, hSR), .limits = &kHSR1Rule},
     {.name = "VarTHS", .kind = Kind::Frame2, .parent = "grpSchild",
      .caption = str::TimeForRaisingBlade, .unitText = "h", .x = 316, .y = 84, .w = 290, .h = 53,
-     .scope = Scope::Plant, .offset = offsetof(TPlantData, tS), .noLoad = true},
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, tS)},
     {.name = "chkNTrSchild", .kind = Kind::Check, .parent = "grpSchild", .x = 316, .y = 150,
      .w = 20, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr),
-     .handler = "chkNtrClick", .noLoad = true},
+     .handler = chkNtrClick, .load = LoadHopperRows},
     {.name = "hlNTR1", .kind = Kind::Label, .parent = "grpSchild",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 151, .w = 250, .h = 18},
 
@@ -413,16 +398,15 @@ const Row kRowsPage10[] = {
      .help = 2130, .x = 0, .y = 0, .w = 624, .h = 230},
     {.name = "VarVSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::ScraperVelocity,
      .unitText = "m/h", .help = 2111, .x = 10, .y = 22, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, vSR), .noLoad = true},
+     .offset = offsetof(TPlantData, vSR), .limits = &kVSR2Rule},
     {.name = "VarFSR2", .kind = Kind::Frame3, .parent = "grpBand", .caption = str::RemovalFactor,
      .help = 2132, .x = 10, .y = 84, .w = 290, .h = 55, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, fSR), .noLoad = true},
+     .offset = offsetof(TPlantData, fSR), .limits = &kFSR2Rule},
     {.name = "VarHSR2", .kind = Kind::Frame3, .parent = "grpBand",
      .caption = str::HeightOfScraperBars, .unitText = "m", .help = 2114, .x = 316, .y = 22,
-     .w = 290, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .noLoad = true},
+     .w = 290, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .limits = &kHSR2Rule},
     {.name = "chkNTrBand", .kind = Kind::Check, .parent = "grpBand", .x = 316, .y = 88, .w = 20,
-     .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = "chkNtrClick",
-     .noLoad = true},
+     .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = chkNtrClick, .load = LoadHopperRows},
     {.name = "hlNTR2", .kind = Kind::Label, .parent = "grpBand",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 89, .w = 250, .h = 18},
 
@@ -462,42 +446,26 @@ void chkNtrClick(TZ412Dlg& d, QObject* sender) {
     d.RefreshPage();
 }
 
+// The two-rows boxes show more than one row as checked.
+void LoadHopperRows(TZ412Dlg& d, const Row& row) {
+    d.Ctl<TCheckBox>(row.name)->SetChecked(d.WorkRec.nTr > 1);
+}
+
+// The sheet of the scraper arrangement; a blade scraper with a hopper tank,
+// and any other scraper type, loads no sheet.
 void LoadPage10(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
-    auto* pages = Get<TPageControl>(d, "pcRaeumer");
+    auto* pages = d.Ctl<TPageControl>("pcRaeumer");
     if (r.RT == 2 && r.NT < 2) {
         pages->SetActivePageIndex(0);
-        SetFrameValue(d, "VarVSR0", d.WorkRec.vSR);
-        SetLimits(d, "VarVSR0", Hint(str::RuleValue, " 72 - 144 m/h"), 0, 0, 72, 144, 0);
-        SetFrameValue(d, "VarFSR0", d.WorkRec.fSR);
-        SetLimits(d, "VarFSR0", Hint(str::RuleValue, " 1,5"), 1, 0, 0, 0, 0);
-        SetFrameValue(d, "VarAR", d.WorkRec.aR);
-        SetFrameValue(d, "VarHSR0", d.WorkRec.hSR);
-        SetLimits(d, "VarHSR0", Hint(str::RuleValue, " 0,4 - 0,6 m"), 1, 0, 0.4, 0.6, 0);
+        LoadRowsIn(d, kRowsPage10, "tsSchildR");
     } else if (r.RT == 2 && r.NT > 2) {
         pages->SetActivePageIndex(1);
-        SetFrameValue(d, "VarVSR1", d.WorkRec.vSR);
-        SetLimits(d, "VarVSR1", Hint(str::Maximum, " 108 m/h"), 0, 0, 0, 0, 108);
-        SetFrameValue(d, "VarFSR1", d.WorkRec.fSR);
-        SetLimits(d, "VarFSR1", Hint(str::RuleValue, " =&lt; 1"), 0, 0, 0, 1, 0);
-        SetFrameValue(d, "VarHSR1", d.WorkRec.hSR);
-        SetLimits(d, "VarHSR1", Hint(str::RuleValue, " 0,4 - 0,9 m"), 1, 0, 0.4, 0.9, 0);
-        SetFrameValue(d, "VarVRET", d.WorkRec.vF);
-        SetLimits(d, "VarVRET", Hint(str::Maximum, " 324 m/h"), 0, 0, 0, 0, 324);
-        SetFrameValue(d, "VarTHS", d.WorkRec.tS);
-        Get<TCheckBox>(d, "chkNTrSchild")->SetChecked(d.WorkRec.nTr > 1);
+        LoadRowsIn(d, kRowsPage10, "tsSchild");
     } else if (r.RT == 3) {
         pages->SetActivePageIndex(2);
-        SetFrameValue(d, "VarVSR2", d.WorkRec.vSR);
-        SetLimits(d, "VarVSR2", Hint(str::RuleValue, " 36 - 108 m/h"), 0, 0, 36, 108, 0);
-        SetFrameValue(d, "VarFSR2", d.WorkRec.fSR);
-        SetLimits(d, "VarFSR2", Hint(str::RuleValue, " =&lt; 1"), 1, 0, 0, 1, 0);
-        SetFrameValue(d, "VarHSR2", d.WorkRec.hSR);
-        SetLimits(d, "VarHSR2", Hint(str::RuleValue, " 0,15 - 0,30 m"), 2, 0, 0.15, 0.3, 0);
-        Get<TCheckBox>(d, "chkNTrBand")->SetChecked(d.WorkRec.nTr > 1);
+        LoadRowsIn(d, kRowsPage10, "tsBand");
     }
-    // A blade scraper with a hopper tank, and any other scraper type: no sheet
-    // is loaded.
 }
 
 void UpdatePage10(TZ412Dlg& d) {
@@ -520,9 +488,9 @@ void SetupClarifierPages(TZ412Dlg& d) {
     Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* text : {"stTR", "stQRS", "st_QSR", "stQSR"})
-        Get<QLabel>(d, text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        d.Ctl<QLabel>(text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
-        Get<THTMLabel>(d, unit)->SetHTMLText(flowUnit);
+        d.Ctl<THTMLabel>(unit)->SetHTMLText(flowUnit);
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     // The input group reaches 24 design pixels into the zone panel; the
@@ -531,7 +499,7 @@ void SetupClarifierPages(TZ412Dlg& d) {
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
                                           TTankSketch::Rectangular};
     for (int sheet = 0; sheet < 3; ++sheet) {
-        QWidget* box = Get<QWidget>(d, kZonePanels[sheet]);
+        QWidget* box = d.Ctl<QWidget>(kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
         sketch->setGeometry(ScaleToScreen(left + 4), ScaleToScreen(8), ScaleToScreen(80),
@@ -571,14 +539,11 @@ void SetupClarifierPages(TZ412Dlg& d) {
     }
 }
 
-const Registrar kRegistrar{
-    {
-        {.page = 8, .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8},
-        {.page = 9, .rows = kRowsPage9, .load = LoadPage9, .update = UpdatePage9},
-        {.page = 10, .rows = kRowsPage10, .load = LoadPage10, .update = UpdatePage10},
-    },
-    {{"chkNtrClick", chkNtrClick}},
-    SetupClarifierPages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefReturnSludge{
+    .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8, .setup = SetupClarifierPages};
+const PageDef kDefSettlingTank{.rows = kRowsPage9, .load = LoadPage9, .update = UpdatePage9};
+const PageDef kDefScraper{.rows = kRowsPage10, .load = LoadPage10, .update = UpdatePage10};
+
+}  // namespace sedrano::z412

@@ -15,8 +15,8 @@
 
 #include "module/labels.h"
 #include "module/varframe.h"
+#include "module/z412page.h"
 #include "module/z412par.h"
-#include "module/z412rows.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "plant/defaults.h"
@@ -92,7 +92,7 @@ void TZ412Dlg::BuildControls() {
     CreatePages();
     CreateCombos();
     CreateGrids();
-    BuildRegisteredPages();
+    BuildPages();
     // 3. The frames' prompts and the choice labels say "Chosen:" from their
     // creation on.
     // 6. The combo boxes' items; two change handlers run once.
@@ -100,10 +100,10 @@ void TZ412Dlg::BuildControls() {
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,
                       str::IntermittentDenitrification});
     cbxDV->SetItemIndex(0);
-    if (z412::Handler h = z412::Registry::Instance().FindHandler("cbxDVChange")) h(*this, this);
+    z412::cbxDVChange(*this, this);
     FillCombo(cbxNT, {str::CircularTank, str::HopperTank, str::RectangularTank});
     cbxNT->SetItemIndex(0);
-    if (z412::Handler h = z412::Registry::Instance().FindHandler("cbxNTChange")) h(*this, this);
+    z412::cbxNTChange(*this, this);
     FillCombo(cbxFM_1, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     FillCombo(cbxFM_2, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     // 7. is CreateGrids. 8. The captions are set as the rows are built.
@@ -113,23 +113,25 @@ void TZ412Dlg::BuildControls() {
 
 void TZ412Dlg::CreateCombos() {
     auto make = [this](const char* name, int page, int x, int y) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        QWidget* body = PageBodies[static_cast<std::size_t>(page)];
         auto* c = new TComboBox(QString::fromLatin1(name), body);
+        Remember(name, c, nullptr);
         c->setGeometry(ScaleToScreen(x), ScaleToScreen(y), ScaleToScreen(220), ScaleToScreen(21));
         return c;
     };
     // Their pages place them in their groups.
-    cbxDV = make("cbxDV", 2, 16, 16);
-    cbxNT = make("cbxNT", 2, 16, 96);
-    cbxRT = make("cbxRT", 2, 300, 96);
-    cbxFM_1 = make("cbxFM_1", 12, 16, 16);
-    cbxFM_2 = make("cbxFM_2", 12, 300, 16);
+    cbxDV = make("cbxDV", z412::kPageProcess, 16, 16);
+    cbxNT = make("cbxNT", z412::kPageProcess, 16, 96);
+    cbxRT = make("cbxRT", z412::kPageProcess, 300, 96);
+    cbxFM_1 = make("cbxFM_1", z412::kPagePhosphorus, 16, 16);
+    cbxFM_2 = make("cbxFM_2", z412::kPagePhosphorus, 300, 16);
 }
 
 void TZ412Dlg::CreateGrids() {
     auto make = [this](const char* name, int page, int y, int rows, bool headRow) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(page + 1));
+        QWidget* body = PageBodies[static_cast<std::size_t>(page)];
         auto* g = new TStringGrid(QString::fromLatin1(name), body, 6, rows);
+        Remember(name, g, nullptr);
         g->SetFixedRows(headRow ? 1 : 0);
         g->SetFixedCols(1);
         g->SetDefaultRowHeight(ScaleToScreen(17));
@@ -142,9 +144,9 @@ void TZ412Dlg::CreateGrids() {
         g->setGeometry(ScaleToScreen(8), ScaleToScreen(y), ScaleToScreen(616), height);
         return g;
     };
-    OVGrid1 = make("OVGrid1", 17, 84, 7, true);
-    OVGrid2 = make("OVGrid2", 17, 232, 2, false);
-    KSGrid = make("KSGrid", 18, 100, 9, true);
+    OVGrid1 = make("OVGrid1", z412::kPageOxygen, 84, 7, true);
+    OVGrid2 = make("OVGrid2", z412::kPageOxygen, 232, 2, false);
+    KSGrid = make("KSGrid", z412::kPageAlkalinity, 100, 9, true);
     const int heads[] = {str::LoadCase, str::DimensShort, str::LowestTemperature,
                          str::HighestTemperature, str::SpecialLoad};
     for (int c = 0; c < 5; ++c) {

@@ -15,7 +15,8 @@
 //   z412messages.cpp  advice messages and links to inputs
 //   z412rows.*        the rows of the pages (the wizard as data)
 //   page groups       the controls, loading and live results of the pages
-//                     (registered through z412rows.h)
+//                     (z412general, z412loadcases, z412clarifier,
+//                     z412balances, z412operation; see z412page.h)
 #pragma once
 
 #include <array>
@@ -42,6 +43,9 @@ class TStringGrid;
 class TTabSheet;
 class TVarFrameBase;
 class TZ412Par;
+namespace z412 {
+struct Row;
+}
 
 // One wizard page's fixed data.
 struct TZ412PageInfo {
@@ -76,6 +80,7 @@ class TZ412Dlg : public TMainDlg {
     // --- Layout ----------------------------------------------------------------
     std::array<TTabSheet*, kPageCount> PageSheets{};   // Page1 .. Page19
     std::array<TPageTitle*, kPageCount> PageTitles{};  // lbPTitle1 .. lbPTitle19
+    std::array<QWidget*, kPageCount> PageBodies{};     // pnlPage1 .. pnlPage19
     TComboBox* cbxDV = nullptr;
     TComboBox* cbxNT = nullptr;
     TComboBox* cbxRT = nullptr;
@@ -158,17 +163,29 @@ class TZ412Dlg : public TMainDlg {
     T* Ctl(const QString& name) const {
         return name.isEmpty() ? nullptr : findChild<T*>(name);
     }
+    // By a name of the design: the controls the rows build are known by
+    // their names from the start; any other is remembered after the first
+    // search (the page code looks the same controls up on every refresh), and
+    // a control that is gone is searched again.
     template <class T = QWidget>
     T* Ctl(const char* name) const {
-        return name ? Ctl<T>(QString::fromLatin1(name)) : nullptr;
+        return qobject_cast<T*>(RememberedCtl(name));
     }
-    // Ctl, remembered after the first search (the page code looks the same
-    // controls up on every refresh); a control that is gone is searched again.
     QWidget* RememberedCtl(const char* name) const {
         if (!name) return nullptr;
-        QPointer<QWidget>& slot = remembered_[QByteArray(name)];
-        if (!slot) slot = Ctl<QWidget>(name);
-        return slot.data();
+        auto it = remembered_.find(QByteArray::fromRawData(name, qstrlen(name)));
+        if (it == remembered_.end()) it = remembered_.insert(QByteArray(name), {});
+        if (!*it) *it = Ctl<QWidget>(QString::fromLatin1(name));
+        return it->data();
+    }
+    // A control a row built, with its row (the rows call it while they build).
+    void Remember(const char* name, QWidget* w, const z412::Row* row) {
+        remembered_[QByteArray(name)] = w;
+        if (row) rows_[QByteArray(name)] = row;
+    }
+    // The row that built the control `name`; nullptr for none.
+    const z412::Row* RowOf(const char* name) const {
+        return name ? rows_.value(QByteArray::fromRawData(name, qstrlen(name))) : nullptr;
     }
     // True from the start of the destructor on: handlers do nothing then.
     bool Destroying() const { return destroying_; }
@@ -182,7 +199,7 @@ class TZ412Dlg : public TMainDlg {
     void CreateCombos();
     void CreateGrids();
     void SetCaptions();
-    void BuildRegisteredPages();
+    void BuildPages();
     void SetMessageTarget(int page);
 
     bool destroying_ = false;
@@ -190,6 +207,7 @@ class TZ412Dlg : public TMainDlg {
     bool creatingControls_ = false;
     TZ412Par* paramDlg_ = nullptr;
     mutable QHash<QByteArray, QPointer<QWidget>> remembered_;
+    QHash<QByteArray, const z412::Row*> rows_;
 };
 
 // The built-in worksheet module: its name in the module description, its

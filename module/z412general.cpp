@@ -11,287 +11,108 @@
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"
-#include "module/z412rows.h"
+#include "module/z412page.h"
 #include "platform/numtext.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/dates.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/qstrings.h"
 #include "resources/strid.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
 
-using z412::Field;
-using z412::Kind;
-using z412::Row;
-using z412::Scope;
-using z412::Then;
+void chkNitriClick(TZ412Dlg& dlg, QObject*);
+void chkDeniClick(TZ412Dlg& dlg, QObject*);
+void chkStabClick(TZ412Dlg& dlg, QObject*);
+void chkFaellClick(TZ412Dlg& dlg, QObject*);
+void cbxRTChange(TZ412Dlg& dlg, QObject*);
+void LoadObjectives(TZ412Dlg& dlg, const Row&);
+void LoadProcess(TZ412Dlg& dlg, const Row&);
+void LoadStages(TZ412Dlg& dlg, const Row&);
+void LoadTankType(TZ412Dlg& dlg, const Row&);
+void LoadScrapers(TZ412Dlg& dlg, const Row&);
+void LoadPostStabilisation(TZ412Dlg& dlg, const Row&);
+void LoadCaseList(TZ412Dlg& dlg, const Row&);
 
 constexpr int kFlags = static_cast<int>(offsetof(TLoadCaseData, Flags));
 constexpr int kDV = static_cast<int>(offsetof(TLoadCaseData, DV));
 
 // --- Page 0: general data ----------------------------------------------------------
 
+// clang-format off
 const Row kRowsPage0[] = {
-    {.name = "gbDoku",
-     .kind = Kind::Group,
-     .caption = str::Documentation,
-     .prefix = " ",
-     .x = 8,
-     .y = 8,
-     .w = 616,
-     .h = 112},
-    {.name = "lbProjBez",
-     .kind = Kind::Label,
-     .parent = "gbDoku",
-     .caption = str::ProjectDesignation,
-     .x = 12,
-     .y = 27},
-    {.name = "edBez",
-     .kind = Kind::Edit,
-     .parent = "gbDoku",
-     .help = 1111,
-     .x = 160,
-     .y = 24,
-     .w = 444,
-     .h = 21,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, Projekt),
-     .field = Field::Text,
-     .handler = "edBezChange",
-     .maxLength = 99},
-    {.name = "lbBearb",
-     .kind = Kind::Label,
-     .parent = "gbDoku",
-     .caption = str::CalculatedBy,
-     .x = 12,
-     .y = 55},
-    {.name = "edBearb",
-     .kind = Kind::Edit,
-     .parent = "gbDoku",
-     .help = 1112,
-     .x = 160,
-     .y = 52,
-     .w = 444,
-     .h = 21,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, Bearbeiter),
-     .field = Field::Text,
-     .handler = "edBearbChange",
-     .maxLength = 99},
-    {.name = "lbDatum",
-     .kind = Kind::Label,
-     .parent = "gbDoku",
-     .caption = str::CalculationDate,
-     .x = 12,
-     .y = 83},
-    {.name = "edDatum",
-     .kind = Kind::Date,
-     .parent = "gbDoku",
-     .help = 1113,
-     .x = 160,
-     .y = 80,
-     .w = 120,
-     .h = 21,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, Datum),
-     .field = Field::Date,
-     .handler = "edDatumChange"},
+    {.name = "gbDoku", .kind = Kind::Group, .caption = str::Documentation, .prefix = " ", .x = 8,
+     .y = 8, .w = 616, .h = 112},
+    {.name = "lbProjBez", .kind = Kind::Label, .parent = "gbDoku",
+     .caption = str::ProjectDesignation, .x = 12, .y = 27},
+    {.name = "edBez", .kind = Kind::Edit, .parent = "gbDoku", .help = 1111, .x = 160, .y = 24,
+     .w = 444, .h = 21, .scope = Scope::Plant, .offset = offsetof(TPlantData, Projekt),
+     .field = Field::Text, .maxLength = 99},
+    {.name = "lbBearb", .kind = Kind::Label, .parent = "gbDoku", .caption = str::CalculatedBy,
+     .x = 12, .y = 55},
+    {.name = "edBearb", .kind = Kind::Edit, .parent = "gbDoku", .help = 1112, .x = 160, .y = 52,
+     .w = 444, .h = 21, .scope = Scope::Plant, .offset = offsetof(TPlantData, Bearbeiter),
+     .field = Field::Text, .maxLength = 99},
+    {.name = "lbDatum", .kind = Kind::Label, .parent = "gbDoku", .caption = str::CalculationDate,
+     .x = 12, .y = 83},
+    {.name = "edDatum", .kind = Kind::Date, .parent = "gbDoku", .help = 1113, .x = 160, .y = 80,
+     .w = 120, .h = 21, .scope = Scope::Plant, .offset = offsetof(TPlantData, Datum),
+     .field = Field::Date},
 
-    {.name = "gbOptions",
-     .kind = Kind::Group,
-     .caption = str::OptionsForInput,
-     .prefix = " ",
-     .help = 1120,
-     .x = 8,
-     .y = 128,
-     .w = 616,
-     .h = 80},
-    {.name = "rbKonz",
-     .kind = Kind::Radio,
-     .parent = "gbOptions",
-     .caption = str::Concentrations,
-     .x = 12,
-     .y = 24,
-     .scope = Scope::AllCases,
-     .offset = kFlags,
-     .field = Field::Word,
-     .mask = FlagsBit::Loads,
-     .bitValue = false,
-     .then = Then::Nothing,
-     .group = "LoadsMode"},
-    {.name = "rbFracht",
-     .kind = Kind::Radio,
-     .parent = "gbOptions",
-     .caption = str::Loads,
-     .x = 12,
-     .y = 48,
-     .scope = Scope::AllCases,
-     .offset = kFlags,
-     .field = Field::Word,
-     .mask = FlagsBit::Loads,
-     .bitValue = true,
-     .then = Then::Nothing,
-     .group = "LoadsMode"},
-    {.name = "rbBSB",
-     .kind = Kind::Radio,
-     .parent = "gbOptions",
-     .caption = str::BasedOnBod,
-     .x = 300,
-     .y = 24,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, BM),
-     .field = Field::Byte,
-     .mask = BMBit::COD,
-     .bitValue = false,
-     .group = "Basis"},
-    {.name = "rbCSB",
-     .kind = Kind::Radio,
-     .parent = "gbOptions",
-     .caption = str::BasedOnCod,
-     .x = 300,
-     .y = 48,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, BM),
-     .field = Field::Byte,
-     .mask = BMBit::COD,
-     .bitValue = true,
-     .group = "Basis"},
+    {.name = "gbOptions", .kind = Kind::Group, .caption = str::OptionsForInput, .prefix = " ",
+     .help = 1120, .x = 8, .y = 128, .w = 616, .h = 80},
+    {.name = "rbKonz", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::Concentrations,
+     .x = 12, .y = 24, .scope = Scope::AllCases, .offset = kFlags, .field = Field::Word,
+     .mask = FlagsBit::Loads, .bitValue = false, .then = Then::Nothing, .group = "LoadsMode"},
+    {.name = "rbFracht", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::Loads, .x = 12,
+     .y = 48, .scope = Scope::AllCases, .offset = kFlags, .field = Field::Word,
+     .mask = FlagsBit::Loads, .bitValue = true, .then = Then::Nothing, .group = "LoadsMode"},
+    {.name = "rbBSB", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::BasedOnBod,
+     .x = 300, .y = 24, .scope = Scope::Plant, .offset = offsetof(TPlantData, BM),
+     .field = Field::Byte, .mask = BMBit::COD, .bitValue = false, .group = "Basis"},
+    {.name = "rbCSB", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::BasedOnCod,
+     .x = 300, .y = 48, .scope = Scope::Plant, .offset = offsetof(TPlantData, BM),
+     .field = Field::Byte, .mask = BMBit::COD, .bitValue = true, .group = "Basis"},
 };
+// clang-format on
 
 // The record's text of a short-string field as the edit shows it.
 QString RecordText(const TShortString& s) {
     return QString::fromStdString(s.Get());
 }
 
-// A text edit writes only a text that differs from the record's: the text
-// loaded from the record (longer than the typing limit, or with characters
-// the edit would alter) goes back unchanged.
-void WriteText(TZ412Dlg& dlg, QObject* sender, TShortString& field) {
-    auto* edit = qobject_cast<TEdit*>(sender);
-    if (!edit || dlg.Destroying()) return;
-    const QString text = edit->Text();
-    if (text == RecordText(field)) return;
-    field.Set(text.left(static_cast<int>(TShortString::kCapacity)).toStdString());
-    dlg.RefreshPage();
-}
-
-void edBezChange(TZ412Dlg& dlg, QObject* sender) {
-    WriteText(dlg, sender, dlg.WorkRec.Projekt);
-}
-
-void edBearbChange(TZ412Dlg& dlg, QObject* sender) {
-    WriteText(dlg, sender, dlg.WorkRec.Bearbeiter);
-}
-
-// The date edit writes its day only when it differs from the record's day,
-// so a stored time of day survives loading the page.
-void edDatumChange(TZ412Dlg& dlg, QObject* sender) {
-    auto* edit = qobject_cast<TDateEdit*>(sender);
-    if (!edit || dlg.Destroying()) return;
-    const QDate date = edit->Date();
-    if (!date.isValid() || date == DateOfDay(dlg.WorkRec.Datum)) return;
-    dlg.WorkRec.Datum = DayOfDate(date);
-    dlg.RefreshPage();
-}
-
-void LoadPage0(TZ412Dlg& dlg) {
-    dlg.Ctl<TEdit>("edBez")->SetText(RecordText(dlg.WorkRec.Projekt));
-    dlg.Ctl<TEdit>("edBearb")->SetText(RecordText(dlg.WorkRec.Bearbeiter));
-    const QDate date = DateOfDay(dlg.WorkRec.Datum);
-    if (date.isValid()) dlg.Ctl<TDateEdit>("edDatum")->SetDate(date);
-    auto* bsb = dlg.Ctl<TRadioButton>("rbBSB");
-    bsb->SetChecked((dlg.WorkRec.BM & BMBit::COD) == 0);
-    dlg.Ctl<TRadioButton>("rbCSB")->SetChecked(!bsb->Checked());
-    auto* fracht = dlg.Ctl<TRadioButton>("rbFracht");
-    fracht->SetChecked(dlg.LoadsMode == 1);
-    dlg.Ctl<TRadioButton>("rbKonz")->SetChecked(!fracht->Checked());
-}
-
 // --- Page 1: size class and treatment objectives ------------------------------------
 
+// clang-format off
 const Row kRowsPage1[] = {
-    {.name = "gbSize",
-     .kind = Kind::Group,
-     .caption = str::ClassificationIntoSizeClass,
-     .prefix = " ",
-     .help = 1210,
-     .x = 8,
-     .y = 8,
-     .w = 616,
-     .h = 72},
-    {.name = "lbBDBSB",
-     .kind = Kind::HtmlLabel,
-     .parent = "gbSize",
-     .caption = str::Bod5LoadUndercut,
-     .x = 12,
-     .y = 24,
-     .w = 380,
-     .h = 36},
+    {.name = "gbSize", .kind = Kind::Group, .caption = str::ClassificationIntoSizeClass,
+     .prefix = " ", .help = 1210, .x = 8, .y = 8, .w = 616, .h = 72},
+    {.name = "lbBDBSB", .kind = Kind::HtmlLabel, .parent = "gbSize",
+     .caption = str::Bod5LoadUndercut, .x = 12, .y = 24, .w = 380, .h = 36},
     {.name = "lbChoiceBDBSB", .kind = Kind::Choice, .parent = "gbSize", .x = 400, .y = 33},
-    {.name = "edBDBSB",
-     .kind = Kind::Float,
-     .parent = "gbSize",
-     .help = 1211,
-     .x = 460,
-     .y = 30,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, BDBSB)},
-    {.name = "lbBDBSBUnit",
-     .kind = Kind::Label,
-     .parent = "gbSize",
-     .prefix = "kg/d",
-     .x = 526,
+    {.name = "edBDBSB", .kind = Kind::Float, .parent = "gbSize", .help = 1211, .x = 460, .y = 30,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, BDBSB)},
+    {.name = "lbBDBSBUnit", .kind = Kind::Label, .parent = "gbSize", .prefix = "kg/d", .x = 526,
      .y = 33},
 
-    {.name = "gbObjectives",
-     .kind = Kind::Group,
-     .caption = str::TreatmentObjectives,
-     .prefix = " ",
-     .help = 1220,
-     .x = 8,
-     .y = 88,
-     .w = 616,
-     .h = 122},
-    {.name = "lbCarbon",
-     .kind = Kind::Label,
-     .parent = "gbObjectives",
-     .caption = str::CarbonRemoval,
-     .x = 12,
-     .y = 26},
-    {.name = "chkNitri",
-     .kind = Kind::Check,
-     .parent = "gbObjectives",
-     .caption = str::Nitrification,
-     .x = 150,
-     .y = 24,
-     .handler = "chkNitriClick"},
-    {.name = "chkDeni",
-     .kind = Kind::Check,
-     .parent = "gbObjectives",
-     .caption = str::Denitrification,
-     .x = 150,
-     .y = 47,
-     .handler = "chkDeniClick"},
-    {.name = "chkStab",
-     .kind = Kind::Check,
-     .parent = "gbObjectives",
-     .caption = str::AerobicSludgeStabilization,
-     .x = 150,
-     .y = 70,
-     .handler = "chkStabClick"},
-    {.name = "chkFaell",
-     .kind = Kind::Check,
-     .parent = "gbObjectives",
-     .caption = str::SimultaneousPPrecipitation,
-     .x = 150,
-     .y = 93,
-     .handler = "chkFaellClick"},
+    {.name = "gbObjectives", .kind = Kind::Group, .caption = str::TreatmentObjectives,
+     .prefix = " ", .help = 1220, .x = 8, .y = 88, .w = 616, .h = 122},
+    {.name = "lbCarbon", .kind = Kind::Label, .parent = "gbObjectives",
+     .caption = str::CarbonRemoval, .x = 12, .y = 26},
+    {.name = "chkNitri", .kind = Kind::Check, .parent = "gbObjectives",
+     .caption = str::Nitrification, .x = 150, .y = 24, .handler = chkNitriClick,
+     .load = LoadObjectives},
+    {.name = "chkDeni", .kind = Kind::Check, .parent = "gbObjectives",
+     .caption = str::Denitrification, .x = 150, .y = 47, .handler = chkDeniClick},
+    {.name = "chkStab", .kind = Kind::Check, .parent = "gbObjectives",
+     .caption = str::AerobicSludgeStabilization, .x = 150, .y = 70, .handler = chkStabClick},
+    {.name = "chkFaell", .kind = Kind::Check, .parent = "gbObjectives",
+     .caption = str::SimultaneousPPrecipitation, .x = 150, .y = 93, .handler = chkFaellClick},
 
     {.name = "MsgBoxRZ", .kind = Kind::Existing, .x = 8, .y = 218, .w = 616, .h = 208},
 };
+// clang-format on
 
 void SetBit(std::uint8_t& bits, std::uint8_t mask, bool on) {
     bits = static_cast<std::uint8_t>(on ? (bits | mask) : (bits & ~mask));
@@ -336,8 +157,9 @@ void chkFaellClick(TZ412Dlg& dlg, QObject*) {
     dlg.RefreshPage();
 }
 
-void LoadPage1(TZ412Dlg& dlg) {
-    dlg.Ctl<TEditFloat>("edBDBSB")->SetValue(dlg.WorkRec.BDBSB);
+// The objectives cascade: carbon removal always, the boxes from unchecked in
+// a fixed order.
+void LoadObjectives(TZ412Dlg& dlg, const Row&) {
     dlg.WorkRec.RZ |= RZBit::Carbon;
 
     auto* nitri = dlg.Ctl<TCheckBox>("chkNitri");
@@ -366,148 +188,54 @@ void LoadPage1(TZ412Dlg& dlg) {
 
 // --- Page 2: process -------------------------------------------------------------------
 
+// clang-format off
 const Row kRowsPage2[] = {
-    {.name = "pnlBT",
-     .kind = Kind::Group,
-     .caption = str::ActivatedSludgeTank,
-     .prefix = " ",
-     .help = 1310,
-     .x = 8,
-     .y = 8,
-     .w = 616,
-     .h = 100},
-    {.name = "lbDV",
-     .kind = Kind::Label,
-     .parent = "pnlBT",
-     .caption = str::DenitrificationProcess,
-     .x = 12,
-     .y = 28},
-    {.name = "cbxDV",
-     .kind = Kind::Existing,
-     .parent = "pnlBT",
-     .x = 200,
-     .y = 24,
-     .w = 260,
-     .h = 22,
-     .handler = "cbxDVChange"},
+    {.name = "pnlBT", .kind = Kind::Group, .caption = str::ActivatedSludgeTank, .prefix = " ",
+     .help = 1310, .x = 8, .y = 8, .w = 616, .h = 100},
+    {.name = "lbDV", .kind = Kind::Label, .parent = "pnlBT", .caption = str::DenitrificationProcess,
+     .x = 12, .y = 28},
+    {.name = "cbxDV", .kind = Kind::Existing, .parent = "pnlBT", .x = 200, .y = 24, .w = 260,
+     .h = 22, .handler = cbxDVChange, .load = LoadProcess},
     {.name = "pnlKask", .kind = Kind::Panel, .parent = "pnlBT", .x = 8, .y = 56, .w = 460, .h = 28},
-    {.name = "lbKask",
-     .kind = Kind::Label,
-     .parent = "pnlKask",
-     .caption = str::NumberOfStages,
-     .x = 4,
-     .y = 6},
-    {.name = "spKask",
-     .kind = Kind::Spin,
-     .parent = "pnlKask",
-     .x = 192,
-     .y = 2,
-     .w = 50,
-     .h = 22,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, nKask),
-     .min = 2,
+    {.name = "lbKask", .kind = Kind::Label, .parent = "pnlKask", .caption = str::NumberOfStages,
+     .x = 4, .y = 6},
+    {.name = "spKask", .kind = Kind::Spin, .parent = "pnlKask", .x = 192, .y = 2, .w = 50, .h = 22,
+     .scope = Scope::Plant, .offset = offsetof(TPlantData, nKask), .load = LoadStages, .min = 2,
      .max = 4},
 
-    {.name = "pnlNT",
-     .kind = Kind::Group,
-     .caption = str::SecondarySettling,
-     .prefix = " ",
-     .x = 8,
-     .y = 115,
-     .w = 616,
-     .h = 72},
-    {.name = "lbNT",
-     .kind = Kind::Label,
-     .parent = "pnlNT",
-     .caption = str::TypeOfTank,
-     .x = 12,
+    {.name = "pnlNT", .kind = Kind::Group, .caption = str::SecondarySettling, .prefix = " ", .x = 8,
+     .y = 115, .w = 616, .h = 72},
+    {.name = "lbNT", .kind = Kind::Label, .parent = "pnlNT", .caption = str::TypeOfTank, .x = 12,
      .y = 24},
-    {.name = "cbxNT",
-     .kind = Kind::Existing,
-     .parent = "pnlNT",
-     .x = 200,
-     .y = 20,
-     .w = 200,
-     .h = 22,
-     .handler = "cbxNTChange"},
-    {.name = "pnlRaeumer",
-     .kind = Kind::Panel,
-     .parent = "pnlNT",
-     .x = 8,
-     .y = 44,
-     .w = 460,
+    {.name = "cbxNT", .kind = Kind::Existing, .parent = "pnlNT", .x = 200, .y = 20, .w = 200,
+     .h = 22, .handler = cbxNTChange, .load = LoadTankType},
+    {.name = "pnlRaeumer", .kind = Kind::Panel, .parent = "pnlNT", .x = 8, .y = 44, .w = 460,
      .h = 26},
-    {.name = "lbRT",
-     .kind = Kind::Label,
-     .parent = "pnlRaeumer",
-     .caption = str::TypeOfScraper,
-     .x = 4,
-     .y = 4},
-    {.name = "cbxRT",
-     .kind = Kind::Existing,
-     .parent = "pnlRaeumer",
-     .x = 192,
-     .y = 0,
-     .w = 200,
-     .h = 22,
-     .handler = "cbxRTChange"},
+    {.name = "lbRT", .kind = Kind::Label, .parent = "pnlRaeumer", .caption = str::TypeOfScraper,
+     .x = 4, .y = 4},
+    {.name = "cbxRT", .kind = Kind::Existing, .parent = "pnlRaeumer", .x = 192, .y = 0, .w = 200,
+     .h = 22, .handler = cbxRTChange, .load = LoadScrapers},
 
-    {.name = "pnlVE",
-     .kind = Kind::Group,
-     .caption = str::AdditionalProcessElements,
-     .prefix = " ",
-     .help = 1330,
-     .x = 8,
-     .y = 190,
-     .w = 616,
-     .h = 72},
-    {.name = "chkVK",
-     .kind = Kind::Check,
-     .parent = "pnlVE",
-     .caption = str::PrimarySettling,
-     .x = 12,
-     .y = 24,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VE),
-     .field = Field::Byte,
-     .mask = VEBit::VK},
-    {.name = "chkSelector",
-     .kind = Kind::Check,
-     .parent = "pnlVE",
-     .caption = str::AerobicSelector,
-     .x = 12,
-     .y = 47,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VE),
-     .field = Field::Byte,
-     .mask = VEBit::AS,
+    {.name = "pnlVE", .kind = Kind::Group, .caption = str::AdditionalProcessElements, .prefix = " ",
+     .help = 1330, .x = 8, .y = 190, .w = 616, .h = 72},
+    {.name = "chkVK", .kind = Kind::Check, .parent = "pnlVE", .caption = str::PrimarySettling,
+     .x = 12, .y = 24, .scope = Scope::Plant, .offset = offsetof(TPlantData, VE),
+     .field = Field::Byte, .mask = VEBit::VK},
+    {.name = "chkSelector", .kind = Kind::Check, .parent = "pnlVE", .caption = str::AerobicSelector,
+     .x = 12, .y = 47, .scope = Scope::Plant, .offset = offsetof(TPlantData, VE),
+     .field = Field::Byte, .mask = VEBit::AS, .then = Then::Nothing},
+    {.name = "chkAnaerobB", .kind = Kind::Check, .parent = "pnlVE",
+     .caption = str::AnaerobicMixingTank, .x = 300, .y = 24, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, VE), .field = Field::Byte, .mask = VEBit::MB,
      .then = Then::Nothing},
-    {.name = "chkAnaerobB",
-     .kind = Kind::Check,
-     .parent = "pnlVE",
-     .caption = str::AnaerobicMixingTank,
-     .x = 300,
-     .y = 24,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VE),
-     .field = Field::Byte,
-     .mask = VEBit::MB,
-     .then = Then::Nothing},
-    {.name = "chkNachStab",
-     .kind = Kind::Check,
-     .parent = "pnlVE",
-     .caption = str::AnaerobicPostStabilization,
-     .x = 300,
-     .y = 47,
-     .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, VE),
-     .field = Field::Byte,
-     .mask = VEBit::NS,
-     .then = Then::Nothing},
+    {.name = "chkNachStab", .kind = Kind::Check, .parent = "pnlVE",
+     .caption = str::AnaerobicPostStabilization, .x = 300, .y = 47, .scope = Scope::Plant,
+     .offset = offsetof(TPlantData, VE), .field = Field::Byte, .mask = VEBit::NS,
+     .then = Then::Nothing, .load = LoadPostStabilisation},
 
     {.name = "MsgBoxVE", .kind = Kind::Existing, .x = 8, .y = 300, .w = 616, .h = 126},
 };
+// clang-format on
 
 // Design tops of the groups below the activated sludge tank, with and
 // without denitrification (the tank's group is hidden without it).
@@ -529,6 +257,8 @@ void FillScrapers(TComboBox* rt, int nt) {
     if (nt == 3) rt->addItem(LoadQStr(str::FlightScraper));
 }
 
+}  // namespace
+
 void cbxDVChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxDV) return;
     const int v = dlg.cbxDV->ItemIndex() + 1;  // 0: nothing selected
@@ -539,12 +269,16 @@ void cbxDVChange(TZ412Dlg& dlg, QObject*) {
     dlg.RefreshPage();
 }
 
+namespace {
+
 void cbxRTChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxRT) return;
     dlg.WorkRec.RT = static_cast<std::uint8_t>(dlg.cbxRT->ItemIndex() + 1);
     dlg.UpdatePages();
     dlg.RefreshPage();
 }
+
+}  // namespace
 
 void cbxNTChange(TZ412Dlg& dlg, QObject*) {
     if (dlg.Destroying() || !dlg.cbxNT || !dlg.cbxRT) return;
@@ -563,6 +297,8 @@ void cbxNTChange(TZ412Dlg& dlg, QObject*) {
     cbxRTChange(dlg, dlg.cbxRT);
 }
 
+namespace {
+
 // The number of stages shown for a stored value: the nearer bound outside
 // 2 to 4 (also for a value that is no number), the whole part inside.
 int StagesShown(double nKask) {
@@ -571,20 +307,20 @@ int StagesShown(double nKask) {
     return static_cast<int>(std::trunc(nKask));
 }
 
-void LoadPage2(TZ412Dlg& dlg) {
-    TPlantData& rec = dlg.WorkRec;
-    for (const char* name : {"chkVK", "chkAnaerobB", "chkSelector"}) {
-        z412::LoadRow(dlg, *z412::FindRow(name));
-    }
-    const bool stabilisation = (rec.RZ & RZBit::Stabilisation) != 0;
-    auto* post = dlg.Ctl<TCheckBox>("chkNachStab");
+// Post-stabilisation is offered with aerobic stabilisation only.
+void LoadPostStabilisation(TZ412Dlg& dlg, const Row& row) {
+    const bool stabilisation = (dlg.WorkRec.RZ & RZBit::Stabilisation) != 0;
+    auto* post = dlg.Ctl<TCheckBox>(row.name);
     post->setVisible(stabilisation);
     post->setFocusPolicy(stabilisation ? Qt::StrongFocus : Qt::NoFocus);
-    post->SetChecked((rec.VE & VEBit::NS) != 0);
+    LoadValue(dlg, row);
+}
 
+// The process of the design case; without denitrification its group is
+// hidden and the groups below move up.
+void LoadProcess(TZ412Dlg& dlg, const Row&) {
+    const TPlantData& rec = dlg.WorkRec;
     dlg.cbxDV->SetItemIndex((rec.LC[0].DV & DVBit::ProcessMask) - 1);
-    dlg.cbxNT->SetItemIndex((rec.NT & 3) - 1);
-
     const bool deni = (rec.RZ & RZBit::DN) != 0;
     dlg.Ctl("pnlBT")->setVisible(deni);
     const int* tops = deni ? kTopsWithDeni : kTopsWithoutDeni;
@@ -594,11 +330,22 @@ void LoadPage2(TZ412Dlg& dlg) {
     if (deni) {
         dlg.Ctl("pnlKask")->setVisible((rec.LC[0].DV & DVBit::ProcessMask) == DVBit::Cascaded);
     }
+}
 
-    auto* stages = dlg.Ctl<TSpinEdit>("spKask");
-    stages->SetValue(StagesShown(rec.nKask));
-    rec.nKask = stages->Value();
+void LoadTankType(TZ412Dlg& dlg, const Row&) {
+    dlg.cbxNT->SetItemIndex((dlg.WorkRec.NT & 3) - 1);
+}
 
+// The spin edit shows the stages within 2 to 4 and writes them back.
+void LoadStages(TZ412Dlg& dlg, const Row& row) {
+    auto* stages = dlg.Ctl<TSpinEdit>(row.name);
+    stages->SetValue(StagesShown(dlg.WorkRec.nKask));
+    dlg.WorkRec.nKask = stages->Value();
+}
+
+// The scraper list of the tank type, then the scraper.
+void LoadScrapers(TZ412Dlg& dlg, const Row&) {
+    const TPlantData& rec = dlg.WorkRec;
     dlg.Ctl("pnlRaeumer")->setVisible(rec.NT == 1 || rec.NT == 3);
     FillScrapers(dlg.cbxRT, rec.NT);
     dlg.cbxRT->SetItemIndex(std::min(dlg.cbxRT->count() - 1, (rec.RT & 3) - 1));
@@ -606,47 +353,24 @@ void LoadPage2(TZ412Dlg& dlg) {
 
 // --- Page 3: relevant loads ------------------------------------------------------------
 
+// clang-format off
 const Row kRowsPage3[] = {
-    {.name = "gbOverview",
-     .kind = Kind::Group,
-     .caption = str::OverviewAndSelection,
-     .prefix = " ",
-     .help = 3110,
-     .x = 8,
-     .y = 8,
-     .w = 616,
-     .h = 196},
-    {.name = "lbLFSel",
-     .kind = Kind::Label,
-     .parent = "gbOverview",
-     .caption = str::RelevantLoadsIntro,
-     .x = 12,
-     .y = 24,
-     .w = 590,
-     .h = 34},
-    {.name = "lblLF",
-     .kind = Kind::HtmlLabel,
-     .parent = "gbOverview",
-     .x = 24,
-     .y = 66,
-     .w = 578,
-     .h = 80},
-    {.name = "chkL3",
-     .kind = Kind::Check,
-     .parent = "gbOverview",
-     .caption = str::TakeIntoAccountSpecial,
-     .x = 12,
-     .y = 162,
-     .scope = Scope::Case,
-     .offset = kFlags,
-     .field = Field::Word,
-     .mask = FlagsBit::Active,
-     .then = Then::Pages,
+    {.name = "gbOverview", .kind = Kind::Group, .caption = str::OverviewAndSelection, .prefix = " ",
+     .help = 3110, .x = 8, .y = 8, .w = 616, .h = 196},
+    {.name = "lbLFSel", .kind = Kind::Label, .parent = "gbOverview",
+     .caption = str::RelevantLoadsIntro, .x = 12, .y = 24, .w = 590, .h = 34},
+    {.name = "lblLF", .kind = Kind::HtmlLabel, .parent = "gbOverview", .x = 24, .y = 66, .w = 578,
+     .h = 80, .load = LoadCaseList},
+    {.name = "chkL3", .kind = Kind::Check, .parent = "gbOverview",
+     .caption = str::TakeIntoAccountSpecial, .x = 12, .y = 162, .scope = Scope::Case,
+     .offset = kFlags, .field = Field::Word, .mask = FlagsBit::Active, .then = Then::Pages,
      .loadCase = 3},
 };
+// clang-format on
 
-void LoadPage3(TZ412Dlg& dlg) {
-    auto* list = dlg.Ctl<THTMLabel>("lblLF");
+// The active load cases by their names.
+void LoadCaseList(TZ412Dlg& dlg, const Row& row) {
+    auto* list = dlg.Ctl<THTMLabel>(row.name);
     list->ClearLines();
     for (int k = 0; k < 3; ++k) {
         const TLoadCaseData& lc = dlg.WorkRec.LC[k];
@@ -655,7 +379,6 @@ void LoadPage3(TZ412Dlg& dlg) {
         list->AddLine(LoadQStr(str::LoadCase) + QStringLiteral(" ") + QString::number(n) +
                       QStringLiteral(": ") + RecordText(lc.Text) + QStringLiteral("<BR>"));
     }
-    z412::LoadRow(dlg, *z412::FindRow("chkL3"));
 }
 
 // The labels of the page heading show their text on one line each.
@@ -664,25 +387,11 @@ void SetupGeneralPages(TZ412Dlg& dlg) {
     if (auto* bdbsb = dlg.Ctl<THTMLabel>("lbBDBSB")) bdbsb->setWordWrap(false);
 }
 
-const z412::Registrar kRegistrar{{
-                                     {.page = 0, .rows = kRowsPage0, .load = LoadPage0},
-                                     {.page = 1, .rows = kRowsPage1, .load = LoadPage1},
-                                     {.page = 2, .rows = kRowsPage2, .load = LoadPage2},
-                                     {.page = 3, .rows = kRowsPage3, .load = LoadPage3},
-                                 },
-                                 {
-                                     {"edBezChange", edBezChange},
-                                     {"edBearbChange", edBearbChange},
-                                     {"edDatumChange", edDatumChange},
-                                     {"chkNitriClick", chkNitriClick},
-                                     {"chkDeniClick", chkDeniClick},
-                                     {"chkStabClick", chkStabClick},
-                                     {"chkFaellClick", chkFaellClick},
-                                     {"cbxDVChange", cbxDVChange},
-                                     {"cbxNTChange", cbxNTChange},
-                                     {"cbxRTChange", cbxRTChange},
-                                 },
-                                 SetupGeneralPages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefGeneral{.rows = kRowsPage0};
+const PageDef kDefObjectives{.rows = kRowsPage1};
+const PageDef kDefProcess{.rows = kRowsPage2, .setup = SetupGeneralPages};
+const PageDef kDefRelevantLoads{.rows = kRowsPage3};
+
+}  // namespace sedrano::z412

@@ -16,7 +16,7 @@
 
 #include "module/editfloat.h"
 #include "module/z412dlg.h"
-#include "module/z412rows.h"
+#include "module/z412page.h"
 #include "plant/calc.h"
 #include "plant/influent.h"
 #include "platform/numtext.h"
@@ -25,14 +25,8 @@
 #include "platform/qt/pagecontrol.h"
 #include "resources/strid.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
-
-using z412::Field;
-using z412::Kind;
-using z412::Row;
-using z412::Scope;
-using z412::Then;
 
 constexpr int Lc(std::size_t offset) {
     return static_cast<int>(offset);
@@ -121,13 +115,11 @@ std::string Suffix(int n) {
 const char* NameOf(const char* base, int n) {
     return Keep(base + Suffix(n));
 }
-QString QNameOf(const char* base, int n) {
-    return QString::fromLatin1(base) + QString::fromStdString(Suffix(n));
-}
 
 // One input line: caption label, symbol (optional), edit, unit (optional).
 void AddInputLine(std::vector<Row>& rows, const char* parent, const char* edit, int caption,
-                  int symbol, const char* unit, int y, int offset, int help, Then then) {
+                  int symbol, const char* unit, int y, int offset, int help, Then then,
+                  const char* format = nullptr) {
     rows.push_back({.name = Keep(std::string("lb") + edit),
                     .kind = Kind::Label,
                     .parent = parent,
@@ -152,7 +144,8 @@ void AddInputLine(std::vector<Row>& rows, const char* parent, const char* edit, 
                     .y = y,
                     .scope = Scope::CurCase,
                     .offset = offset,
-                    .then = then});
+                    .then = then,
+                    .format = format});
     if (unit) {
         rows.push_back({.name = Keep(std::string("unit") + edit),
                         .kind = Kind::HtmlLabel,
@@ -238,10 +231,15 @@ std::vector<Row> MakeRows(int n) {
         }
         for (int i = 0; i < 9; ++i) {
             const QualityInput& q = kQuality[i];
+            // The design page shows its concentrations as rounded texts (the
+            // other pages show them with their live results).
+            const char* format = nullptr;
+            if (design && !loads && i < kDecimalConcentrations)
+                format = i < kWholeConcentrations ? "#####0" : "###0.0";
             AddInputLine(rows, group, NameOf(loads ? q.load : q.conc, n), q.caption,
                          loads ? 0 : q.symbol, loads ? q.loadUnit : q.concUnit,
                          kFirstRowY + i * kRowH, loads ? q.loadOffset : q.concOffset, q.help,
-                         Then::ClearQuality);
+                         Then::ClearQuality, format);
         }
     }
 
@@ -367,63 +365,27 @@ std::vector<Row> MakeRows(int n) {
 
 template <class T>
 T* Control(TZ412Dlg& dlg, const char* base, int n) {
-    return dlg.findChild<T*>(QNameOf(base, n));
+    return dlg.Ctl<T>((base + Suffix(n)).c_str());
 }
 
 TEditFloat* Edit(TZ412Dlg& dlg, const char* base, int n) {
     return Control<TEditFloat>(dlg, base, n);
 }
 
-void ShowQualityTab(TZ412Dlg& dlg, int n) {
-    auto* pc = dlg.findChild<TPageControl*>(QStringLiteral("pcKF%1").arg(n));
-    auto* sheet = Control<TTabSheet>(dlg, dlg.LoadsMode == 1 ? "tsFracht" : "tsKonz", n);
-    if (pc && sheet) pc->SetActivePage(sheet);
-}
-
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-void LoadFactorsAndTemperature(TZ412Dlg& dlg, int n) {
-    const TLoadCaseData& lc = dlg.WorkRec.LC[n];
-    Edit(dlg, "edFC", n)->SetValue(lc.fCInput);
-    Edit(dlg, "edFN", n)->SetValue(lc.fNInput);
-    Edit(dlg, "edT", n)->SetValue(lc.T);
-    Control<TPCheck>(dlg, "chkStdF", n)->SetChecked((lc.Flags & FlagsBit::StdPeakFactors) != 0);
-}
-
-// Page 4: flows, the influent on the tab of the plant's mode, factors and
-// temperature. The concentrations show rounded texts; the edits hold the
-// rounded numbers while the record keeps the exact ones until an edit is
-// confirmed.
-void LoadDesignPage(TZ412Dlg& dlg) {
-    const TLoadCaseData& lc = dlg.WorkRec.LC[0];
-    Edit(dlg, "edQD", 0)->SetValue(lc.QD);
-    Edit(dlg, "edQT", 0)->SetValue(lc.QT);
-    Edit(dlg, "edQM", 0)->SetValue(lc.QWet);
-    ShowQualityTab(dlg, 0);
-    auto field = [&dlg](int offset) {
-        return z412::ReadDouble(dlg.WorkRec, z412::CaseOffset(0, static_cast<std::size_t>(offset)));
-    };
-    if (dlg.LoadsMode == 0) {
-        for (int i = 0; i < kDecimalConcentrations; ++i) {
-            const char* picture = i < kWholeConcentrations ? "#####0" : "###0.0";
-            Edit(dlg, kQuality[i].conc, 0)
-                ->SetAsString(Text(FormatFloat(picture, field(kQuality[i].concOffset))));
-        }
-        Edit(dlg, "edSKSzb", 0)->SetValue(lc.SKSzb);
-    } else {
-        for (const QualityInput& q : kQuality) Edit(dlg, q.load, 0)->SetValue(field(q.loadOffset));
-    }
-    LoadFactorsAndTemperature(dlg, 0);
-}
-
-// Pages 5 to 7: the tab, factors and temperature; the flows and the influent
-// follow in the live results, after the copies from the design case.
-void LoadOtherPage(TZ412Dlg& dlg) {
-    const int n = dlg.CurCase;
-    ShowQualityTab(dlg, n);
-    LoadFactorsAndTemperature(dlg, n);
+// Shows the influent tab of the plant's mode and loads what the page shows at
+// once: the inputs of the groups named (the flows and the influent of pages
+// 5 to 7 follow in their live results, after the copies from the design
+// case).
+void LoadShown(TZ412Dlg& dlg, std::span<const Row> rows, int n,
+               std::initializer_list<const char*> groups) {
+    auto* pc = dlg.Ctl<TPageControl>(("pcKF" + std::to_string(n)).c_str());
+    auto* sheet = Control<TTabSheet>(dlg, dlg.LoadsMode == 1 ? "tsFracht" : "tsKonz", n);
+    if (pc && sheet) pc->SetActivePage(sheet);
+    for (const char* group : groups) LoadRowsIn(dlg, rows, (group + Suffix(n)).c_str());
 }
 
 // --- Live results ----------------------------------------------------------------
@@ -499,13 +461,32 @@ const std::vector<Row> kRowsPage4 = MakeRows(0);
 const std::vector<Row> kRowsPage5 = MakeRows(1);
 const std::vector<Row> kRowsPage6 = MakeRows(2);
 const std::vector<Row> kRowsPage7 = MakeRows(3);
+const std::vector<Row>* const kRowsOfCase[4] = {&kRowsPage4, &kRowsPage5, &kRowsPage6, &kRowsPage7};
 
-const z412::Registrar kRegistrar{{
-    {.page = 4, .rows = kRowsPage4, .load = LoadDesignPage, .update = UpdateDesignPage},
-    {.page = 5, .rows = kRowsPage5, .load = LoadOtherPage, .update = UpdateOtherPage},
-    {.page = 6, .rows = kRowsPage6, .load = LoadOtherPage, .update = UpdateOtherPage},
-    {.page = 7, .rows = kRowsPage7, .load = LoadOtherPage, .update = UpdateOtherPage},
-}};
+// Page 4: the flows, the influent on the tab of the plant's mode (the
+// concentrations as rounded texts: the edits hold the rounded numbers while
+// the record keeps the exact ones until an edit is confirmed), the factors
+// and the temperature.
+void LoadDesignPage(TZ412Dlg& dlg) {
+    LoadShown(dlg, kRowsPage4, 0,
+              {"gbQ", dlg.LoadsMode == 1 ? "tsFracht" : "tsKonz", "gbFaktoren", "gbTemp"});
+}
+
+// Pages 5 to 7: the tab, the factors and the temperature.
+void LoadOtherPage(TZ412Dlg& dlg) {
+    const int n = dlg.CurCase;
+    if (n < 1 || n > 3) return;
+    LoadShown(dlg, *kRowsOfCase[n], n, {"gbFaktoren", "gbTemp"});
+}
 
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefDesignLoad{
+    .rows = kRowsPage4, .load = LoadDesignPage, .update = UpdateDesignPage};
+const PageDef kDefLowestTemperature{
+    .rows = kRowsPage5, .load = LoadOtherPage, .update = UpdateOtherPage};
+const PageDef kDefHighestTemperature{
+    .rows = kRowsPage6, .load = LoadOtherPage, .update = UpdateOtherPage};
+const PageDef kDefSpecialLoad{.rows = kRowsPage7, .load = LoadOtherPage, .update = UpdateOtherPage};
+
+}  // namespace sedrano::z412

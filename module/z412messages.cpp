@@ -6,6 +6,7 @@
 #include "module/editfloat.h"
 #include "module/varframe.h"
 #include "module/z412dlg.h"
+#include "module/z412page.h"
 #include "plant/advice.h"
 #include "plant/datamodul.h"
 #include "platform/qt/htmllabel.h"
@@ -86,10 +87,11 @@ void TZ412Dlg::AnchorClick(QObject*, const QString& key) {
         UpdateNavigation();
         FocusFrame(frame);
     };
-    const bool operation = page >= 14 && page <= 16;
-    const QString digit = QString::number(page - 13);
+    const bool operation =
+        page >= z412::kPageOperationLowest && page <= z412::kPageOperationSpecial;
+    const QString digit = QString::number(page - z412::kPageOperationLowest + 1);
     if (key == QLatin1String("TSZN")) {
-        if (page == 9 || page == 13) {
+        if (page == z412::kPageSettlingTank || page == z412::kPageSludgeAge) {
             goTo(ControlOfAnchor(key), false);
         } else if (operation) {
             FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarTSBB") + digit));
@@ -97,7 +99,7 @@ void TZ412Dlg::AnchorClick(QObject*, const QString& key) {
     } else if (key == QLatin1String("QZN") || key == QLatin1String("VBB")) {
         goTo(ControlOfAnchor(key), false);
     } else if (key == QLatin1String("VDV")) {
-        if (page == 13) {
+        if (page == z412::kPageSludgeAge) {
             goTo(ControlOfAnchor(key), true);
         } else if (operation) {
             FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarVDV") + digit));

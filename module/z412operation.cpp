@@ -6,8 +6,8 @@
 #include <cstddef>
 
 #include "module/editfloat.h"
+#include "module/z412page.h"
 #include "module/z412results.h"
-#include "module/z412rows.h"
 #include "plant/calc.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/dpi.h"
@@ -15,10 +15,8 @@
 #include "platform/qt/help.h"
 #include "platform/qt/pagecontrol.h"
 
-namespace sedrano {
+namespace sedrano::z412 {
 namespace {
-
-using namespace z412;
 
 constexpr int kTop = 8;  // rows stand in the page body, below the title
 
@@ -81,15 +79,14 @@ const Row kRowsPage14[] = {
      .y = kTop, .w = 300, .h = 294},
     {.name = "VarTSBB1", .kind = Kind::Frame3, .parent = "grpSpec14",
      .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .x = 10, .y = 18,
-     .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB),
-     .noLoad = true},
+     .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, TSAB)},
     {.name = "pnlDeni1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 74, .w = 280,
      .h = 140},
     {.name = "pnlRezMB", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 0, .w = 280,
      .h = 30},
     {.name = "chkRez1", .kind = Kind::Check, .parent = "pnlRezMB", .x = 0, .y = 6, .w = 20, .h = 20,
      .scope = Scope::Case, .offset = offsetof(TLoadCaseData, DV), .field = Field::Byte,
-     .mask = DVBit::RM, .loadCase = 1, .noLoad = true},
+     .mask = DVBit::RM, .loadCase = 1},
     {.name = "lblReziMB", .kind = Kind::Label, .parent = "pnlRezMB",
      .caption = str::RecirculationThroughAnaerobicTank, .x = 22, .y = 0, .w = 250, .h = 30},
     {.name = "pnlVDV1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 30, .w = 280,
@@ -97,18 +94,17 @@ const Row kRowsPage14[] = {
     {.name = "VarVDV1", .kind = Kind::Frame3, .parent = "pnlVDV1",
      .caption = str::DenitrificationShareOperation, .unitText = "%", .help = 2613, .x = 0, .y = 0,
      .w = 280, .h = 55, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, VdV),
-     .factor = 100, .noLoad = true},
+     .factor = 100},
     {.name = "pnlRF1", .kind = Kind::Panel, .parent = "pnlDeni1", .x = 0, .y = 85, .w = 280,
      .h = 55},
     {.name = "VarRF1", .kind = Kind::Frame3, .parent = "pnlRF1",
      .caption = str::RecirculationOperation, .unitText = "%", .x = 0, .y = 0, .w = 280, .h = 55,
-     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},
+     .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, RF), .factor = 100},
     {.name = "pnlFaell1", .kind = Kind::Panel, .parent = "grpSpec14", .x = 10, .y = 220, .w = 280,
      .h = 40},
     {.name = "Var_SPO4an1", .kind = Kind::Frame2, .parent = "pnlFaell1",
      .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = 2615, .x = 0, .y = 0,
-     .w = 280, .h = 36, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an),
-     .noLoad = true},
+     .w = 280, .h = 36, .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, _SPO4an)},
 
     {.name = "pnlResult14", .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},
     {.name = "lbResult14", .kind = Kind::Label, .parent = "pnlResult14",
@@ -126,32 +122,31 @@ const Row kRowsPage14[] = {
         {.name = "VarTSBB" #N, .kind = Kind::Frame3, .parent = "grpSpec1" #N,                      \
          .caption = str::SuspendedSolidsSSAT, .unitText = "kg/m<SUP>3</SUP>", .help = HTSBB,       \
          .x = 10, .y = 18, .w = 280, .h = 55, .scope = Scope::CurCase,                             \
-         .offset = offsetof(TLoadCaseData, TSAB), .noLoad = true},                                 \
+         .offset = offsetof(TLoadCaseData, TSAB)},                                 \
         {.name = "pnlDeni" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 74,     \
          .w = 280, .h = 170},                                                                      \
         {.name = "VarVDV" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                        \
          .caption = str::DenitrificationShareOperation, .unitText = "%", .help = HVDV,             \
          .x = 0, .y = 0, .w = 280, .h = 55, .scope = Scope::CurCase,                               \
-         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50,            \
-         .noLoad = true},                                                                          \
+         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50},            \
         {.name = "Var_SNO3an" #N, .kind = Kind::Frame2, .parent = "pnlDeni" #N,                    \
          .caption = str::NitrateSetpointShort, .unitText = "mg/l", .help = HSNO3, .x = 0,          \
          .y = 56, .w = 280, .h = 36, .scope = Scope::CurCase,                                      \
-         .offset = offsetof(TLoadCaseData, _SNO3an), .noLoad = true},                              \
+         .offset = offsetof(TLoadCaseData, _SNO3an)},                              \
         {.name = "chkExtC" #N, .kind = Kind::Check, .parent = "pnlDeni" #N,                        \
          .caption = str::ExtCAdditionShort, .x = 0, .y = 94, .w = 200, .h = 20,                    \
          .scope = Scope::CurCase, .offset = offsetof(TLoadCaseData, DV),                           \
-         .field = Field::Byte, .mask = DVBit::EC, .noLoad = true},                                 \
+         .field = Field::Byte, .mask = DVBit::EC},                                 \
         {.name = "VarRF" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                         \
          .caption = str::RecirculationOperation, .unitText = "%", .help = 2334, .x = 0,            \
          .y = 114, .w = 280, .h = 55, .scope = Scope::CurCase,                                     \
-         .offset = offsetof(TLoadCaseData, RF), .factor = 100, .noLoad = true},                    \
+         .offset = offsetof(TLoadCaseData, RF), .factor = 100},                    \
         {.name = "pnlFaell" #N, .kind = Kind::Panel, .parent = "grpSpec1" #N, .x = 10, .y = 246,   \
          .w = 280, .h = 40},                                                                       \
         {.name = "Var_SPO4an" #N, .kind = Kind::Frame2, .parent = "pnlFaell" #N,                   \
          .caption = str::PhosphorusSetpointOneLine, .unitText = "mg/l", .help = HSPO4,             \
          .x = 0, .y = 0, .w = 280, .h = 36, .scope = Scope::CurCase,                               \
-         .offset = offsetof(TLoadCaseData, _SPO4an), .noLoad = true},                              \
+         .offset = offsetof(TLoadCaseData, _SPO4an)},                              \
         {.name = "pnlResult1" #N, .kind = Kind::Panel, .x = 316, .y = kTop, .w = 316, .h = 294},   \
         {.name = "lbResult1" #N, .kind = Kind::Label, .parent = "pnlResult1" #N,                   \
          .caption = str::ResultHeading, .prefix = " ", .x = 6, .y = 4},                            \
@@ -177,7 +172,7 @@ void LoadOperation(TZ412Dlg& d) {
     const double tsab0 = r.LC[0].TSAB;
 
     // The solids may not exceed those of the design case.
-    SetFrameValue(d, p.TSBB, c.TSAB);
+    Load(d, {p.TSBB});
     SetLimits(d, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
               0, 0, tsab0);
 
@@ -188,26 +183,22 @@ void LoadOperation(TZ412Dlg& d) {
             SetVisible(d, "pnlRezMB",
                        (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && (r.VE & VEBit::MB) != 0 &&
                            r.VMB > 0);
-            Get<TCheckBox>(d, "chkRez1")->SetChecked((c.DV & DVBit::RM) != 0);
             SetVisible(d, "pnlVDV1", true);
-            SetFrameValue(d, "VarVDV1", c.VdV * 100);
-            SetFrameValue(d, "VarRF1", c.RF * 100);
+            Load(d, {"chkRez1", "VarVDV1", "VarRF1"});
         }
         SetVisible(d, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
-        SetFrameValue(d, p.SPO4an, c._SPO4an);
+        Load(d, {p.SPO4an});
         SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
         Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
         return;
     }
 
     if (deni) {
-        LoadRow(d, *FindRow(p.VDV));
-        Get<TCheckBox>(d, p.extC)->SetChecked((c.DV & DVBit::EC) != 0);
-        SetFrameValue(d, p.SNO3an, c._SNO3an);
+        Load(d, {p.VDV, p.extC, p.SNO3an});
     }
     const bool precipitation = (r.RZ & RZBit::FS) != 0;
     SetVisible(d, p.pnlFaell, precipitation);
-    if (precipitation) SetFrameValue(d, p.SPO4an, c._SPO4an);
+    if (precipitation) Load(d, {p.SPO4an});
     const bool nitrification = (r.RZ & RZBit::ObjectiveMask) == 3;
     SetVisible(d, p.sfLabel, nitrification);
     SetVisible(d, p.SF, nitrification);
@@ -242,7 +233,7 @@ void UpdateOperation(TZ412Dlg& d) {
 
     // 1. External carbon: offered when chosen or when the nitrate set point is
     // missed with half the volume denitrifying.
-    auto* extC = Get<TCheckBox>(d, p.extC);
+    auto* extC = d.Ctl<TCheckBox>(p.extC);
     const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
     extC->setVisible(offer);
     extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -283,8 +274,7 @@ const Row kRowsPage17[] = {
      .w = 616, .h = 72},
     {.name = "VarCX", .kind = Kind::Frame2, .parent = "grpSpec17",
      .caption = str::OxygenConcentrationCx, .unitText = "mg/l", .help = 2911, .x = 10, .y = 16,
-     .w = 300, .h = 53, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx),
-     .noLoad = true},
+     .w = 300, .h = 53, .scope = Scope::AllCases, .offset = offsetof(TLoadCaseData, cx)},
     {.name = "lbOVResult", .kind = Kind::Label, .caption = str::ResultHeading, .prefix = " ",
      .x = 8, .y = 84},
     {.name = "OVGrid1", .kind = Kind::Existing, .x = 8, .y = 100},
@@ -296,7 +286,7 @@ const Row kRowsPage17[] = {
 
 void LoadPage17(TZ412Dlg& d) {
     const TPlantData& r = d.WorkRec;
-    SetFrameValue(d, "VarCX", r.LC[0].cx);
+    LoadRows(d, kRowsPage17);
     const bool compare = (r.BM & BMBit::COD) == 0 && r.LC[0].CCSBzb > 0 && r.LC[0].CBSBzb > 0;
     d.OVGrid2->setVisible(compare);
     SetVisible(d, "lbOVVergl", compare);
@@ -357,20 +347,15 @@ const Row kRowsPage18[] = {
      .help = 3010, .x = 8, .y = kTop, .w = 616, .h = 62},
     {.name = "VarSSA", .kind = Kind::Frame2, .parent = "grpAeration",
      .caption = str::TotalOxygenTransferEfficiency, .unitText = "%", .help = 3011, .x = 10, .y = 18,
-     .w = 290, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA), .noLoad = true},
+     .w = 290, .h = 36, .scope = Scope::Plant, .offset = offsetof(TPlantData, SSA)},
     {.name = "VarHE", .kind = Kind::Frame2, .parent = "grpAeration", .caption = str::DiffusorDepth,
      .unitText = "m", .help = 3012, .x = 316, .y = 18, .w = 290, .h = 36, .scope = Scope::Plant,
-     .offset = offsetof(TPlantData, HE), .noLoad = true},
+     .offset = offsetof(TPlantData, HE)},
     {.name = "lbKSresult", .kind = Kind::Label, .caption = str::BalanceHeading, .prefix = " ",
      .x = 8, .y = 78},
     {.name = "KSGrid", .kind = Kind::Existing, .x = 8, .y = 96},
 };
 // clang-format on
-
-void LoadPage18(TZ412Dlg& d) {
-    SetFrameValue(d, "VarSSA", d.WorkRec.SSA);
-    SetFrameValue(d, "VarHE", d.WorkRec.HE);
-}
 
 void UpdatePage18(TZ412Dlg& d) {
     TStringGrid* g = d.KSGrid;
@@ -450,21 +435,22 @@ void SetupOperationPages(TZ412Dlg& d) {
             },
             columns);
         // The existing safety factor line is named after its page.
-        if (QWidget* label = Get<QWidget>(d, QByteArray("lb" + sf).constData()))
+        if (QWidget* label = d.Ctl<QWidget>(QByteArray("lb" + sf).constData()))
             label->setObjectName(N == "2" ? QStringLiteral("lb16SF") : QStringLiteral("lb17SF"));
     }
 }
 
-const Registrar kRegistrar{
-    {
-        {.page = 14, .rows = kRowsPage14, .load = LoadOperation, .update = UpdateOperation},
-        {.page = 15, .rows = kRowsPage15, .load = LoadOperation, .update = UpdateOperation},
-        {.page = 16, .rows = kRowsPage16, .load = LoadOperation, .update = UpdateOperation},
-        {.page = 17, .rows = kRowsPage17, .load = LoadPage17, .update = UpdatePage17},
-        {.page = 18, .rows = kRowsPage18, .load = LoadPage18, .update = UpdatePage18},
-    },
-    {},
-    SetupOperationPages};
-
 }  // namespace
-}  // namespace sedrano
+
+const PageDef kDefOperationLowest{.rows = kRowsPage14,
+                                  .load = LoadOperation,
+                                  .update = UpdateOperation,
+                                  .setup = SetupOperationPages};
+const PageDef kDefOperationHighest{
+    .rows = kRowsPage15, .load = LoadOperation, .update = UpdateOperation};
+const PageDef kDefOperationSpecial{
+    .rows = kRowsPage16, .load = LoadOperation, .update = UpdateOperation};
+const PageDef kDefOxygen{.rows = kRowsPage17, .load = LoadPage17, .update = UpdatePage17};
+const PageDef kDefAlkalinity{.rows = kRowsPage18, .update = UpdatePage18};
+
+}  // namespace sedrano::z412

@@ -6,7 +6,7 @@
 
 #include "module/labels.h"
 #include "module/z412dlg.h"
-#include "module/z412rows.h"
+#include "module/z412page.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/help.h"
@@ -16,6 +16,39 @@
 #include "resources/strid.h"
 
 namespace sedrano {
+
+using namespace z412;
+
+namespace z412 {
+
+// The page table.
+const PageDef* const kPageTable[TZ412Dlg::kPageCount] = {
+    &kDefGeneral,
+    &kDefObjectives,
+    &kDefProcess,
+    &kDefRelevantLoads,
+    &kDefDesignLoad,
+    &kDefLowestTemperature,
+    &kDefHighestTemperature,
+    &kDefSpecialLoad,
+    &kDefReturnSludge,
+    &kDefSettlingTank,
+    &kDefScraper,
+    &kDefNitrogen,
+    &kDefPhosphorus,
+    &kDefSludgeAge,
+    &kDefOperationLowest,
+    &kDefOperationHighest,
+    &kDefOperationSpecial,
+    &kDefOxygen,
+    &kDefAlkalinity,
+};
+
+const PageDef& PageOf(int page) {
+    return *kPageTable[page < 0 || page >= TZ412Dlg::kPageCount ? 0 : page];
+}
+
+}  // namespace z412
 
 namespace {
 
@@ -76,6 +109,8 @@ void CreateMessageBox(TZ412Dlg& dlg, QWidget* body, const char* boxName, const c
     SetBackgroundColor(label, clWhite);
     box->setWidget(label);
     box->hide();
+    dlg.Remember(boxName, box, nullptr);
+    dlg.Remember(labelName, label, nullptr);
     QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
                      [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
 }
@@ -94,6 +129,8 @@ void CreateResultBox(TZ412Dlg& dlg, QWidget* body) {
     label->setMargin(4);
     label->setGeometry(0, ScaleToScreen(60), ScaleToScreen(616), ScaleToScreen(kMsgBoxHeight));
     label->hide();
+    dlg.Remember("MsgBoxRaeumer", box, nullptr);
+    dlg.Remember("MsgQSR", label, nullptr);
     QObject::connect(label, &THTMLabel::OnAnchorClick, &dlg,
                      [&dlg, label](const QString& key) { dlg.AnchorClick(label, key); });
 }
@@ -132,44 +169,44 @@ void TZ412Dlg::CreatePages() {
         // The body holds the page's controls at their design positions.
         auto* body = new QWidget(sheet);
         body->setObjectName(QStringLiteral("pnlPage%1").arg(i + 1));
+        PageBodies[static_cast<std::size_t>(i)] = body;
         SetBackgroundColor(body, kPageColor);
         layout->addWidget(body, 1);
 
-        if (i == 9) {
+        if (i == kPageSettlingTank) {
             for (int t = 0; t < 3; ++t)
                 CreateMessageBox(*this, body, kTankMsgBoxes[t], kTankMsgLabels[t]);
-        } else if (i == 10) {
+        } else if (i == kPageScraper) {
             CreateResultBox(*this, body);
         } else if (info.MsgBox) {
             CreateMessageBox(*this, body, info.MsgBox, info.MsgLabel);
         }
     }
     // The page the wizard shows before the first edit names another.
-    PageControl1->SetActivePageIndex(4);
+    PageControl1->SetActivePageIndex(kPageDesignLoad);
 }
 
-void TZ412Dlg::BuildRegisteredPages() {
+void TZ412Dlg::BuildPages() {
     for (int i = 0; i < kPageCount; ++i) {
-        QWidget* body = Ctl(QStringLiteral("pnlPage%1").arg(i + 1));
-        for (const z412::PageDef* def : z412::Registry::Instance().Pages(i)) {
-            z412::BuildRows(*this, body ? body : PageSheet(i), def->rows);
-        }
+        z412::BuildRows(*this, PageBodies[static_cast<std::size_t>(i)], PageOf(i).rows);
     }
-    for (z412::PageStep setup : z412::Registry::Instance().Setups()) setup(*this);
+    for (int i = 0; i < kPageCount; ++i) {
+        if (PageOf(i).setup) PageOf(i).setup(*this);
+    }
 }
 
 // --- Operations ------------------------------------------------------------------------
 
 std::uint8_t TZ412Dlg::LoadCaseOfPage(std::uint8_t page) {
     switch (page) {
-        case 5:
-        case 14:
+        case kPageLowestTemperature:
+        case kPageOperationLowest:
             return 1;
-        case 6:
-        case 15:
+        case kPageHighestTemperature:
+        case kPageOperationHighest:
             return 2;
-        case 7:
-        case 16:
+        case kPageSpecialLoad:
+        case kPageOperationSpecial:
             return 3;
         default:
             return 0;
@@ -180,18 +217,18 @@ void TZ412Dlg::UpdatePages() {
     CreateControls();
     WorkRec.LC[0].Flags |= FlagsBit::Active;
     WorkRec.LC[2].Flags |= FlagsBit::Active;
-    PageSheets[10]->SetEnabled(WorkRec.RT > 1);
+    PageSheets[kPageScraper]->SetEnabled(WorkRec.RT > 1);
     const bool nitrification = (WorkRec.RZ & RZBit::ObjectiveMask) == 3;
     if (nitrification) {
         WorkRec.LC[1].Flags |= FlagsBit::Active;
     } else {
         WorkRec.LC[1].Flags &= static_cast<std::uint16_t>(~FlagsBit::Active);
     }
-    PageSheets[5]->SetEnabled(nitrification);
-    PageSheets[14]->SetEnabled(nitrification);
+    PageSheets[kPageLowestTemperature]->SetEnabled(nitrification);
+    PageSheets[kPageOperationLowest]->SetEnabled(nitrification);
     const bool special = (WorkRec.LC[3].Flags & FlagsBit::Active) != 0;
-    PageSheets[7]->SetEnabled(special);
-    PageSheets[16]->SetEnabled(special);
+    PageSheets[kPageSpecialLoad]->SetEnabled(special);
+    PageSheets[kPageOperationSpecial]->SetEnabled(special);
     TMainDlg::UpdatePages();
 }
 
@@ -207,7 +244,7 @@ void TZ412Dlg::SetMessageTarget(int page) {
     const TZ412PageInfo& info = kPages[page];
     const char* box = info.MsgBox;
     const char* label = info.MsgLabel;
-    if (page == 9) {
+    if (page == kPageSettlingTank) {
         const int t = WorkRec.NT;
         if (t < 1 || t > 3) return;  // box and label stay as they were
         box = kTankMsgBoxes[t - 1];
@@ -224,13 +261,14 @@ void TZ412Dlg::LoadPage() {
     LoadsMode = (WorkRec.LC[0].Flags & FlagsBit::Loads) ? 1 : 0;
     if (CurrentPage < kPageCount) {
         SetMessageTarget(CurrentPage);
-        for (const z412::PageDef* def : z412::Registry::Instance().Pages(CurrentPage)) {
-            if (def->load) {
-                def->load(*this);
-            } else {
-                z412::LoadRows(*this, def->rows);
-            }
+        const PageDef& def = PageOf(CurrentPage);
+        if (def.load) {
+            def.load(*this);
+        } else {
+            LoadRows(*this, def.rows);
         }
+        if (const ScopedPageSteps* extra = ScopedPageSteps::Of(CurrentPage); extra && extra->Load())
+            extra->Load()(*this);
     }
     Loading = false;
 }
@@ -239,18 +277,21 @@ void TZ412Dlg::UpdatePage() {
     CreateControls();
     if (CurrentPage >= kPageCount || destroying_) return;
     bool ran = false;
-    for (const z412::PageDef* def : z412::Registry::Instance().Pages(CurrentPage)) {
-        if (def->update) {
-            def->update(*this);
-            ran = true;
-        }
+    if (const PageStep update = PageOf(CurrentPage).update) {
+        update(*this);
+        ran = true;
+    }
+    if (const ScopedPageSteps* extra = ScopedPageSteps::Of(CurrentPage); extra && extra->Update()) {
+        extra->Update()(*this);
+        ran = true;
     }
     if (!ran) ShowPageMessages();
 }
 
 QString TZ412Dlg::PageTopics(int page) const {
     if (page < 0 || page >= kPageCount) return QString();
-    if (page == 9) return WorkRec.NT == 2 ? QStringLiteral("HNB") : QStringLiteral("ANB;HNB");
+    if (page == kPageSettlingTank)
+        return WorkRec.NT == 2 ? QStringLiteral("HNB") : QStringLiteral("ANB;HNB");
     return QString::fromLatin1(kPages[page].Topics);
 }
 
@@ -259,7 +300,7 @@ void TZ412Dlg::ShowPageMessages() {
     if (topics.isEmpty()) return;
     const bool shown = ShowMessages(topics);
     // Page 10 has only its label; every other page shows or hides its box.
-    if (CurrentPage == 10) {
+    if (CurrentPage == kPageScraper) {
         if (MsgLabel) MsgLabel->setVisible(shown);
     } else if (MsgBox) {
         MsgBox->setVisible(shown);

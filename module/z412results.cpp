@@ -8,13 +8,9 @@
 
 namespace sedrano::z412 {
 
-QWidget* Lookup(const TZ412Dlg& dlg, const char* name) {
-    return dlg.RememberedCtl(name);
-}
-
 void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, ResultColumns c) {
     for (const ResultLine& line : lines) {
-        QWidget* parent = Get<QWidget>(dlg, line.parent);
+        QWidget* parent = dlg.Ctl<QWidget>(line.parent);
         if (!parent) continue;
         const QString value = QString::fromLatin1(line.value);
         auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
@@ -25,6 +21,7 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
         caption->setGeometry(ScaleToScreen(c.caption), ScaleToScreen(line.y),
                              ScaleToScreen(captionWidth), ScaleToScreen(17));
         auto* text = new TLabel(value, parent);
+        dlg.Remember(line.value, text, nullptr);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setGeometry(ScaleToScreen(c.value), ScaleToScreen(line.y),
                           ScaleToScreen(c.valueWidth), ScaleToScreen(17));
@@ -46,7 +43,7 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
 }
 
 void TallCaption(TZ412Dlg& dlg, const char* name) {
-    auto* frame = Get<TVarFrame2>(dlg, name);
+    auto* frame = dlg.Ctl<TVarFrame2>(name);
     if (!frame) return;
     const int line = ScaleToScreen(17);
     // The frame lays its caption line out again when it is resized (also
@@ -62,7 +59,7 @@ void TallCaption(TZ412Dlg& dlg, const char* name) {
 void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top) {
     int y = ScaleToScreen(top);
     for (const char* name : names) {
-        QWidget* w = Get<QWidget>(dlg, name);
+        QWidget* w = dlg.Ctl<QWidget>(name);
         if (!w || w->isHidden()) continue;
         w->move(w->x(), y);
         y += w->height();
@@ -71,7 +68,7 @@ void Restack(TZ412Dlg& dlg, std::initializer_list<const char*> names, int top) {
 
 void ShowProcessResults(TZ412Dlg& dlg, const TLoadCaseData& c, double vbb, const char* results,
                         const char* rf, const char* qKask, const char* tt) {
-    auto* notebook = Get<TPageControl>(dlg, results);
+    auto* notebook = dlg.Ctl<TPageControl>(results);
     auto* recirculation = Frame(dlg, rf);
     switch (c.DV & DVBit::ProcessMask) {
         case DVBit::PreAnoxic:

@@ -27,14 +27,6 @@ inline QString Fmt(const QString& pattern, std::initializer_list<double> values)
         Format(pattern.toStdString(), std::span<const FormatArg>(args.data(), args.size())));
 }
 
-// A control of the form by its name, like TZ412Dlg::Ctl, remembered per form
-// after the first search (the pages look their controls up on every refresh).
-QWidget* Lookup(const TZ412Dlg& dlg, const char* name);
-template <class T = QWidget>
-T* Get(const TZ412Dlg& dlg, const char* name) {
-    return qobject_cast<T*>(Lookup(dlg, name));
-}
-
 // A string of the table followed by a literal suffix.
 inline QString Hint(int prefix, const char* suffix) {
     return LoadQStr(prefix) + QString::fromUtf8(suffix);
@@ -47,24 +39,24 @@ inline QString CubicMetre() {
 
 // Sets the caption of a result text; a missing control is ignored.
 inline void SetText(const TZ412Dlg& dlg, const char* name, const QString& text) {
-    if (auto* label = Get<TLabel>(dlg, name)) label->SetCaption(text);
+    if (auto* label = dlg.Ctl<TLabel>(name)) label->SetCaption(text);
 }
 
 inline QString Text(const TZ412Dlg& dlg, const char* name) {
-    const auto* label = Get<TLabel>(dlg, name);
+    const auto* label = dlg.Ctl<TLabel>(name);
     return label ? label->Caption() : QString();
 }
 
 inline void SetVisible(const TZ412Dlg& dlg, const char* name, bool visible) {
-    if (auto* w = Get<QWidget>(dlg, name)) w->setVisible(visible);
+    if (auto* w = dlg.Ctl<QWidget>(name)) w->setVisible(visible);
 }
 
 inline TVarFrame3* Frame3(const TZ412Dlg& dlg, const char* name) {
-    return Get<TVarFrame3>(dlg, name);
+    return dlg.Ctl<TVarFrame3>(name);
 }
 
 inline TVarFrameBase* Frame(const TZ412Dlg& dlg, const char* name) {
-    return Get<TVarFrameBase>(dlg, name);
+    return dlg.Ctl<TVarFrameBase>(name);
 }
 
 // The frame's value := v (shown, recoloured; no input event).

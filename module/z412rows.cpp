@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 #include "module/labels.h"
 #include "module/varframe.h"
 #include "module/z412dlg.h"
+#include "platform/numtext.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dates.h"
 #include "platform/qt/dpi.h"
@@ -26,46 +28,26 @@
 
 namespace sedrano::z412 {
 
-// --- Registry ------------------------------------------------------------------
+// --- Extra page steps of the tests ------------------------------------------------
 
-Registry& Registry::Instance() {
-    static Registry registry;
-    return registry;
+namespace {
+const ScopedPageSteps* gSteps = nullptr;
+}  // namespace
+
+ScopedPageSteps::ScopedPageSteps(int page, PageStep load, PageStep update)
+    : page_(page), load_(load), update_(update), previous_(gSteps) {
+    gSteps = this;
 }
 
-void Registry::Add(const PageDef& page) {
-    pages_.push_back(page);
+ScopedPageSteps::~ScopedPageSteps() {
+    gSteps = previous_;
 }
 
-void Registry::Add(const HandlerDef& handler) {
-    handlers_.push_back(handler);
-}
-
-void Registry::AddSetup(PageStep setup) {
-    if (setup) setups_.push_back(setup);
-}
-
-std::vector<const PageDef*> Registry::Pages(int page) const {
-    std::vector<const PageDef*> result;
-    for (const PageDef& def : pages_) {
-        if (def.page == page) result.push_back(&def);
-    }
-    return result;
-}
-
-Handler Registry::FindHandler(std::string_view name) const {
-    for (const HandlerDef& h : handlers_) {
-        if (name == h.name) return h.fn;
+const ScopedPageSteps* ScopedPageSteps::Of(int page) {
+    for (const ScopedPageSteps* s = gSteps; s; s = s->previous_) {
+        if (s->page_ == page) return s;
     }
     return nullptr;
-}
-
-Registrar::Registrar(std::initializer_list<PageDef> pages,
-                     std::initializer_list<HandlerDef> handlers, PageStep setup) {
-    Registry& r = Registry::Instance();
-    for (const PageDef& p : pages) r.Add(p);
-    for (const HandlerDef& h : handlers) r.Add(h);
-    r.AddSetup(setup);
 }
 
 // --- Record access -------------------------------------------------------------
@@ -87,6 +69,12 @@ void WriteDouble(TPlantData& rec, std::size_t offset, double value) {
 }
 
 namespace {
+
+QString TextOf(const std::byte* p) {
+    TShortString s;
+    std::memcpy(&s, p, sizeof s);
+    return QString::fromStdString(s.Get());
+}
 
 // The load case a row reads.
 int ReadCase(const TZ412Dlg& dlg, const Row& row) {
@@ -180,7 +168,7 @@ void Fire(TZ412Dlg& dlg, const Row* row, QObject* sender) {
     // never rewrites (and rounds) a stored value nor ends a copy.
     if (auto* edit = qobject_cast<TEditFloat*>(sender); edit && !edit->Edited()) return;
     if (row->handler) {
-        if (Handler fn = Registry::Instance().FindHandler(row->handler)) fn(dlg, sender);
+        row->handler(dlg, sender);
         return;
     }
     if (row->offset >= 0 && row->scope != Scope::None) WriteRow(dlg, *row, sender);
@@ -314,6 +302,7 @@ void BuildRows(TZ412Dlg& dlg, QWidget* page, std::span<const Row> rows) {
                            ScaleToScreen(size.height()));
         }
         if (row.help) SetHelpContext(w, row.help);
+        if (row.name) dlg.Remember(row.name, w, &row);
         if (row.kind == Kind::Radio && row.group) {
             groups[QString::fromLatin1(row.group)] << static_cast<TRadioButton*>(w);
         }
@@ -329,12 +318,25 @@ void BuildRows(TZ412Dlg& dlg, QWidget* page, std::span<const Row> rows) {
 // --- Loading ---------------------------------------------------------------------
 
 void LoadRow(TZ412Dlg& dlg, const Row& row) {
+    if (row.load) {
+        row.load(dlg, row);
+    } else {
+        LoadValue(dlg, row);
+    }
+}
+
+void LoadValue(TZ412Dlg& dlg, const Row& row) {
     QWidget* w = dlg.Ctl(row.name);
     if (!w) return;
     if (row.offset >= 0 && row.scope != Scope::None) {
         const std::byte* p = FieldAddress(dlg.WorkRec, row.scope, row.offset, ReadCase(dlg, row));
         if (auto* edit = EditOf(w)) {
-            edit->SetValue(ReadNumber(p, row.field) * row.factor);
+            const double v = ReadNumber(p, row.field) * row.factor;
+            if (row.format) {
+                edit->SetAsString(QString::fromStdString(FormatFloat(row.format, v)));
+            } else {
+                edit->SetValue(v);
+            }
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {  // TCheckBox, TPCheck
             const unsigned bits = ReadBits(p, row.field);
             c->setChecked(row.mask ? (bits & row.mask) != 0 : bits != 0);
@@ -347,11 +349,11 @@ void LoadRow(TZ412Dlg& dlg, const Row& row) {
             if (row.mask) code &= row.mask;
             c->SetItemIndex(static_cast<int>(code) - row.comboBase);
         } else if (auto* e = qobject_cast<TEdit*>(w)) {
-            TShortString s;
-            std::memcpy(&s, p, sizeof s);
-            e->SetText(QString::fromStdString(s.Get()));
+            e->SetText(TextOf(p));
         } else if (auto* d = qobject_cast<TDateEdit*>(w)) {
-            d->SetDate(DateOfDay(ReadNumber(p, Field::Double)));
+            // A value that is no date leaves the edit as it was.
+            const QDate date = DateOfDay(ReadNumber(p, Field::Double));
+            if (date.isValid()) d->SetDate(date);
         } else if (auto* s = qobject_cast<TSpinEdit*>(w)) {
             const double v = ReadNumber(p, row.field);
             s->SetValue(std::isfinite(v)
@@ -372,8 +374,24 @@ void LoadRow(TZ412Dlg& dlg, const Row& row) {
 
 void LoadRows(TZ412Dlg& dlg, std::span<const Row> rows) {
     for (const Row& row : rows) {
-        if (row.noLoad) continue;
-        if ((row.offset >= 0 && row.scope != Scope::None) || row.limits) LoadRow(dlg, row);
+        if ((row.offset >= 0 && row.scope != Scope::None) || row.limits || row.load)
+            LoadRow(dlg, row);
+    }
+}
+
+void LoadRowsIn(TZ412Dlg& dlg, std::span<const Row> rows, const char* within) {
+    const QWidget* container = dlg.Ctl(within);
+    if (!container) return;
+    for (const Row& row : rows) {
+        if ((row.offset < 0 || row.scope == Scope::None) && !row.limits && !row.load) continue;
+        const QWidget* w = dlg.Ctl(row.name);
+        if (w && container->isAncestorOf(w)) LoadRow(dlg, row);
+    }
+}
+
+void Load(TZ412Dlg& dlg, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const Row* row = dlg.RowOf(name)) LoadRow(dlg, *row);
     }
 }
 
@@ -399,14 +417,25 @@ void WriteRow(TZ412Dlg& dlg, const Row& row, QObject* sender) {
         number = c->ItemIndex() + row.comboBase;
     } else if (auto* e = qobject_cast<TEdit*>(sender)) {
         kind = V::Text;
-        text = e->Text().left(static_cast<int>(TShortString::kCapacity));
+        text = e->Text();
     } else if (auto* d = qobject_cast<TDateEdit*>(sender)) {
-        number = DayOfDate(d->Date());
+        const QDate date = d->Date();
+        if (!date.isValid()) return;
+        number = DayOfDate(date);
     } else if (auto* s = qobject_cast<TSpinEdit*>(sender)) {
         number = s->Value();
     } else {
         return;
     }
+
+    // Only a changed text or day is written.
+    if (row.field == Field::Text || row.field == Field::Date) {
+        const std::byte* p = FieldAddress(dlg.WorkRec, row.scope, row.offset, ReadCase(dlg, row));
+        if (row.field == Field::Text && text == TextOf(p)) return;
+        if (row.field == Field::Date && DateOfDay(number) == DateOfDay(ReadNumber(p, Field::Date)))
+            return;
+    }
+    text.truncate(static_cast<int>(TShortString::kCapacity));
 
     auto store = [&](std::byte* p) {
         switch (row.field) {
@@ -468,10 +497,8 @@ void WriteRow(TZ412Dlg& dlg, const Row& row, QObject* sender) {
 
 const Row* FindRow(std::string_view name) {
     for (int page = 0; page < TZ412Dlg::kPageCount; ++page) {
-        for (const PageDef* def : Registry::Instance().Pages(page)) {
-            for (const Row& row : def->rows) {
-                if (row.name && name == row.name) return &row;
-            }
+        for (const Row& row : PageOf(page).rows) {
+            if (row.name && name == row.name) return &row;
         }
     }
     return nullptr;

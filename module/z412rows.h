@@ -14,28 +14,20 @@
 // How a page group (one .cpp file per group of pages) joins the wizard:
 //
 //   1. Declare the rows of each page in an array, containers before the
-//      controls inside them (a row's parent must already be built).
-//   2. Write the page's load steps (called inside the LoadPage frame, after
-//      CurCase, Loading and LoadsMode are set) and its live results (called
-//      by UpdatePage). Either may be left out: without load steps the frame
-//      loads every row in order (LoadRows); without live results the page
-//      shows its messages (TZ412Dlg::ShowPageMessages).
-//   3. Write the special handlers (cascades, enable rules) as functions
-//      `void f(TZ412Dlg&, QObject* sender)`, and name them in the rows
-//      (.handler = "chkDeniClick"); a row with a handler is connected to it
-//      instead of the generic handler. A handler that the form itself runs
-//      (cbxDVChange and cbxNTChange at creation) is found by this name.
-//   4. Register all of it with one static Registrar in the file:
-//
-//        const z412::Registrar kRegistrar{
-//            {{.page = 8, .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8}},
-//            {{"cbxNTChange", cbxNTChange}},
-//            SetupPage8};  // optional: extra wiring once the rows are built
-//
-//   5. Add the file to module/z412.cmake (the list marked for page groups).
-//
-// The form builds every registered page when it is created; a page that no
-// group registers stays an empty sheet with its title and message box.
+//      controls inside them (a row's parent must already be built), one row
+//      compact under `// clang-format off` (the rule is in module/z412page.h).
+//   2. An input with a record field is loaded from its row (field, scope,
+//      mask, factor, the text format) and written back through it. A control
+//      whose loading is special (a cascade, a list filled first, a copy flag)
+//      names its own loader in .load; one whose input is special names its
+//      handler in .handler, a function `void f(TZ412Dlg&, QObject* sender)`.
+//      Both are function pointers: a misspelt name does not compile.
+//   3. A page loads all its rows (LoadRows) unless it names a load step of
+//      its own (a page that shows one of several sheets loads the rows of the
+//      sheet shown, by name, with Load); its live results (update) default
+//      to the page's messages (TZ412Dlg::ShowPageMessages).
+//   4. Define the page as `const PageDef kPage<Name>` and add it to the page
+//      table in module/z412pages.cpp, in page order.
 //
 // Where controls go: each page sheet holds its title bar (32 design pixels,
 // `lbPTitle1` .. `lbPTitle19`) above a body panel (`pnlPage1` .. `pnlPage19`,
@@ -133,6 +125,11 @@ struct Limits {
     double min = 0, lo = 0, hi = 0, max = 0;
 };
 
+struct Row;
+using Handler = void (*)(TZ412Dlg& dlg, QObject* sender);
+using Loader = void (*)(TZ412Dlg& dlg, const Row& row);
+using PageStep = void (*)(TZ412Dlg& dlg);
+
 struct Row {
     const char* name = nullptr;  // control name (objectName)
     Kind kind = Kind::Label;
@@ -152,53 +149,41 @@ struct Row {
     double factor = 1;       // shown value = stored value * factor
     Then then = Then::Refresh;
     int loadCase = 0;                // Scope::Case
-    const char* handler = nullptr;   // a registered special handler instead of the generic one
+    Handler handler = nullptr;       // a special handler instead of the generic one
     const Limits* limits = nullptr;  // set by LoadRow after the value
-    bool noLoad = false;             // LoadRows skips it (the page loads it its own way)
+    Loader load = nullptr;           // a special loader instead of the generic one
+    const char* format = nullptr;    // numbers: the picture of the text shown (FormatFloat)
     const char* group = nullptr;     // Radio: name of its exclusive pair
     int maxLength = 0;               // Edit: typing limit
     int min = 0, max = 0;            // Spin: range
 };
 
-using Handler = void (*)(TZ412Dlg& dlg, QObject* sender);
-using PageStep = void (*)(TZ412Dlg& dlg);
-
 struct PageDef {
-    int page = -1;              // 0 .. 18
     std::span<const Row> rows;  // built in this order on the page's sheet
-    PageStep load = nullptr;    // the page's load steps; nullptr: LoadRows(rows)
+    PageStep load = nullptr;    // the page's load step; nullptr: LoadRows(rows)
     PageStep update = nullptr;  // the page's live results; nullptr: ShowPageMessages
+    PageStep setup = nullptr;   // extra wiring once every page is built
 };
 
-struct HandlerDef {
-    const char* name;
-    Handler fn;
-};
+// The 19 pages in page order (module/z412pages.cpp).
+const PageDef& PageOf(int page);
 
-// Every page group's pages and handlers; filled by static Registrars before
-// main, read when a form is created.
-class Registry {
+// Extra steps of a page that the tests add to watch the loading frame: run
+// after the page's own load step and live results while the object lives.
+class ScopedPageSteps {
   public:
-    static Registry& Instance();
-    void Add(const PageDef& page);
-    void Add(const HandlerDef& handler);
-    void AddSetup(PageStep setup);
-
-    // The definitions of a page, in registration order (a page may be
-    // registered by more than one group; their rows are built in turn).
-    std::vector<const PageDef*> Pages(int page) const;
-    Handler FindHandler(std::string_view name) const;
-    const std::vector<PageStep>& Setups() const { return setups_; }
+    ScopedPageSteps(int page, PageStep load, PageStep update);
+    ~ScopedPageSteps();
+    ScopedPageSteps(const ScopedPageSteps&) = delete;
+    ScopedPageSteps& operator=(const ScopedPageSteps&) = delete;
+    static const ScopedPageSteps* Of(int page);
+    PageStep Load() const { return load_; }
+    PageStep Update() const { return update_; }
 
   private:
-    std::vector<PageDef> pages_;
-    std::vector<HandlerDef> handlers_;
-    std::vector<PageStep> setups_;
-};
-
-struct Registrar {
-    Registrar(std::initializer_list<PageDef> pages, std::initializer_list<HandlerDef> handlers = {},
-              PageStep setup = nullptr);
+    int page_;
+    PageStep load_, update_;
+    const ScopedPageSteps* previous_;
 };
 
 // --- Record access by offset -------------------------------------------------
@@ -223,16 +208,24 @@ void BuildRows(TZ412Dlg& dlg, QWidget* page, std::span<const Row> rows);
 
 // Record -> control for one row, reading `WorkRec` at the row's offset (case
 // scopes: case CurCase, AllCases: case 0, Case: .loadCase), then its limits.
+// Its .load instead, when it names one.
 void LoadRow(TZ412Dlg& dlg, const Row& row);
-// LoadRow for every row with an offset and without .noLoad, in order.
+// LoadRow for every row with an offset, limits or a loader, in order.
 void LoadRows(TZ412Dlg& dlg, std::span<const Row> rows);
+// LoadRows for the rows whose control lies inside the container `within` (the
+// sheet a page shows).
+void LoadRowsIn(TZ412Dlg& dlg, std::span<const Row> rows, const char* within);
+// LoadRow for the rows of the named controls of the form, in this order.
+void Load(TZ412Dlg& dlg, std::initializer_list<const char*> names);
+// The generic loading of a row, without its loader.
+void LoadValue(TZ412Dlg& dlg, const Row& row);
 
 // The generic handler: the control's confirmed input -> `WorkRec` at the
 // row's offset in the scope's cases (numbers divided by the factor), then
 // the row's Then step. Does nothing while the form is being destroyed.
 void WriteRow(TZ412Dlg& dlg, const Row& row, QObject* sender);
 
-// The row of a control name on any registered page; nullptr if none.
+// The row of a control name on any page; nullptr if none.
 const Row* FindRow(std::string_view name);
 
 }  // namespace z412

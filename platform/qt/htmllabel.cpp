@@ -83,7 +83,13 @@ void THTMLabel::ClearLines() {
 }
 
 void THTMLabel::Render() {
-    setText(ToQtRichText(lines_.join(QLatin1Char('\n'))));
+    // A single line without markup or entities (most units) is laid out as
+    // plain text: the same look without a text document for every size
+    // calculation.
+    const bool plain = lines_.size() <= 1 && !lines_.value(0).contains(QLatin1Char('<')) &&
+                       !lines_.value(0).contains(QLatin1Char('&'));
+    setTextFormat(plain ? Qt::PlainText : Qt::RichText);
+    setText(plain ? lines_.value(0) : ToQtRichText(lines_.join(QLatin1Char('\n'))));
 }
 
 }  // namespace sedrano

@@ -5,10 +5,11 @@ sedrano_test(module_z412_test
     z412commands_test.cpp
     z412edit_test.cpp
     z412form_test.cpp
+    z412load_test.cpp
     z412messages_test.cpp
     z412par_test.cpp
     z412rows_test.cpp
-  DEPS module_z412
+  DEPS module_z412 plant_calc
   GUI)
 
 # A manual test: shows the wizard or the parameter dialog (screenshots).

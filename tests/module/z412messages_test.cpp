@@ -39,7 +39,7 @@ void RecordLoad(TZ412Dlg& dlg) {
 void RecordUpdate(TZ412Dlg&) {
     ++recorded.updates;
 }
-const z412::Registrar kPage3{{{.page = 3, .load = RecordLoad, .update = RecordUpdate}}};
+const z412::ScopedPageSteps kPage3{3, RecordLoad, RecordUpdate};
 
 // A plant that draws advice for "RZ", "VE" and, in load cases 0 and 1, "ZB".
 void Advising(TPlantData& rec) {

@@ -37,7 +37,6 @@ int handlerCalls = 0;
 void CountingHandler(TZ412Dlg&, QObject*) {
     ++handlerCalls;
 }
-const z412::Registrar kHandlers{{}, {{"testCountingHandler", CountingHandler}}};
 
 // Rows of a test page: one of each kind, with the offsets of the record table.
 const Row kRows[] = {
@@ -161,7 +160,7 @@ const Row kRows[] = {
      .y = 320,
      .scope = Scope::Plant,
      .offset = 0x218,
-     .handler = "testCountingHandler"},
+     .handler = CountingHandler},
     {.name = "tstLabel",
      .kind = Kind::Label,
      .caption = str::General,
