@@ -411,6 +411,9 @@ inline constexpr int CannotReadImport = 65218;       // Cannot read %s: %s
 inline constexpr int ReplaceFile = 65219;            // %s already exists....
 inline constexpr int HandOverNotSaved =
     65220;  // The calculation could not be saved to %s before th...
+inline constexpr int CannotSaveCalculationBecause = 65240;  // Cannot save %s: %s
+inline constexpr int CannotReadCalculationBecause = 65241;  // Cannot read the calculation in %s: %s
+inline constexpr int CannotCreateFolder = 65242;            // Cannot create the folder %s: %s
 
 // Result and message views, hot spots.
 inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...

@@ -145,4 +145,11 @@ bool TModuleHost::Send(const char* command, const TExecArg& arg, std::int32_t mo
     return curModule_->Exec(QString::fromLatin1(command), arg, mode, page);
 }
 
+QString TModuleHost::FailureReason() const {
+    if (!curModule_) return {};
+    const QString reason = curModule_->GetInfo(QLatin1String(kLastFailureInfo)).trimmed();
+    // "####" is the base form's answer to every key: no reason.
+    return reason == QLatin1String("####") ? QString() : reason;
+}
+
 }  // namespace sedrano

@@ -57,6 +57,9 @@ inline constexpr const char* Edit = "EDIT";
 // defaults file.
 inline constexpr const char* kHandOverFile = "tmp.gda";
 inline constexpr const char* kDefaultsFile = "Sedrano.gdt";
+// The folder below the base template folder that holds the templates of
+// modules described by ".MTX" files.
+inline constexpr const char* kLanguageFolder = "EN";
 
 // The program's folders as the host needs them, each with a trailing "/".
 struct THostFolders {
@@ -129,6 +132,11 @@ class TModuleHost {
     bool Send(const char* command, const TExecArg& arg = TExecArg(), std::int32_t mode = 0,
               std::int32_t page = 0);
 
+    // Why the current module's last file command failed, as the module tells
+    // it (GetInfo with kLastFailureInfo); empty when there is no module or it
+    // gives no reason.
+    QString FailureReason() const;
+
     TMainDlg* CurModule() const { return curModule_; }
     int ModuleIndex() const { return moduleIndex_; }
     const std::vector<TModuleDescriptor>& Modules() const { return modules_; }
@@ -138,7 +146,7 @@ class TModuleHost {
 
     // The folder below the base template folder of modules described by
     // ".MTX" files.
-    QString LanguageFolder = QStringLiteral("EN");
+    QString LanguageFolder = QLatin1String(kLanguageFolder);
 
   private:
     int Register(TModuleDescriptor descriptor);
