@@ -414,6 +414,7 @@ inline constexpr int HandOverNotSaved =
 inline constexpr int CannotSaveCalculationBecause = 65240;  // Cannot save %s: %s
 inline constexpr int CannotReadCalculationBecause = 65241;  // Cannot read the calculation in %s: %s
 inline constexpr int CannotCreateFolder = 65242;            // Cannot create the folder %s: %s
+inline constexpr int HandOverNotSavedBecause = 65243;       // Cannot save %s: %s...
 
 // Result and message views, hot spots.
 inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...

@@ -423,6 +423,7 @@ constexpr StrEntry kStrings[] = {
     {65240, "Cannot save %s: %s\nThe calculation is still open and unsaved."},
     {65241, "Cannot read the calculation in %s: %s"},
     {65242, "Cannot create the folder %s: %s"},
+    {65243, "Cannot save %s: %s\nThe module was switched without reading it back."},
 
     // Result and message views, hot spots: headings of the messages page.
     {63800,

@@ -102,7 +102,10 @@ int TModuleHost::SelectModule(int index) {
     if (curModule_) {
         handOverWritten = Send(cmd::SaveData, handOver);
         if (!handOverWritten) {
-            site_.ShowError(FormatStr(str::HandOverNotSaved, {handOver}));
+            const QString reason = FailureReason();
+            site_.ShowError(reason.isEmpty()
+                                ? FormatStr(str::HandOverNotSaved, {handOver})
+                                : FormatStr(str::HandOverNotSavedBecause, {handOver, reason}));
         }
     }
 

@@ -19,8 +19,8 @@
 // data sets to the template engine in reversed order, names the help file,
 // sends "InitData" with the program folder's "Sedrano.gdt" and reads the
 // hand-over file back when it exists. A hand-over that could not be written
-// is reported and never followed by reading the file, which then holds the
-// data of an earlier run.
+// is reported, with the module's reason when it gives one, and never
+// followed by reading the file, which then holds the data of an earlier run.
 #pragma once
 
 #include <cstdint>
