@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sedrano's one entry point for a new machine.
-#   ./sedrano.sh run    install what is missing, build, start the program
+#   ./sedrano.sh run    install what the program needs, build it, start it
 #   ./sedrano.sh test   install what is missing, build, run every test
 #                       (a normal build and one with the address and
 #                       undefined-behaviour sanitizers), then each fuzz
@@ -9,19 +9,24 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
+# What building and running the program needs ("run").
+PROGRAM_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
+)
+# What the tests, benchmarks, sanitizer and fuzz builds need besides
+# ("test", "fuzz").
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
   ccache
 )
 
-install_packages() {
+install_packages() { # install_packages PACKAGE...
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,13 +39,16 @@ install_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# Compiler results are cached (ccache), keyed on paths relative to the
-# checkout, so a second checkout on the same machine builds quickly.
+# Compiler results are cached (ccache) when it is installed, keyed on paths
+# relative to the checkout, so a second checkout on the same machine builds
+# quickly.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 configure() { # configure DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 }
 
 build() { # build DIR [cmake options...]
@@ -87,24 +95,26 @@ run_fuzzers() {
 
 case "${1:-}" in
   run)
-    # Builds the program and the files it ships beside it (no tests), then
-    # starts it; further arguments go to the program (a calculation file).
-    install_packages
+    # Installs only what the program needs, builds it and the files it ships
+    # beside it (no tests: without GoogleTest they are not even configured),
+    # then starts it; further arguments go to the program (a calculation file).
+    install_packages "${PROGRAM_PACKAGES[@]}"
     configure build
     cmake --build build -j "$(jobs)" --target sedrano
     shift
+    echo "Starting Sedrano: build/shell/sedrano${*:+ $*}"
     exec build/shell/sedrano "$@"
     ;;
   test)
-    install_packages
-    build build
+    install_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build build -DSEDRANO_TESTS=ON -DSEDRANO_BENCH=ON
     run_tests build
-    build build-asan -DSEDRANO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    build build-asan -DSEDRANO_TESTS=ON -DSEDRANO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
     run_fuzzers
     ;;
   fuzz)
-    install_packages
+    install_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     run_fuzzers
     ;;
   *)

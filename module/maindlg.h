@@ -28,6 +28,13 @@ class THTMLabel;
 class TMemTable;
 class TPageControl;
 
+// The GetInfo key that asks why the last of "READDATA", "SAVEDATA" and
+// "EXPORTDATA" answered False: the system's or the file layer's reason
+// ("Read-only file system"), empty after a success. A module that keeps no
+// reason answers the empty text or the base's "####"; the shell then shows
+// the failure without a reason. Exec's Boolean stays the answer that counts.
+inline constexpr const char* kLastFailureInfo = "LastFailure";
+
 class TMainDlg : public QDialog {
     Q_OBJECT
   public:
@@ -104,7 +111,8 @@ class TMainDlg : public QDialog {
                       std::int32_t PageNo);
     virtual void Reserved4();
     // The value of a data-set field as text (at most 255 characters).
-    // Base: "####".
+    // Base: "####". The key kLastFailureInfo asks why the module's last file
+    // command answered False (see there).
     virtual QString GetInfo(const QString& key);
 
     // --- Other operations ------------------------------------------------------

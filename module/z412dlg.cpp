@@ -256,18 +256,25 @@ bool TZ412Dlg::InitData(const QString& arg) {
     return true;
 }
 
+bool TZ412Dlg::KeepFailure(const FileResult& result) {
+    lastFailure_ = result ? QString() : QString::fromStdString(result.reason());
+    return result;
+}
+
 bool TZ412Dlg::ReadData(const QString& file) {
-    return DataModul->LoadFromFile(ToPath(file));
+    return KeepFailure(DataModul->LoadFromFile(ToPath(file)));
 }
 
 bool TZ412Dlg::SaveData(const QString& file) {
-    if (!DataModul->SaveToFile(ToPath(file))) return false;
+    if (!KeepFailure(DataModul->SaveToFile(ToPath(file)))) return false;
     DataModified = false;
     return true;
 }
 
 void TZ412Dlg::SetToData() {
     DataModul->TablesToRecord();
+    CalcAll(DataModul->Rec);
+    UpdateTables();
 }
 
 void TZ412Dlg::Calculate() {
@@ -294,8 +301,7 @@ bool TZ412Dlg::PopData(QIODevice* stream) {
 }
 
 bool TZ412Dlg::ExportData(const QString& file) {
-    DataModul->ExportToXml(ToPath(file));
-    return true;
+    return KeepFailure(DataModul->ExportToXml(ToPath(file)));
 }
 
 void TZ412Dlg::UpdateTables() {
@@ -368,6 +374,8 @@ void TZ412Dlg::EditParams() {
 // --- Field lookup ------------------------------------------------------------------------
 
 QString TZ412Dlg::GetInfo(const QString& key) {
+    if (key.compare(QLatin1String(kLastFailureInfo), Qt::CaseInsensitive) == 0)
+        return lastFailure_.left(255);
     QString name = key.left(255);
     int row = 0;
     const auto hash = name.indexOf(QLatin1Char('#'));

@@ -36,6 +36,7 @@ class QScrollArea;
 
 namespace sedrano {
 
+class FileResult;
 class TComboBox;
 class TDataModul;
 class TPageTitle;
@@ -111,6 +112,9 @@ class TZ412Dlg : public TMainDlg {
     bool ReadData(const QString& file);
     bool SaveData(const QString& file);
     void EditParams();
+    // "SETTODATA": the tables into the stored record, then the full
+    // calculation on it and the tables refreshed, so that the inputs and the
+    // results shown belong together. DataModified stays as it was.
     void SetToData();
     void Calculate();
     bool PushData(QIODevice* stream);
@@ -201,11 +205,15 @@ class TZ412Dlg : public TMainDlg {
     void SetCaptions();
     void BuildPages();
     void SetMessageTarget(int page);
+    // Keeps the reason of a failed file command; answers whether it worked.
+    bool KeepFailure(const FileResult& result);
 
     bool destroying_ = false;
     bool controlsCreated_ = false;
     bool creatingControls_ = false;
     TZ412Par* paramDlg_ = nullptr;
+    // Why the last file command failed; empty after a success (GetInfo).
+    QString lastFailure_;
     mutable QHash<QByteArray, QPointer<QWidget>> remembered_;
     QHash<QByteArray, const z412::Row*> rows_;
 };

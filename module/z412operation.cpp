@@ -219,8 +219,9 @@ void UpdateOperation(TZ412Dlg& d) {
                   0, 100 * c.VdVmax);
         SetVisible(d, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
         Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
-        // The required recirculation is the least that works: "Minimum:".
-        Frame3(d, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%4.0f %%", {100 * c._RF}));
+        // For the lowest temperature the ratio follows from the nitrate the
+        // denitrification capacity reaches, so it is the largest useful one.
+        Frame3(d, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Maximum) + "%4.0f %%", {100 * c._RF}));
         SetText(d, "stSNO3an1", Fmt("%5.1f", {c.SNO3an}));
         SetText(d, "stSPO4an1", Fmt("%5.2f", {c.SPO4an}));
         SetText(d, "stTTS1", Fmt("%5.2f", {c.TTS}));

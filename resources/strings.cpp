@@ -420,6 +420,10 @@ constexpr StrEntry kStrings[] = {
     {65219, "%s already exists.\nDo you want to replace it?"},
     {65220,
      "The calculation could not be saved to %s before the module was switched, so it is not read back."},
+    {65240, "Cannot save %s: %s\nThe calculation is still open and unsaved."},
+    {65241, "Cannot read the calculation in %s: %s"},
+    {65242, "Cannot create the folder %s: %s"},
+    {65243, "Cannot save %s: %s\nThe module was switched without reading it back."},
 
     // Result and message views, hot spots: headings of the messages page.
     {63800,

@@ -91,11 +91,15 @@ bool TFileCommands::OpenFile(const QString& fileName) {
         return false;
     }
     host_.SelectModule(test.Module);
-    const bool read =
-        host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName)) &&
-        host_.Send(cmd::ReadData, fileName);
+    const bool initialised =
+        host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName));
+    const bool read = initialised && host_.Send(cmd::ReadData, fileName);
     if (!read) {
-        ShowError(FormatStr(str::CannotReadCalculation, {fileName}));
+        // The module's reason belongs to "ReadData" only.
+        const QString reason = initialised ? host_.FailureReason() : QString();
+        ShowError(reason.isEmpty()
+                      ? FormatStr(str::CannotReadCalculation, {fileName})
+                      : FormatStr(str::CannotReadCalculationBecause, {fileName, reason}));
         return false;
     }
     site_.SetCalcOpen(true);
@@ -124,7 +128,9 @@ bool TFileCommands::SaveTo(const QString& fileName) {
     if (host_.Send(cmd::SaveData, fileName)) return true;
     // Nothing was saved: the calculation still differs from every file.
     module->DataModified = wasModified;
-    ShowError(FormatStr(str::CannotSaveCalculation, {fileName}));
+    const QString reason = host_.FailureReason();
+    ShowError(reason.isEmpty() ? FormatStr(str::CannotSaveCalculation, {fileName})
+                               : FormatStr(str::CannotSaveCalculationBecause, {fileName, reason}));
     return false;
 }
 

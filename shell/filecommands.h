@@ -12,6 +12,8 @@
 //     writes the previous file;
 //   - a failed save is shown, keeps the modified flag and, for Save As, the
 //     old file name; Save As and Export ask before replacing a file;
+//   - a failed save or read says why when the module tells the reason
+//     (TModuleHost::FailureReason), and still reports the failure when not;
 //   - "Save existing data ?" answered Yes stops the command when the save
 //     does not happen (Save As cancelled, or the save failed);
 //   - an import marks the calculation modified, keeps an empty cell's value,

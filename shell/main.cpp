@@ -1,5 +1,6 @@
-// The program's start: directories, regional number settings, the main
-// window, the message loop, and the write-back of the folders at the end.
+// The program's start: directories (and the default folders a first start
+// makes), regional number settings, the main window, the message loop, and the
+// write-back of the folders at the end.
 #include <cstdio>
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 #include "platform/qt/qstrings.h"
 #include "resources/strid.h"
 #include "shell/aboutbox.h"
+#include "shell/firststart.h"
 #include "shell/mainform.h"
+#include "shell/modulehost.h"
 #include "shell/paths.h"
 
 namespace {
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     sedrano::SetFormatSettings(format);
 
     sedrano::InitPaths();
+    // A first start makes the default folders an installer would have made.
+    sedrano::PrepareDefaultFolders(QLatin1String(sedrano::kLanguageFolder));
 
     int result = 0;
     {

@@ -104,7 +104,10 @@ int TModuleHost::SelectModule(int index) {
     if (curModule_) {
         handOverWritten = Send(cmd::SaveData, handOver);
         if (!handOverWritten) {
-            site_.ShowError(FormatStr(str::HandOverNotSaved, {handOver}));
+            const QString reason = FailureReason();
+            site_.ShowError(reason.isEmpty()
+                                ? FormatStr(str::HandOverNotSaved, {handOver})
+                                : FormatStr(str::HandOverNotSavedBecause, {handOver, reason}));
         }
     }
 
@@ -145,6 +148,13 @@ bool TModuleHost::Send(const char* command, const TExecArg& arg, std::int32_t mo
                        std::int32_t page) {
     if (!curModule_) return false;
     return curModule_->Exec(QString::fromLatin1(command), arg, mode, page);
+}
+
+QString TModuleHost::FailureReason() const {
+    if (!curModule_) return {};
+    const QString reason = curModule_->GetInfo(QLatin1String(kLastFailureInfo)).trimmed();
+    // "####" is the base form's answer to every key: no reason.
+    return reason == QLatin1String("####") ? QString() : reason;
 }
 
 }  // namespace sedrano

@@ -19,8 +19,8 @@
 // data sets to the template engine in reversed order, names the help file,
 // sends "InitData" with the program folder's "Sedrano.gdt" and reads the
 // hand-over file back when it exists. A hand-over that could not be written
-// is reported and never followed by reading the file, which then holds the
-// data of an earlier run.
+// is reported, with the module's reason when it gives one, and never
+// followed by reading the file, which then holds the data of an earlier run.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,9 @@ inline constexpr const char* Edit = "EDIT";
 
 // The name of the hand-over file in the base template folder.
 inline constexpr const char* kHandOverFile = "tmp.gda";
+// The folder below the base template folder that holds the templates of
+// modules described by ".MTX" files.
+inline constexpr const char* kLanguageFolder = "EN";
 
 // The program's folders as the host needs them, each with a trailing "/".
 struct THostFolders {
@@ -128,6 +131,11 @@ class TModuleHost {
     bool Send(const char* command, const TExecArg& arg = TExecArg(), std::int32_t mode = 0,
               std::int32_t page = 0);
 
+    // Why the current module's last file command failed, as the module tells
+    // it (GetInfo with kLastFailureInfo); empty when there is no module or it
+    // gives no reason.
+    QString FailureReason() const;
+
     TMainDlg* CurModule() const { return curModule_; }
     int ModuleIndex() const { return moduleIndex_; }
     const std::vector<TModuleDescriptor>& Modules() const { return modules_; }
@@ -137,7 +145,7 @@ class TModuleHost {
 
     // The folder below the base template folder of modules described by
     // ".MTX" files.
-    QString LanguageFolder = QStringLiteral("EN");
+    QString LanguageFolder = QLatin1String(kLanguageFolder);
 
   private:
     int Register(TModuleDescriptor descriptor);

@@ -99,7 +99,7 @@ TPathSources ProgramPathSources() {
     return s;
 }
 
-TPaths ComputePaths(const TPathSources& sources, const TSettings& settings) {
+TPaths DefaultPaths(const TPathSources& sources) {
     TPaths p;
     // 1, 2: the program's folder, which is also the module folder.
     p.SetProgramDir(QFileInfo(sources.ProgramFile).absolutePath());
@@ -114,6 +114,11 @@ TPaths ComputePaths(const TPathSources& sources, const TSettings& settings) {
     p.SetTemplatePath(
         IncludeTrailingSlash(UsableFolder(sources.AppDataFolder, sources.HomeFolder, false)) +
         kProgramFolderName);
+    return p;
+}
+
+TPaths ComputePaths(const TPathSources& sources, const TSettings& settings) {
+    TPaths p = DefaultPaths(sources);
     // 6: the stored folders; an empty value counts as not set.
     if (settings.IsSet(TSettingKey::DataPath)) p.SetDataPath(settings.Text(TSettingKey::DataPath));
     if (settings.IsSet(TSettingKey::TemplatePath)) {

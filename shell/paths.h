@@ -57,6 +57,10 @@ struct TPathSources {
 // folder.
 TPathSources ProgramPathSources();
 
+// The directories as the sources alone give them, before the stored
+// settings and the ini file (sources 1 and 2 above).
+TPaths DefaultPaths(const TPathSources& sources);
+
 // The directory set-up from the sources, the stored settings and the ini file
 // beside the program.
 TPaths ComputePaths(const TPathSources& sources, const TSettings& settings);

@@ -4,6 +4,7 @@ sedrano_qt_library(shell
   SOURCES
     aboutbox.cpp
     dlgpath.cpp
+    firststart.cpp
     mainform.cpp
     mainform_commands.cpp
     outputtemplate.cpp
@@ -14,5 +15,5 @@ sedrano_qt_library(shell
     recentfiles.cpp
     settings.cpp
     startdlg.cpp
-  DEPS print module_base report platform_qt platform_memtable resources_strings
-       Qt6::Widgets Qt6::PrintSupport)
+  DEPS print module_base report platform_qt platform_memtable platform_fileio
+       resources_strings Qt6::Widgets Qt6::PrintSupport)

@@ -1,6 +1,9 @@
 // The worksheet module's twelve commands as the shell sends them through
 // Exec: letter case and unknown texts, the file and stream commands and their
-// failures, the advice lists, and a command script round trip.
+// failures with their reasons, the calculation after an import, the advice
+// lists, and a command script round trip.
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <QBuffer>
@@ -22,6 +25,7 @@
 #include "platform/qt/pagecontrol.h"
 #include "tests/module/z412_support.h"
 #include "tests/support/advicelines.h"
+#include "tests/support/calc_test_support.h"
 #include "tests/support/faultyfiles.h"
 #include "tests/support/qtfiles.h"
 
@@ -86,8 +90,10 @@ TEST_F(Z412Commands, CommandTextsInAnyLetterCase) {
         const QString project = dlg.GetInfo("Projekt");
         dlg.DataModified = true;
         EXPECT_EQ(dlg.Exec(QString::fromLatin1(c.cmd), TExecArg(), 0, 0), c.result);
-        // None of them changes what the shell sees.
-        EXPECT_TRUE(SameBytes(rec, dlg.DataModul->Rec));
+        // None of them changes what the shell sees, but "SETTODATA" calculates
+        // the record (SetToDataCalculatesTheImportedInputs).
+        if (QString::fromLatin1(c.cmd).compare("SetToData", Qt::CaseInsensitive) != 0)
+            EXPECT_TRUE(SameBytes(rec, dlg.DataModul->Rec));
         EXPECT_EQ(dlg.GetInfo("Projekt"), project);
         EXPECT_TRUE(dlg.DataModified);
     }
@@ -241,6 +247,103 @@ TEST_F(Z412Commands, ExportDataWritesTheXmlOfTheLoadCaseTable) {
     EXPECT_TRUE(xml.startsWith("<?xml")) << xml.left(80).toStdString();
     EXPECT_TRUE(xml.contains("QD")) << "the load-case fields";
     EXPECT_FALSE(dlg.DataModified);
+}
+
+// Every cell of the tables as "table row field=text", row by row.
+QStringList TableTexts(const std::vector<TMemTable*>& tables) {
+    QStringList out;
+    for (TMemTable* table : tables) {
+        table->First();
+        for (int row = 0; row < table->RecordCount(); ++row, table->MoveBy(1)) {
+            for (int f = 0; f < table->FieldCount(); ++f) {
+                const TField& field = table->Field(f);
+                out << QString::fromStdString(table->Name() + " " + std::to_string(row) + " " +
+                                              field.FieldName() + "=" + field.AsString());
+            }
+        }
+    }
+    return out;
+}
+
+// "SETTODATA" after an import: the tables' inputs go into the record, the
+// whole plant is calculated on them, and the tables show the new results;
+// the modified flag stays as it was.
+TEST_F(Z412Commands, SetToDataCalculatesTheImportedInputs) {
+    // The defaults file: a complete plant of 10,000 m³/d,
+    // calculated.
+    TPlantData plant = TypicalPlant();
+    for (TLoadCaseData& lc : plant.LC) lc.QD = 10000;
+    CalcAll(plant);
+    WriteRecord(Path("Sedrano.gdt"), plant);
+    for (const bool modified : {false, true}) {
+        SCOPED_TRACE(modified ? "modified" : "not modified");
+        ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+        ASSERT_EQ(DoubleAt(dlg.DataModul->Rec, CaseOffset(0, lc::QD)), 10000.0);
+        TPlantData expected = dlg.DataModul->Rec;
+        SetDoubleAt(expected, CaseOffset(0, lc::QD), 12000);
+        CalcAll(expected);
+        TDataModul reference;
+        reference.Rec = expected;
+        ASSERT_TRUE(reference.RecordToTables());
+
+        TMemTable& dl = dlg.DataModul->dl;
+        dl.First();
+        dl.Edit();
+        dl.FieldByName("QD").SetAsString("12000");
+        const QString oxygenBefore = dlg.GetInfo("OVh");
+        dlg.DataModified = modified;
+        EXPECT_TRUE(dlg.Exec("SetToData", TExecArg(), 0, 0));
+
+        EXPECT_EQ(Bytes(dlg.DataModul->Rec), Bytes(expected));
+        EXPECT_EQ(TableTexts(dlg.DataSetList), TableTexts(reference.TableList));
+        EXPECT_NE(dlg.GetInfo("OVh"), oxygenBefore) << "the oxygen demand follows the flow";
+        EXPECT_EQ(dlg.DataModified, modified);
+    }
+}
+
+// Why a file command failed reaches the shell through GetInfo; a success
+// clears it, and EXPORTDATA answers False when its write fails.
+TEST_F(Z412Commands, FileCommandsTellWhyTheyFailed) {
+    ASSERT_TRUE(dlg.Exec("InitData", TExecArg(), 0, 0));
+    WriteRecord(Path("good.gda"), dlg.DataModul->Rec);
+    QFile shortFile(Path("short.gda"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(Bytes(dlg.DataModul->Rec).left(100));
+    shortFile.close();
+
+    struct Case {
+        const char* what;
+        const char* cmd;
+        const char* file;
+        std::size_t writeLimit;
+        int writeError;
+        const char* reason;  // "" for success
+    } const cases[] = {
+        {"disk full", "SaveData", "plant.gda", 1000, ENOSPC, "No space left on device"},
+        {"saved", "SAVEDATA", "plant.gda", SIZE_MAX, 0, ""},
+        {"read-only", "SaveData", "plant.gda", 0, EROFS, "Read-only file system"},
+        {"short file", "ReadData", "short.gda", SIZE_MAX, 0, "Not a calculation file"},
+        {"read", "ReadData", "good.gda", SIZE_MAX, 0, ""},
+        {"missing file", "ReadData", "missing.gda", SIZE_MAX, 0, "No such file or directory"},
+        {"export on a full disk", "ExportData", "cases.xml", 10, ENOSPC, "No space left on device"},
+        {"exported", "EXPORTDATA", "cases.xml", SIZE_MAX, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FaultyFileSystem faults;
+        faults.WriteLimit = c.writeLimit;
+        faults.WriteError = c.writeError;
+        bool ok;
+        {
+            ScopedFileSystemCalls use(faults);
+            ok = dlg.Exec(c.cmd, TExecArg(Path(c.file)), 0, 0);
+        }
+        EXPECT_EQ(ok, *c.reason == '\0');
+        EXPECT_EQ(dlg.GetInfo(kLastFailureInfo), QString::fromLatin1(c.reason));
+        EXPECT_EQ(dlg.GetInfo("lastfailure"), QString::fromLatin1(c.reason));
+    }
+    // The key is no field of the tables, and they still answer by name.
+    EXPECT_EQ(dlg.GetInfo("Projekt"), QString::fromStdString(dlg.DataModul->Rec.Projekt.Get()));
 }
 
 TEST_F(Z412Commands, CheckTopicsEvaluatesTheStoredRecord) {

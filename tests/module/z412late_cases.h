@@ -810,7 +810,8 @@ inline const LimitCase kLimitCases[] = {
      {0},
      {0},
      {0}},
-    // Page 14: the required recirculation is a lower bound ("Minimum:").
+    // Page 14: for the lowest temperature the ratio is the largest useful one
+    // ("Maximum:"); pages 11, 15 and 16 show the least that works ("Minimum:").
     {"VarVDV1",
      14,
      PlantSetup::LargeReactor,
@@ -827,7 +828,7 @@ inline const LimitCase kLimitCases[] = {
      14,
      PlantSetup::LargeReactor,
      tw::Nothing,
-     "Minimum:%4.0f %%",
+     "Maximum:%4.0f %%",
      v::RF1,
      nullptr,
      0,

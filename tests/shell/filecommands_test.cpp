@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "module/maindlg.h"
 #include "platform/fileio.h"
 #include "shell/modulehost.h"
 #include "tests/shell/recordingmodule.h"
@@ -327,6 +328,28 @@ TEST_F(FileCommandsTest, FailedSaveKeepsEverything) {
         EXPECT_FALSE(commands_.QuerySave());
         EXPECT_EQ(Questions().back().Text, "Save existing data ?");
     }
+}
+
+// A module that keeps no reason for a failure (the base form answers "####"
+// to every key) still gets its failed save and read reported.
+TEST_F(FileCommandsTest, FailuresOfAModuleWithoutReasons) {
+    OpenCalculation("previous.gda", "previous");
+    module_->DataModified = true;
+    ASSERT_EQ(module_->GetInfo(kLastFailureInfo), "####");
+    EXPECT_EQ(host_.FailureReason(), "");
+    {
+        test::FaultyFileSystem faults;
+        faults.WriteLimit = 0;
+        ScopedFileSystemCalls use(faults);
+        EXPECT_FALSE(commands_.FileSaveExecute());
+    }
+    module_->ReadResult = false;
+    EXPECT_FALSE(commands_.OpenFile(Data("previous.gda")));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].Text, "The calculation could not be saved to " + Data("previous.gda") +
+                                      ". It is still open and unsaved.");
+    EXPECT_EQ(Messages()[1].Text,
+              "The calculation in " + Data("previous.gda") + " could not be read.");
 }
 
 // A module that clears its modified flag although its save failed.

@@ -194,6 +194,23 @@ TEST_F(ModuleHostTest, FailedHandOverIsShownAndNotReadBack) {
     EXPECT_EQ(host_.ModuleIndex(), 1);
 }
 
+// The module's reason for the failed hand-over is shown with it.
+TEST_F(ModuleHostTest, FailedHandOverSaysWhy) {
+    Register("Rec.MTX", "First\n");
+    Register("Rec.MTX", "Second\n");
+    host_.SelectModule(0);
+    M(0)->SaveHook = [this](const QString&) {
+        M(0)->FailureReason = "Read-only file system";
+        return false;
+    };
+    host_.SelectModule(1);
+    const QString handOver = site_.folders.TemplatePath + "tmp.gda";
+    ASSERT_EQ(site_.errors.size(), 1);
+    EXPECT_EQ(site_.errors[0], "Cannot save " + handOver +
+                                   ": Read-only file system\nThe module was switched without "
+                                   "reading it back.");
+}
+
 TEST_F(ModuleHostTest, IndexIsClampedBeforeTheComparison) {
     Register("Rec.MTX", "First\n");
     Register("Rec.MTX", "Second\n");

@@ -93,6 +93,14 @@ class TLoggingModule : public TMainDlg {
         return true;
     }
 
+    // The reason of the last failure when a test sets one; otherwise the
+    // base form's answer, as a module that keeps no reason gives it.
+    QString GetInfo(const QString& key) override {
+        if (!FailureReason.isEmpty() && key == QLatin1String(kLastFailureInfo))
+            return FailureReason;
+        return TMainDlg::GetInfo(key);
+    }
+
     // The record's text at offset 8 (what a test marks a calculation with).
     std::string Mark() const { return std::string(Record.data() + 8); }
     void SetMark(const std::string& text) {
@@ -104,6 +112,7 @@ class TLoggingModule : public TMainDlg {
     bool InitResult = true;
     bool ReadResult = true;
     bool EditResult = true;
+    QString FailureReason;  // what GetInfo(kLastFailureInfo) answers, when set
     std::function<bool(const QString& file)> SaveHook;
     std::function<bool(TLoggingModule&, int mode, int page)> EditHook;
 
