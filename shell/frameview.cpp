@@ -42,6 +42,23 @@ void TLinkBrowser::ShowLoadedPage() {
     waiting_.clear();
 }
 
+void TLinkBrowser::DropWaitingPage() {
+    hasWaiting_ = false;
+    waiting_.clear();
+    showsLoaded_ = false;
+}
+
+void TLinkBrowser::SetPage(const QString& html) {
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy != Qt::ScrollBarAsNeeded) {
+        setHtml(html);
+        return;
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHtml(html);
+    setVerticalScrollBarPolicy(policy);
+}
+
 void TLinkBrowser::showEvent(QShowEvent* event) {
     ShowLoadedPage();
     QTextBrowser::showEvent(event);
