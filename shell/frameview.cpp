@@ -91,6 +91,9 @@ void TLinkBrowser::mouseMoveEvent(QMouseEvent* event) {
 
 TFrameSet ParseFrameSet(const QString& html) {
     TFrameSet set;
+    // Most pages hold no frame set: a plain search settles that without
+    // compiling the patterns below.
+    if (!html.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return set;
     static const QRegularExpression frameset(QStringLiteral("<frameset([^>]*)>"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch fs = frameset.match(html);

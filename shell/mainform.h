@@ -268,6 +268,7 @@ class TMainForm : public QMainWindow {
     void CreateToolbars();
     void CreatePages();
     void ReadSettings();
+    void CentreOnScreen();
     void WriteSettings();
     void UpdateRecentMenus();
     void FirstIdleStep();
