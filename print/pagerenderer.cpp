@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QTextTable>
 
 namespace sedrano {
 namespace {
@@ -50,7 +54,124 @@ std::unique_ptr<QTextDocument> NewDocument() {
     return doc;
 }
 
+// The property that marks a page break set by KeepHeadingsWithNext; its value
+// is the element's own page-break policy from before.
+constexpr int kKeptBreak = QTextFormat::UserProperty + 0x4b57;
+
+// One thing of the page flow: a paragraph outside tables, or a table row.
+struct FlowItem {
+    QTextBlock block;             // the paragraph, or the row's first block
+    QTextTable* table = nullptr;  // the row's table
+    int row = -1;
+    bool keep = false;  // a heading or a header row: stays with the next item
+};
+
+bool IsBoldCell(const QTextTableCell& cell) {
+    const QTextBlock b = cell.firstCursorPosition().block();
+    return b.charFormat().fontWeight() >= QFont::DemiBold ||
+           cell.format().fontWeight() >= QFont::DemiBold;
+}
+
+bool IsHeaderRow(QTextTable* table, int row) {
+    if (row < table->format().headerRowCount()) return true;
+    if (row != 0 || table->rows() < 2) return false;
+    bool anyText = false;
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(0, c);
+        if (cell.firstPosition() == cell.lastPosition()) continue;  // empty cell
+        if (!IsBoldCell(cell)) return false;
+        anyText = true;
+    }
+    return anyText;
+}
+
+// The flow in document order: paragraphs with text (empty ones take no part),
+// and each table row once, at its first block.
+std::vector<FlowItem> Flow(QTextDocument& doc) {
+    std::vector<FlowItem> items;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        auto* table = qobject_cast<QTextTable*>(doc.frameAt(b.position()));
+        if (table) {
+            const int row = table->cellAt(b.position()).row();
+            if (row < 0) continue;
+            if (!items.empty() && items.back().table == table && items.back().row == row) continue;
+            items.push_back({b, table, row, IsHeaderRow(table, row)});
+        } else if (!b.text().trimmed().isEmpty()) {
+            items.push_back({b, nullptr, -1, b.blockFormat().headingLevel() > 0});
+        }
+    }
+    return items;
+}
+
+// The page (0-based) on which the item starts.
+int PageOf(const QTextDocument& doc, const FlowItem& item) {
+    const double h = doc.pageSize().height();
+    const double y = doc.documentLayout()->blockBoundingRect(item.block).top();
+    return h > 0 ? static_cast<int>(std::floor(y / h)) : 0;
+}
+
+void ClearKeptBreaks(QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat fmt = b.blockFormat();
+        if (!fmt.hasProperty(kKeptBreak)) continue;
+        fmt.setPageBreakPolicy(QTextFormat::PageBreakFlags(fmt.intProperty(kKeptBreak)));
+        fmt.clearProperty(kKeptBreak);
+        QTextCursor(b).setBlockFormat(fmt);
+    }
+    std::vector<QTextFrame*> frames{doc.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame* frame = frames.back();
+        frames.pop_back();
+        for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+        QTextFrameFormat fmt = frame->frameFormat();
+        if (!fmt.hasProperty(kKeptBreak)) continue;
+        fmt.setPageBreakPolicy(QTextFormat::PageBreakFlags(fmt.intProperty(kKeptBreak)));
+        fmt.clearProperty(kKeptBreak);
+        frame->setFrameFormat(fmt);
+    }
+}
+
+// A page break before the item: on the paragraph, or on the table it starts.
+void BreakBefore(const FlowItem& item) {
+    if (item.table) {
+        QTextTableFormat fmt = item.table->format();
+        fmt.setProperty(kKeptBreak, static_cast<int>(fmt.pageBreakPolicy()));
+        fmt.setPageBreakPolicy(fmt.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        item.table->setFormat(fmt);
+    } else {
+        QTextBlockFormat fmt = item.block.blockFormat();
+        fmt.setProperty(kKeptBreak, static_cast<int>(fmt.pageBreakPolicy()));
+        fmt.setPageBreakPolicy(fmt.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(item.block).setBlockFormat(fmt);
+    }
+}
+
 }  // namespace
+
+int KeepHeadingsWithNext(QTextDocument& doc) {
+    ClearKeptBreaks(doc);
+    if (doc.pageSize().height() <= 0) return 0;
+    const std::vector<FlowItem> items = Flow(doc);
+    const int n = static_cast<int>(items.size());
+    int breaks = 0;
+    // One pass from the top: a break moves only what follows it, so the pages
+    // above the item looked at stay as they are.
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!items[i].keep) continue;
+        const int page = PageOf(doc, items[i]);
+        if (PageOf(doc, items[i + 1]) <= page) continue;
+        // The run of headings and header rows that ends here moves as one.
+        int head = i;
+        while (head > 0 && items[head - 1].keep && PageOf(doc, items[head - 1]) == page) --head;
+        // A run at the top of its page would only move onto an empty page.
+        if (head == 0 || PageOf(doc, items[head - 1]) < page) continue;
+        // A table can only move as a whole: a run starting at a later row stays.
+        if (items[head].table && items[head].row > 0) continue;
+        BreakBefore(items[head]);
+        ++breaks;
+    }
+    return breaks;
+}
 
 void SetLayoutFont(QPainter& painter, const QString& family, double points) {
     QFont font(family);
@@ -78,11 +199,21 @@ void TPageRenderer::LoadHtml(const QString& html) {
     ApplyLayout();
 }
 
+QTextDocument& TPageRenderer::Paged() const {
+    QTextDocument& doc = Doc();
+    if (!paged_) {
+        KeepHeadingsWithNext(doc);
+        paged_ = true;
+    }
+    return doc;
+}
+
 std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     auto copy = std::make_unique<TPageRenderer>();
     std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
     copy->doc_ = std::move(doc);
+    copy->paged_ = paged_;
     copy->paper_ = paper_;
     copy->margins_ = margins_;
     copy->events_ = events_;
@@ -109,6 +240,7 @@ void TPageRenderer::ApplyLayout() const {
     fmt.setBottomMargin(CmToLayout(margins_.Bottom));
     doc_->rootFrame()->setFrameFormat(fmt);
     doc_->setPageSize(paper_);
+    paged_ = false;  // the breaks are set anew for the new page geometry
 }
 
 bool TPageRenderer::IsEmpty() const {
@@ -116,7 +248,7 @@ bool TPageRenderer::IsEmpty() const {
 }
 
 int TPageRenderer::PageCount() const {
-    return Doc().pageCount();
+    return Paged().pageCount();
 }
 
 bool TPageRenderer::PageEvent(int pageNum) const {
@@ -136,7 +268,7 @@ bool TPageRenderer::DrawPage(QPainter& painter, int page) const {
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = view;
     ctx.palette.setColor(QPalette::Text, Qt::black);
-    Doc().documentLayout()->draw(&painter, ctx);
+    Paged().documentLayout()->draw(&painter, ctx);
     painter.restore();
 
     bool stop = false;

@@ -101,19 +101,39 @@ class TPageRenderer {
     // each page. Answers the number of pages formatted before a stop.
     int Format() const;
 
-    // The document, for tests and the benchmark.
-    const QTextDocument& Document() const { return Doc(); }
+    // The document, for tests and the benchmark; laid out in pages, with the
+    // headings kept with what they head.
+    const QTextDocument& Document() const { return Paged(); }
 
   private:
     QTextDocument& Doc() const;
+    // The document with the page breaks of KeepHeadingsWithNext set for the
+    // current paper and margins.
+    QTextDocument& Paged() const;
     void ApplyLayout() const;
     bool PageEvent(int pageNum) const;
 
     mutable std::unique_ptr<QTextDocument> doc_;  // made by Doc()
+    mutable bool paged_ = false;                  // the breaks suit the layout
     QSizeF paper_;
     TPrintMargins margins_;
     TPageEvents events_;
 };
+
+// Keep with next: a heading (h1 to h6) or the header row of a table is never
+// the last thing on a page. Where the layout leaves one at a page foot with
+// what it heads on the next page, it gets a page break before it, and so
+// moves to the next page with the first row or paragraph it heads; a title
+// directly above a table header row moves along with it. A heading that
+// already starts its page keeps its place (what follows it is too tall to
+// share a page with it). A header row is the first row of a table of two rows
+// or more whose cells are all bold text (as `th` cells are), or a row the
+// table repeats on every page.
+//
+// The breaks set by an earlier run are taken away first, so the function can
+// run again after the paper or the margins change. Answers the number of
+// breaks set.
+int KeepHeadingsWithNext(QTextDocument& doc);
 
 // Centimetres to layout pixels.
 constexpr double CmToLayout(double cm) {

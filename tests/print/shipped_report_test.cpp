@@ -7,11 +7,16 @@
 #include <sstream>
 #include <vector>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,7 @@
 #include "print/pagerenderer.h"
 #include "report/report.h"
 #include "tests/print/print_support.h"
+#include "tests/support/reportplants.h"
 
 namespace sedrano::test {
 namespace {
@@ -93,6 +99,49 @@ TEST(ShippedReport, DefaultPlantPrintsToPdfWithHeaderAndFooter) {
         EXPECT_TRUE(HasInk(img, QRect(0, footerTop, img.width() / 2, img.height() - footerTop)));
         EXPECT_TRUE(HasInk(
             img, QRect(img.width() / 2, footerTop, img.width() / 2, img.height() - footerTop)));
+    }
+}
+
+// What each page ends with: for every page (0-based), whether its last piece
+// of content is a heading or a table's header row.
+std::vector<bool> PagesEndingWithAHeading(const QTextDocument& doc) {
+    const double h = doc.pageSize().height();
+    std::vector<bool> ends(static_cast<std::size_t>(doc.pageCount()), false);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextTable* table = QTextCursor(b).currentTable();
+        if (!table && b.text().trimmed().isEmpty()) continue;
+        const double y = doc.documentLayout()->blockBoundingRect(b).top();
+        const auto page = static_cast<std::size_t>(y / h);
+        if (page >= ends.size()) continue;
+        const bool header = table && table->cellAt(b.position()).row() == 0 &&
+                            b.charFormat().fontWeight() >= QFont::DemiBold;
+        ends[page] = b.blockFormat().headingLevel() > 0 || header;
+    }
+    return ends;
+}
+
+TEST(ShippedReport, NoPageEndsWithAHeading) {
+    struct Case {
+        const char* name;
+        TPlantData (*make)();
+    } const cases[] = {
+        {"default plant",
+         [] {
+             TPlantData p = BuiltInDefaults();
+             CalcAll(p);
+             return p;
+         }},
+        {"50,000 population equivalents", LargeTownPlant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString html = QString::fromStdString(ShippedReport(c.make()).Run("Standard.gpt"));
+        TPageRenderer r;
+        r.LoadHtml(html);
+        ASSERT_GT(r.PageCount(), 1);
+        const std::vector<bool> ends = PagesEndingWithAHeading(r.Document());
+        for (std::size_t page = 0; page < ends.size(); ++page)
+            EXPECT_FALSE(ends[page]) << "page " << page + 1 << " of " << ends.size();
     }
 }
 
