@@ -16,6 +16,9 @@
 //                   combo boxes, the status bar) and nothing else: how far
 //                   the bare window is from any window of that shape
 //     frame_ms, frame_kb  its figures
+//     program_frame_time_ratio, program_frame_memory_ratio  the program's
+//                   window against that plain window of its shape: median
+//                   start-up time / median, median memory growth / median
 //   BM_MainWindowToFirstIdle: many windows one after the other in one
 //   process (everything already loaded: the windows' own cost)
 //     warm_time_ratio  main window time / bare window time (per window,
@@ -27,6 +30,7 @@
 //
 // Runs on Qt's offscreen platform with its home, settings and program folder
 // in a temporary folder.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -250,8 +254,16 @@ int ChildMain(const QString& which) {
     return 0;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 void BM_StartUpToFirstIdle(benchmark::State& state) {
     double mainMs = 0, bareMs = 0, mainBytes = 0, bareBytes = 0, frameMs = 0, frameBytes = 0;
+    std::vector<double> mainTimes, frameTimes, mainSizes, frameSizes;
     for (auto _ : state) {
         const StartUp bare = RunChild("bare");
         const StartUp main = RunChild("main");
@@ -262,6 +274,10 @@ void BM_StartUpToFirstIdle(benchmark::State& state) {
         bareBytes += bare.Bytes;
         mainBytes += main.Bytes;
         frameBytes += frame.Bytes;
+        mainTimes.push_back(main.Ms);
+        frameTimes.push_back(frame.Ms);
+        mainSizes.push_back(main.Bytes);
+        frameSizes.push_back(frame.Bytes);
     }
     const double n = double(state.iterations());
     state.counters["main_ms"] = mainMs / n;
@@ -274,6 +290,11 @@ void BM_StartUpToFirstIdle(benchmark::State& state) {
     state.counters["frame_kb"] = frameBytes / n / 1024;
     state.counters["frame_time_ratio"] = bareMs > 0 ? frameMs / bareMs : 0.0;
     state.counters["frame_memory_ratio"] = bareBytes > 0 ? frameBytes / bareBytes : 0.0;
+    const double frameTime = Median(frameTimes), frameSize = Median(frameSizes);
+    state.counters["program_frame_time_ratio"] =
+        frameTime > 0 ? Median(mainTimes) / frameTime : 0.0;
+    state.counters["program_frame_memory_ratio"] =
+        frameSize > 0 ? Median(mainSizes) / frameSize : 0.0;
 }
 BENCHMARK(BM_StartUpToFirstIdle)->Unit(benchmark::kMillisecond)->Iterations(12);
 

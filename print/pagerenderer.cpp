@@ -195,12 +195,37 @@ QTextDocument& TPageRenderer::Doc() const {
 TPageRenderer::~TPageRenderer() = default;
 
 void TPageRenderer::LoadHtml(const QString& html) {
-    Doc().setHtml(html);
+    // No page size while the text goes in: nothing is laid out until the
+    // pages are asked for, and then once, at the paper's size.
+    Doc().setPageSize(QSizeF(0, 0));
+    doc_->setHtml(html);
     ApplyLayout();
 }
 
-QTextDocument& TPageRenderer::Paged() const {
+std::unique_ptr<TPageRenderer> TPageRenderer::Take() {
+    auto taken = std::make_unique<TPageRenderer>();
+    taken->doc_ = std::move(doc_);
+    taken->sized_ = sized_;
+    taken->paged_ = paged_;
+    taken->paper_ = paper_;
+    taken->margins_ = margins_;
+    taken->events_ = events_;
+    sized_ = false;
+    paged_ = false;
+    return taken;
+}
+
+QTextDocument& TPageRenderer::Laid() const {
     QTextDocument& doc = Doc();
+    if (!sized_) {
+        doc.setPageSize(paper_);
+        sized_ = true;
+    }
+    return doc;
+}
+
+QTextDocument& TPageRenderer::Paged() const {
+    QTextDocument& doc = Laid();
     if (!paged_) {
         KeepHeadingsWithNext(doc);
         paged_ = true;
@@ -233,13 +258,16 @@ void TPageRenderer::SetMargins(const TPrintMargins& margins) {
 
 void TPageRenderer::ApplyLayout() const {
     if (!doc_) return;  // applied when the document is made
+    // The page size comes last, when the pages are asked for (Laid): the
+    // margins changed without it lay nothing out.
+    doc_->setPageSize(QSizeF(0, 0));
+    sized_ = false;
     QTextFrameFormat fmt = doc_->rootFrame()->frameFormat();
     fmt.setLeftMargin(CmToLayout(margins_.Left));
     fmt.setRightMargin(CmToLayout(margins_.Right));
     fmt.setTopMargin(CmToLayout(margins_.Top));
     fmt.setBottomMargin(CmToLayout(margins_.Bottom));
     doc_->rootFrame()->setFrameFormat(fmt);
-    doc_->setPageSize(paper_);
     paged_ = false;  // the breaks are set anew for the new page geometry
 }
 

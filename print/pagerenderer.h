@@ -66,6 +66,11 @@ class TPageRenderer {
     // page size, margins and callbacks: later loads into this one leave it as
     // it is.
     std::unique_ptr<TPageRenderer> Freeze() const;
+    // A renderer of its own that takes this one's document as it is, laid
+    // out or not, with the same page size, margins and callbacks; this one
+    // is left empty until the next LoadHtml. Nothing is copied or laid out
+    // again.
+    std::unique_ptr<TPageRenderer> Take();
 
     // The paper size in layout pixels (A4 unless set).
     QSizeF PaperSize() const { return paper_; }
@@ -107,6 +112,9 @@ class TPageRenderer {
 
   private:
     QTextDocument& Doc() const;
+    // The document laid out at the paper's size: the first call after a load
+    // or a change of paper or margins lays it out, once.
+    QTextDocument& Laid() const;
     // The document with the page breaks of KeepHeadingsWithNext set for the
     // current paper and margins.
     QTextDocument& Paged() const;
@@ -114,6 +122,7 @@ class TPageRenderer {
     bool PageEvent(int pageNum) const;
 
     mutable std::unique_ptr<QTextDocument> doc_;  // made by Doc()
+    mutable bool sized_ = false;                  // the page size is set (Laid)
     mutable bool paged_ = false;                  // the breaks suit the layout
     QSizeF paper_;
     TPrintMargins margins_;

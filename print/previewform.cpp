@@ -41,6 +41,16 @@ QAction* NewAction(QObject* owner, const char* name, const QString& caption, int
 TPreviewForm::TPreviewForm(QWidget* owner, const TPageRenderer& viewer, TPrintHooks hooks,
                            bool& abort)
     : QDialog(owner), pages_(viewer.Freeze()), hooks_(std::move(hooks)) {
+    Build(owner, abort);
+}
+
+TPreviewForm::TPreviewForm(QWidget* owner, std::unique_ptr<TPageRenderer> pages, TPrintHooks hooks,
+                           bool& abort)
+    : QDialog(owner), pages_(std::move(pages)), hooks_(std::move(hooks)) {
+    Build(owner, abort);
+}
+
+void TPreviewForm::Build(QWidget* owner, bool& abort) {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(LoadQStr(str::PrintPreview));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -378,13 +388,13 @@ void TPageBox::mouseReleaseEvent(QMouseEvent*) {
     if (this == form_->PB1) form_->PB1MouseUp();
 }
 
-bool ShowPrintPreview(QWidget* owner, const TPageRenderer& viewer, const TPrintHooks& hooks) {
+bool ShowPrintPreview(QWidget* owner, TPageRenderer& viewer, const TPrintHooks& hooks) {
     if (viewer.IsEmpty()) {
         if (hooks.ShowError) hooks.ShowError(LoadQStr(str::ReportEmpty));
         return false;
     }
     bool abort = false;
-    TPreviewForm form(owner, viewer, hooks, abort);
+    TPreviewForm form(owner, viewer.Take(), hooks, abort);
     if (abort) return false;
     RunModal(form);
     return true;

@@ -2,8 +2,10 @@
 // or two at a time, with zoom entries, a zoom tool and a pan tool, fit page
 // and fit width, page navigation and printing.
 //
-// The form freezes the report when it is created and formats the copy under
-// the progress form; later changes of the report do not reach the preview.
+// The form freezes the report when it is created (the preview command hands
+// it the report's own document, which nothing changes while the modal preview
+// is open) and formats it under the progress form; later changes of the
+// report do not reach the preview.
 // The placement and zoom rules are the pure functions of previewlayout.h.
 #pragma once
 
@@ -34,6 +36,10 @@ class TPreviewForm : public QDialog {
     // progress form; `abort` is true when the formatting was cancelled. The
     // caller shows the form modally unless `abort`.
     TPreviewForm(QWidget* owner, const TPageRenderer& viewer, TPrintHooks hooks, bool& abort);
+    // The same over `pages`, which the form takes as they are: the report's
+    // own document, laid out once under the progress form, not a copy.
+    TPreviewForm(QWidget* owner, std::unique_ptr<TPageRenderer> pages, TPrintHooks hooks,
+                 bool& abort);
     ~TPreviewForm() override;
 
     int PageCount() const { return pageCount_; }
@@ -98,6 +104,7 @@ class TPreviewForm : public QDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
+    void Build(QWidget* owner, bool& abort);
     void CreateActions();
     void CreateToolBar();
     void CreatePages();
@@ -127,8 +134,10 @@ class TPageBox : public QWidget {
 
 // The preview action: reports an empty report, otherwise builds the preview
 // (formatting under the progress form) and shows it modally unless the
-// formatting was cancelled. Answers true when the preview was shown.
-bool ShowPrintPreview(QWidget* owner, const TPageRenderer& viewer, const TPrintHooks& hooks);
+// formatting was cancelled. Answers true when the preview was shown. The
+// preview takes the report's document from `viewer`, which is left empty
+// until the report is loaded again.
+bool ShowPrintPreview(QWidget* owner, TPageRenderer& viewer, const TPrintHooks& hooks);
 
 // Pictures of the toolbar buttons and the two tool cursors, drawn by the program.
 enum class TPreviewPicture {

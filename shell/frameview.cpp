@@ -44,6 +44,23 @@ void TLinkBrowser::ShowLoadedPage() {
     waiting_.clear();
 }
 
+void TLinkBrowser::DropWaitingPage() {
+    hasWaiting_ = false;
+    waiting_.clear();
+    showsLoaded_ = false;
+}
+
+void TLinkBrowser::SetPage(const QString& html) {
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy != Qt::ScrollBarAsNeeded) {
+        setHtml(html);
+        return;
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHtml(html);
+    setVerticalScrollBarPolicy(policy);
+}
+
 void TLinkBrowser::showEvent(QShowEvent* event) {
     ShowLoadedPage();
     QTextBrowser::showEvent(event);
@@ -76,6 +93,9 @@ void TLinkBrowser::mouseMoveEvent(QMouseEvent* event) {
 
 TFrameSet ParseFrameSet(const QString& html) {
     TFrameSet set;
+    // Most pages hold no frame set: a plain search settles that without
+    // compiling the patterns below.
+    if (!html.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return set;
     static const QRegularExpression frameset(QStringLiteral("<frameset([^>]*)>"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch fs = frameset.match(html);

@@ -35,6 +35,15 @@ class TLinkBrowser : public QTextBrowser {
     void ShowLoadedPage();
     // The browser shows (or will show) what LoadPage gave it, nothing since.
     bool ShowsLoadedPage() const { return showsLoaded_; }
+    // Output is coming: the page LoadPage gave is not set when the browser
+    // is shown.
+    void DropWaitingPage();
+    // Shows generated output now, as setHtml does, laid out once: the page is
+    // laid out at the width it has beside the vertical scroll bar, so the bar
+    // showing up does not lay it out again. A page that turns out to fit
+    // without the bar loses it again, and with it one more layout of a
+    // page no higher than the view.
+    void SetPage(const QString& html);
 
   signals:
     // The raw text of a clicked link.

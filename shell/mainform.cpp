@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -124,41 +127,92 @@ QIcon StandardIcon(QStyle::StandardPixmap which) {
     return it->second;
 }
 
-// Icons the style lacks, drawn once: a printer, and a page under a lens.
+// The pictures of the icons the style lacks, on a 16-pixel grid scaled to
+// the painter: a printer, and a page under a lens.
+void PaintPicture(QPainter& p, bool printer) {
+    const QColor ink(60, 60, 60);
+    p.setPen(QPen(ink, 1));
+    if (printer) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper in
+        p.setBrush(QColor(170, 170, 175));
+        p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);  // body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 10.5, 7, 4));  // paper out
+        p.setPen(QPen(QColor(40, 160, 60), 1.2));
+        p.drawPoint(QPointF(12.5, 8.5));
+    } else {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 1.5, 9, 12));  // page
+        p.setPen(QPen(QColor(150, 150, 150), 0.8));
+        for (qreal y = 4; y < 11; y += 2) p.drawLine(QPointF(4, y), QPointF(10, y));
+        p.setPen(QPen(ink, 1.4));
+        p.setBrush(QColor(200, 225, 250, 200));
+        p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);  // lens
+        p.drawLine(QPointF(11.8, 11.8), QPointF(14.8, 14.8));
+    }
+}
+
+// An icon drawn by the program at the size it is drawn at, when it is first
+// drawn at that size; disabled and selected images come from the style as
+// for any icon.
+class TPaintedIconEngine final : public QIconEngine {
+  public:
+    explicit TPaintedIconEngine(bool printer) : printer_(printer) {}
+
+    QIconEngine* clone() const override { return new TPaintedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("SedranoPaintedIcon"); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const std::pair<int, int> at{side, int(mode)};
+        auto it = cache_.find(at);
+        if (it != cache_.end()) return it->second;
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(side / 16.0, side / 16.0);
+            PaintPicture(p, printer_);
+        }
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull()) pm = generated;
+        }
+        return cache_.emplace(at, pm).first->second;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        const QSize shown = pm.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                          (rect.height() - shown.height()) / 2),
+                                  shown),
+                            pm);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32)};
+    }
+
+  private:
+    bool printer_;
+    std::map<std::pair<int, int>, QPixmap> cache_;
+};
+
+// Icons the style lacks: "print" (a printer) or "preview" (a page under a
+// lens), one for every window.
 QIcon PaintedIcon(const char* which) {
     static std::map<std::string, QIcon> icons;
     auto it = icons.find(which);
     if (it != icons.end()) return it->second;
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 16.0, size / 16.0);
-        const QColor ink(60, 60, 60);
-        p.setPen(QPen(ink, 1));
-        if (std::string_view(which) == "print") {
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper in
-            p.setBrush(QColor(170, 170, 175));
-            p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);  // body
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(4.5, 10.5, 7, 4));  // paper out
-            p.setPen(QPen(QColor(40, 160, 60), 1.2));
-            p.drawPoint(QPointF(12.5, 8.5));
-        } else {
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(2.5, 1.5, 9, 12));  // page
-            p.setPen(QPen(QColor(150, 150, 150), 0.8));
-            for (qreal y = 4; y < 11; y += 2) p.drawLine(QPointF(4, y), QPointF(10, y));
-            p.setPen(QPen(ink, 1.4));
-            p.setBrush(QColor(200, 225, 250, 200));
-            p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);  // lens
-            p.drawLine(QPointF(11.8, 11.8), QPointF(14.8, 14.8));
-        }
-        icon.addPixmap(pm);
-    }
+    const QIcon icon(new TPaintedIconEngine(std::string_view(which) == "print"));
     return icons.emplace(which, icon).first->second;
 }
 
@@ -440,11 +494,7 @@ void TMainForm::ReadSettings() {
         // A client area of 780 x 480 below the menu and the two toolbar rows.
         resize(780, 480 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
                         FileToolbar->sizeHint().height() + ReportToolbar->sizeHint().height());
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(0, 0), size());
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
+        CentreOnScreen();
     }
     StartDialogOn = settings.Flag(TSettingKey::StartDialog);
     SpeedBarOn = settings.Flag(TSettingKey::SpeedBar);
@@ -455,6 +505,14 @@ void TMainForm::ReadSettings() {
     // 5: the recent files.
     MRUList.Load(settings);
     UpdateRecentMenus();
+}
+
+void TMainForm::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
 }
 
 void TMainForm::WriteSettings() {

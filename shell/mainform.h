@@ -301,6 +301,7 @@ class TMainForm : public QMainWindow {
     void CreateToolbars();
     void CreatePages();
     void ReadSettings();
+    void CentreOnScreen();
     void WriteSettings();
     void UpdateRecentMenus();
     void FirstIdleStep();

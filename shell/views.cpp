@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +38,28 @@ const TTopicGroup kTopicGroups[4] = {
     {"TTS;SF;NV;PV;PH;OV", str::MsgHeadingTank},
     {"TE;ANB;HNB;QSR", str::MsgHeadingSettling},
 };
+
+namespace {
+
+// Shows the page control `pc` with the geometry of its window's layout
+// applied at once, down to `view`, so that the view has its final size before
+// anything is laid out in it. A widget added to a shown parent is shown by Qt
+// a moment later; here it is shown now.
+void ShowLaidOut(QWidget* pc, QWidget* view) {
+    pc->show();
+    std::vector<QWidget*> chain;
+    for (QWidget* w = view; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        chain.push_back(w);
+        if (w != pc && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    }
+    // From the window down: each layout places the next widget of the chain.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (QLayout* l = (*it)->layout()) l->activate();
+    }
+}
+
+}  // namespace
 
 TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("ViewsPart"));
@@ -312,8 +335,14 @@ void TViewsPart::RefreshView() {
             pc->show();
             return;
         }
-        if (TLinkBrowser* target = screen_->ActiveViewer())
-            target->setHtml(QString::fromUtf8(form_.Output));
+        if (TLinkBrowser* target = screen_->ActiveViewer()) {
+            // The page is laid out at the size it is seen at: a hidden view
+            // is given its place first, or showing it would lay the page out
+            // again.
+            target->DropWaitingPage();
+            ShowLaidOut(pc, target);
+            target->SetPage(QString::fromUtf8(form_.Output));
+        }
     }
     pc->show();
 }

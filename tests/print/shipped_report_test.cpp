@@ -13,9 +13,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -23,8 +25,11 @@
 #include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "plant/defaults.h"
+#include "platform/qt/modal.h"
 #include "print/pagedecor.h"
 #include "print/pagerenderer.h"
+#include "print/previewform.h"
+#include "print/progressform.h"
 #include "report/report.h"
 #include "tests/print/print_support.h"
 #include "tests/support/reportplants.h"
@@ -118,6 +123,71 @@ std::vector<bool> PagesEndingWithAHeading(const QTextDocument& doc) {
         ends[page] = b.blockFormat().headingLevel() > 0 || header;
     }
     return ends;
+}
+
+// The first line of text on every page (0-based): the line nearest the top
+// of the page, the leftmost of equals.
+std::vector<QString> FirstLines(const QTextDocument& doc) {
+    const double h = doc.pageSize().height();
+    std::vector<QString> first(static_cast<std::size_t>(doc.pageCount()));
+    std::vector<QPointF> at(first.size(), QPointF(1e12, 1e12));
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout) continue;
+        const QRectF box = doc.documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = b.text().mid(line.textStart(), line.textLength()).trimmed();
+            if (text.isEmpty()) continue;
+            const QPointF pos(box.left() + line.x(), box.top() + line.y());
+            const auto page = static_cast<std::size_t>(pos.y() / h);
+            if (page >= first.size()) continue;
+            QPointF& best = at[page];
+            if (pos.y() < best.y() || (pos.y() == best.y() && pos.x() < best.x())) {
+                best = pos;
+                first[page] = text;
+            }
+        }
+    }
+    return first;
+}
+
+// The preview shows the pages the PDF gets: as many, each starting with the
+// same line, for the default plant's report.
+TEST(ShippedReport, PreviewAndPdfHaveTheSamePages) {
+    const QString html = DefaultPlantReport();
+
+    TPageRenderer printed;
+    printed.LoadHtml(html);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        ASSERT_EQ(printed.Print(writer, 1, 99999), TRunResult::Done);
+    }
+    const int pdfPages = PdfPageCount(path);
+    const std::vector<QString> pdfLines = FirstLines(printed.Document());
+    ASSERT_GT(pdfPages, 1);
+    ASSERT_EQ(static_cast<int>(pdfLines.size()), pdfPages);
+
+    TPageRenderer report;
+    report.LoadHtml(html);
+    int previewPages = -1;
+    std::vector<QString> previewLines;
+    ScopedModalRunner runner([&](QDialog& d) {
+        if (qobject_cast<TPrnStatusForm*>(&d)) return SpinUntilClosed(d);
+        if (auto* preview = qobject_cast<TPreviewForm*>(&d)) {
+            previewPages = preview->PageCount();
+            previewLines = FirstLines(preview->Pages().Document());
+        }
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(ShowPrintPreview(nullptr, report, {}));
+    EXPECT_EQ(previewPages, pdfPages);
+    EXPECT_EQ(previewLines, pdfLines);
+    for (const QString& line : pdfLines) EXPECT_FALSE(line.isEmpty());
 }
 
 TEST(ShippedReport, NoPageEndsWithAHeading) {

@@ -422,6 +422,24 @@ TEST_F(MainFormTest, WithoutStoredBoundsTheWindowIsCentredOnTheScreen) {
     EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 1);
 }
 
+// The printer and preview pictures are drawn at the size they are asked for,
+// with the style's disabled look, and the two differ.
+TEST_F(MainFormTest, PrintAndPreviewIconsAreDrawnAtEverySize) {
+    auto form = MakeForm();
+    for (const int side : {16, 24, 32}) {
+        SCOPED_TRACE(side);
+        const QImage print = form->FilePrint->icon().pixmap(side, side).toImage();
+        const QImage preview = form->FilePrintPreview->icon().pixmap(side, side).toImage();
+        const QImage disabled =
+            form->FilePrint->icon().pixmap(side, side, QIcon::Disabled).toImage();
+        EXPECT_EQ(print.size(), QSize(side, side));
+        EXPECT_EQ(preview.size(), QSize(side, side));
+        EXPECT_NE(print, preview);
+        EXPECT_NE(print, disabled);
+        EXPECT_NE(qAlpha(print.pixel(side / 2, side * 9 / 16)), 0);  // the printer's body
+    }
+}
+
 TEST_F(MainFormTest, TheWindowBoundsRoundTripThroughTheSettings) {
     const QRect bounds(30, 40, 700, 500);
     {

@@ -4,9 +4,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,84 @@ TEST_F(ViewsTest, AStoppedGenerationShowsItsReasonAndKeepsThePage) {
     EXPECT_EQ(scripted.AskedOf(TScriptedPrompts::Kind::Message).size(), before + 1);
     EXPECT_EQ(views->ScreenViewer()->ActiveViewer()->toHtml(), shown);
     EXPECT_EQ(form->Output, "<p>before</p>\r\n");
+}
+
+// Counts the changes of a viewer's viewport width that come after its
+// document took new text: each one lays the page out again.
+class TLayoutAfterText : public QObject {
+  public:
+    explicit TLayoutAfterText(QTextBrowser* view) : view_(view) {
+        view->viewport()->installEventFilter(this);
+        connect(view->document(), &QTextDocument::contentsChange, this,
+                [this](int, int, int added) {
+                    if (added > 1) textIn_ = true;
+                });
+    }
+    int Resizes() const { return resizes_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == view_->viewport() && e->type() == QEvent::Resize && textIn_) {
+            const auto* r = static_cast<QResizeEvent*>(e);
+            if (r->size().width() != r->oldSize().width()) ++resizes_;
+        }
+        return false;
+    }
+
+  private:
+    QTextBrowser* view_;
+    bool textIn_ = false;
+    int resizes_ = 0;
+};
+
+// A refresh lays the results page out once, at the width it is seen at, both
+// into a shown view and into a page control that was hidden (as opening a
+// file leaves it); the text, the scroll bar and the scroll position come out
+// as setHtml gives them.
+TEST_F(ViewsTest, ARefreshLaysTheResultsPageOutOnceAtTheWidthItIsSeenAt) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    QString longPage;
+    for (int i = 0; i < 300; ++i)
+        longPage += QString("<p>result line %1 of the plant</p>\n").arg(i);
+    WriteFile(root + "/t/long.gst", longPage.toUtf8());
+    WriteFile(root + "/t/short.gst", "<p>one short line</p>\n");
+    form->resize(780, 560);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    struct Case {
+        const char* Template;
+        bool HiddenFirst;  // the page control hidden before the refresh
+        bool ScrollBar;
+        const char* Text;
+    } const cases[] = {
+        {"long.gst", true, true, "result line 299"},   {"long.gst", false, true, "result line 299"},
+        {"short.gst", false, false, "one short line"}, {"long.gst", false, true, "result line 0"},
+        {"short.gst", true, false, "one short line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Template) + (c.HiddenFirst ? " hidden" : " shown"));
+        ASSERT_TRUE(views->SetScreenTemplate(root + "/t/" + c.Template));
+        TLinkBrowser* view = views->ScreenViewer()->ActiveViewer();
+        ASSERT_NE(view, nullptr);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        if (c.HiddenFirst) {
+            form->pcResult->hide();
+            form->pcResult->SetActivePage(form->tsResultHTM);
+        }
+        TLayoutAfterText count(view);
+        views->ViewResultExecute();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->toPlainText().contains(c.Text));
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.ScrollBar);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+        // A page higher than the view is never laid out a second time; a
+        // short one may lose the scroll bar it was laid out beside.
+        if (c.ScrollBar) EXPECT_EQ(count.Resizes(), 0);
+        EXPECT_EQ(view->viewport()->width(),
+                  view->width() - (c.ScrollBar ? view->verticalScrollBar()->width() : 0));
+    }
 }
 
 TEST_F(ViewsTest, AFileThatCannotBeReadKeepsTheTemplate) {
