@@ -12,6 +12,8 @@
 #include <QTextFrame>
 #include <QTextFrameFormat>
 
+#include "platform/qt/pagefiles.h"
+
 namespace sedrano {
 namespace {
 
@@ -47,6 +49,7 @@ std::unique_ptr<QTextDocument> NewDocument() {
     doc->setDefaultFont(font);
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
     doc->setUndoRedoEnabled(false);
+    BoundResources(*doc);
     return doc;
 }
 
@@ -82,6 +85,7 @@ std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     auto copy = std::make_unique<TPageRenderer>();
     std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
+    BoundResources(*doc);
     copy->doc_ = std::move(doc);
     copy->paper_ = paper_;
     copy->margins_ = margins_;

@@ -10,9 +10,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "shell/boundedpage.h"
+
 namespace sedrano {
 
-TLinkBrowser::TLinkBrowser(QWidget* parent) : QTextBrowser(parent) {
+TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
@@ -86,6 +88,10 @@ TFrameSet ParseFrameSet(const QString& html) {
         QRegularExpression::CaseInsensitiveOption);
     auto frames = frame.globalMatch(html, fs.capturedEnd());
     while (frames.hasNext()) {
+        if (set.Frames.size() == kMaxFrames) {
+            set.Cut = true;
+            break;
+        }
         const QString attrs = frames.next().captured(1);
         TFrameSpec spec;
         auto it = attr.globalMatch(attrs);
@@ -134,12 +140,9 @@ void TFrameViewer::Clear() {
 namespace {
 
 bool ReadText(const QString& fileName, QString& text, QString* error) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    text = QString::fromUtf8(f.readAll());
+    QByteArray bytes;
+    if (!ReadPageFile(fileName, bytes, error)) return false;
+    text = QString::fromUtf8(bytes);
     return true;
 }
 
@@ -153,8 +156,15 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
     for (const TFrameSpec& spec : set.Frames) {
         TFrameViewer::TReadFile f;
         f.File = QDir(folder).absoluteFilePath(spec.Source);
-        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, nullptr);
-        if (!f.Read) f.Text.clear();
+        QString error;
+        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, &error);
+        if (!f.Read) {
+            // The frame says what it would have shown.
+            f.Text = spec.Source.isEmpty()
+                         ? QString()
+                         : QStringLiteral("<p>%1: %2</p>")
+                               .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped());
+        }
         frames.push_back(f);
     }
     return frames;
@@ -199,19 +209,22 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
             layout_->addWidget(content_);
         }
         b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->LoadPage(text);
+        b->LoadPage(BoundedPageHtml(text.toStdString()));
     } else {
         Clear();
+        // The frames share one page's bounds, so that all of them together
+        // lay out no slower than one page.
+        TPageBounds bounds;
+        bounds.MaxBytes /= set.Frames.size();
         auto* splitter = new QSplitter(set.Rows ? Qt::Vertical : Qt::Horizontal, this);
         for (std::size_t i = 0; i < set.Frames.size(); ++i) {
             const TFrameSpec& spec = set.Frames[i];
             const TReadFile& frame = frames[i];
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
-            if (frame.Read) {
-                b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
-                b->LoadPage(frame.Text);
-            }
+            if (frame.Read) b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
+            if (!frame.Text.isEmpty())
+                b->LoadPage(BoundedPageHtml(frame.Text.toStdString(), bounds));
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
             splitter->addWidget(b);
@@ -221,6 +234,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error) {
     }
     loaded_ = std::move(read);
     loadedRoot_ = root_;
+    framesCut_ = set.Cut;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "print/previewform.h"
 #include "report/report.h"
 #include "resources/strid.h"
+#include "shell/boundedpage.h"
 #include "shell/mainform.h"
 #include "shell/prompts.h"
 
@@ -46,7 +47,7 @@ void TPrinting::LoadReport() {
             PrepareShippedReport();
     } catch (const std::exception&) {
     } catch (...) {}
-    ReportViewer.LoadHtml(QString::fromStdString(main_.Output));
+    ReportViewer.LoadHtml(BoundedPageHtml(main_.Output));
 }
 
 void TPrinting::PrepareShippedReport() {

@@ -13,5 +13,5 @@ sedrano_qt_library(shell
     recentfiles.cpp
     settings.cpp
     startdlg.cpp
-  DEPS print module_base report platform_qt platform_memtable resources_strings
+  DEPS print module_base report shell_files platform_qt platform_memtable resources_strings
        Qt6::Widgets Qt6::PrintSupport)

@@ -15,9 +15,11 @@
 #include "module/maindlg.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
+#include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "report/report.h"
 #include "resources/strid.h"
+#include "shell/boundedpage.h"
 #include "shell/filecommands.h"
 #include "shell/frameview.h"
 #include "shell/hostingplugin.h"
@@ -114,12 +116,12 @@ void TViewsPart::ShowError(const QString& text) {
 }
 
 bool TViewsPart::ReadTemplate(const QString& fileName, std::string& bytes) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ShowError(QStringLiteral("Cannot read the template %1: %2").arg(fileName, f.errorString()));
+    QByteArray data;
+    QString error;
+    if (!ReadPageFile(fileName, data, &error)) {
+        ShowError(FormatStr(str::CannotReadTemplate, {fileName, error}));
         return false;
     }
-    const QByteArray data = f.readAll();
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return true;
 }
@@ -193,14 +195,19 @@ bool TViewsPart::SetScreenTemplate(const QString& fileName) {
     QString mainFile;
     // Read everything first, so a file that cannot be read changes nothing.
     if (!QFileInfo(fileName).isFile() || !ProbeFrameFile(fileName, mainFile, &error)) {
-        ShowError(QStringLiteral("Cannot read the template %1: %2")
-                      .arg(fileName, error.isEmpty() ? QStringLiteral("no such file") : error));
+        ShowError(FormatStr(str::CannotReadTemplate,
+                            {fileName, error.isEmpty() ? QStringLiteral("no such file") : error}));
         return false;
     }
     const QString templateFile = mainFile.isEmpty() ? fileName : mainFile;
     std::string bytes;
     if (!ReadTemplate(templateFile, bytes)) return false;
     screen_->LoadFile(fileName);
+    if (screen_->FramesCut()) {
+        const QString most = QString::number(kMaxFrames);
+        Prompts().Message(&form_, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
+                          FormatStr(str::FramesCut, {fileName, most, most}));
+    }
     form_.ScreenTemplateFile = templateFile;
     LoadVarNames(templateFile);
     form_.ScreenTemplate = std::move(bytes);
@@ -318,7 +325,7 @@ void TViewsPart::RefreshView() {
         }
         form_.Output = std::move(output);
         if (TLinkBrowser* target = screen_->ActiveViewer())
-            target->setHtml(QString::fromUtf8(form_.Output));
+            target->setHtml(BoundedPageHtml(form_.Output));
     }
     pc->show();
 }
@@ -349,7 +356,7 @@ void TViewsPart::HandleHotSpot(const QString& raw) {
     const THotSpotAction action = RouteHotSpot(raw, Paths().ProgramDirNoSlash);
     switch (action.What) {
         case THotSpotAction::Kind::Command:
-            ExecuteCommand(raw);
+            ExecuteCommand(action.Command, action.Argument);
             break;
         case THotSpotAction::Kind::OpenUrl:
             Prompts().OpenUrl(QUrl(action.Target));
@@ -367,9 +374,13 @@ void TViewsPart::HandleHotSpot(const QString& raw) {
 
 bool TViewsPart::ExecuteCommand(const QString& text) {
     const THotSpotCommandText cmd = SplitHotSpotCommand(text);
-    if (cmd.Index < 0) return false;
+    if (!cmd.Command) return false;
+    ExecuteCommand(*cmd.Command, cmd.Argument);
+    return true;
+}
+
+void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
     THostingPart* hosting = Hosting();
-    const QString& arg = cmd.Argument;
     // A module index other than the current one changes nothing: there is
     // one module, and a switch would save the calculation unasked.
     auto otherModule = [&] {
@@ -377,7 +388,7 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
         const int index = arg.toInt(&ok);
         return !ok || index != form_.ModuleIndex;
     };
-    switch (static_cast<THotSpotCommand>(cmd.Index)) {
+    switch (command) {
         case THotSpotCommand::FileNew:
             if (!arg.isEmpty() && otherModule()) break;
             form_.pcResult->hide();
@@ -412,6 +423,8 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
             if (ok) form_.EditDialog(1, page, QString());
             break;
         }
+        // The names cross over: SETMODE sets the module index, SETINDEX the
+        // output mode (the load case the page shows).
         case THotSpotCommand::SetMode:
             if (!arg.isEmpty() && !otherModule() && hosting) hosting->Host().SetModuleIndex(arg);
             break;
@@ -423,7 +436,6 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
         case THotSpotCommand::FileExec:
             break;
     }
-    return true;
 }
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {
