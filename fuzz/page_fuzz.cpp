@@ -54,6 +54,12 @@ TLinkBrowser& Browser() {
 
 }  // namespace
 
+// The font library keeps what it loads for a family in caches of its own,
+// which the leak checker cannot follow; that is no leak of this program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     TDataModul& dm = Tables();
