@@ -47,15 +47,17 @@ std::string Page(int which) {
                    "</table>";
         case 4:  // 1 MB of paragraphs
             return Repeat("<p>Some text of the page <b>bold</b> 123,45</p>\n", 22000);
-        default:  // tables of 8 levels, again and again
-            return Repeat(Repeat("<table border=1><tr><td>x</td><td>", 8) + "y" +
-                              Repeat("</td></tr></table>", 8),
-                          2000);
+        default: {  // tables as deep as the bounds let them, again and again
+            const auto depth = static_cast<std::size_t>(TPageBounds{}.MaxTableDepth);
+            return Repeat(Repeat("<table border=1><tr><td>x</td><td>", depth) + "y" +
+                              Repeat("</td></tr></table>", depth),
+                          4000);
+        }
     }
 }
 
 const char* const kNames[] = {"tables18", "divs10000", "lists5000",
-                              "rows1MB",  "paras1MB",  "tables8x2000"};
+                              "rows1MB",  "paras1MB",  "deepest tables, again"};
 
 void SetCounters(benchmark::State& state, const QString& page) {
     state.SetLabel(kNames[state.range(0)]);

@@ -23,7 +23,7 @@ namespace sedrano {
 
 struct TPageBounds {
     std::size_t MaxBytes = std::size_t{256} << 10;
-    int MaxTableDepth = 8;
+    int MaxTableDepth = 4;
     int MaxNesting = 512;
 };
 

@@ -36,8 +36,8 @@ std::size_t NthAt(const std::string& text, const std::string& what, int n) {
 
 TEST(PageBounds, HostilePagesAreCutBeforeTheTagThatPassesABound) {
     const std::string tables18 = Repeat("<table><tr><td>", 18) + "deep";
-    const std::string tables8 =
-        Repeat("<table><tr><td>", 8) + "deep" + Repeat("</td></tr></table>", 8);
+    const std::string tables4 =
+        Repeat("<table><tr><td>", 4) + "deep" + Repeat("</td></tr></table>", 4);
     const std::string divs = Repeat("<div>a", 10000);
     const std::string lists = Repeat("<ul><li>a", 400);
     struct Case {
@@ -46,13 +46,13 @@ TEST(PageBounds, HostilePagesAreCutBeforeTheTagThatPassesABound) {
         Reason why;
         std::size_t at;  // for a nesting cut
     } const cases[] = {
-        {"18 nested tables", tables18, Reason::Nesting, NthAt(tables18, "<table>", 9)},
-        {"8 nested tables", tables8, Reason::None, 0},
-        {"8 nested tables, again and again", Repeat(tables8, 50), Reason::None, 0},
+        {"18 nested tables", tables18, Reason::Nesting, NthAt(tables18, "<table>", 5)},
+        {"4 nested tables", tables4, Reason::None, 0},
+        {"4 nested tables, again and again", Repeat(tables4, 50), Reason::None, 0},
         {"10,000 nested divs", divs, Reason::Nesting, NthAt(divs, "<div>", 513)},
         {"nested lists", lists, Reason::Nesting, NthAt(lists, "<ul>", 257)},
-        {"upper-case tags", Repeat("<TABLE BORDER=1><TR><TD>", 9), Reason::Nesting,
-         NthAt(Repeat("<TABLE BORDER=1><TR><TD>", 9), "<TABLE", 9)},
+        {"upper-case tags", Repeat("<TABLE BORDER=1><TR><TD>", 5), Reason::Nesting,
+         NthAt(Repeat("<TABLE BORDER=1><TR><TD>", 5), "<TABLE", 5)},
         // What ordinary pages do is no nesting.
         {"unclosed fonts in cells", "<table>" + Repeat("<tr><td><font face=Arial>x</td>", 3000),
          Reason::None, 0},

@@ -508,9 +508,9 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         QString message;
     } const cases[] = {
         {"18 nested tables", deepTables,
-         "The page was cut here: it nests tables more than 8 deep or elements more than 512 deep."},
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
         {"10,000 nested divs", deepDivs,
-         "The page was cut here: it nests tables more than 8 deep or elements more than 512 deep."},
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
         {"1 MB of output", QString("<p>row of a long page</p>").repeated(40000),
          "The page was cut here: it is larger than 256 KB."},
     };
