@@ -1,7 +1,9 @@
 #include "platform/fileio.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -46,6 +48,8 @@ const char* FaultText(FileResult::Fault fault) {
             return "File is too short";
         case FileResult::Fault::NotRegularFile:
             return "Not a regular file";
+        case FileResult::Fault::TooLarge:
+            return "File is too large";
         case FileResult::Fault::NoFileName:
             return "No file name";
         case FileResult::Fault::WrongFormat:
@@ -203,6 +207,39 @@ FileResult ReadFilePrefix(const fs::path& file, std::span<std::byte> buf) {
         return FileResult::FromErrno(err);
     if (got != data.size()) return FileResult::Failed(FileResult::Fault::TooShort);
     std::memcpy(buf.data(), data.data(), data.size());
+    return {};
+}
+
+FileResult ReadRegularFile(const fs::path& file, std::size_t maxBytes, std::string& bytes) {
+    if (file.empty()) return FileResult::Failed(FileResult::Fault::NoFileName);
+    // O_NONBLOCK keeps a FIFO from blocking the open; it is rejected below.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) return FileResult::FromErrno(errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return FileResult::FromErrno(errno);
+    if (!S_ISREG(st.st_mode)) return NotAFileResult(st.st_mode);
+    const auto tooLarge = [maxBytes] {
+        const std::string limit = maxBytes % (std::size_t{1} << 20) == 0
+                                      ? std::to_string(maxBytes >> 20) + " MB"
+                                      : std::to_string(maxBytes) + " bytes";
+        return FileResult::Failed(FileResult::Fault::TooLarge, "File is larger than " + limit);
+    };
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
+    // One byte more than the limit tells a file that grew since fstat.
+    std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        std::size_t part = 0;
+        if (const int err = ReadAll(fd.get(), reinterpret_cast<std::byte*>(data.data()) + got,
+                                    data.size() - got, part))
+            return FileResult::FromErrno(err);
+        got += part;
+        if (got > maxBytes) return tooLarge();
+        if (got < data.size()) break;
+        data.resize(std::min(maxBytes + 1, data.size() * 2));
+    }
+    data.resize(got);
+    bytes = std::move(data);
     return {};
 }
 

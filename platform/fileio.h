@@ -34,6 +34,7 @@ class FileResult {
         System,          // a system call failed; error() holds its errno
         TooShort,        // the file holds fewer bytes than were asked for
         NotRegularFile,  // a FIFO, device or socket where a file was expected
+        TooLarge,        // the file holds more bytes than the reader takes
         NoFileName,      // an empty name or one that names no file
         WrongFormat,     // the bytes are not what the caller reads (set by upper layers)
         Other,           // anything else (e.g. memory ran out); see reason()
@@ -69,6 +70,15 @@ std::string SystemErrorText(int error);
 // EISDIR) or another non-regular file (NotRegularFile), or cannot be opened
 // or read (System). Bytes after the first buf.size() are ignored.
 FileResult ReadFilePrefix(const std::filesystem::path& file, std::span<std::byte> buf);
+
+// Reads a whole regular file of at most `maxBytes` bytes into `bytes`. A
+// symbolic link counts as the file it points to. Fails, with `bytes`
+// untouched, for a folder (System, EISDIR), a device, FIFO or socket
+// (NotRegularFile; a FIFO is never waited on), a file larger than
+// `maxBytes` (TooLarge, its bytes are not read; the reason names the limit),
+// or when it cannot be opened or read (System).
+FileResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                           std::string& bytes);
 
 // Writes `bytes` to `file` through a temporary file in the same folder and a
 // rename. On any failure the temporary file is removed, an existing target is

@@ -14,5 +14,6 @@ sedrano_qt_library(platform_qt
     qt/htmllabel.cpp
     qt/modal.cpp
     qt/pagecontrol.cpp
+    qt/pagefiles.cpp
     qt/styleicon.cpp
-  DEPS platform_datetime resources_strings Qt6::Widgets)
+  DEPS platform_datetime resources_strings platform_fileio Qt6::Widgets)

@@ -16,6 +16,8 @@
 #include <QTextFrameFormat>
 #include <QTextTable>
 
+#include "platform/qt/pagefiles.h"
+
 namespace sedrano {
 namespace {
 
@@ -51,6 +53,7 @@ std::unique_ptr<QTextDocument> NewDocument() {
     doc->setDefaultFont(font);
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
     doc->setUndoRedoEnabled(false);
+    BoundResources(*doc);
     return doc;
 }
 
@@ -237,6 +240,7 @@ std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     auto copy = std::make_unique<TPageRenderer>();
     std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
+    BoundResources(*doc);
     copy->doc_ = std::move(doc);
     copy->paged_ = paged_;
     copy->paper_ = paper_;

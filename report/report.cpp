@@ -8,17 +8,14 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/fileio.h"
 #include "report/reporttext.h"
 
 namespace sedrano {
 
 std::optional<std::string> ReadFileFromDisk(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::string data;
+    if (path.empty() || !ReadRegularFile(path, TReport::kMaxFileBytes, data)) return std::nullopt;
     return data;
 }
 

@@ -149,6 +149,8 @@ class TReport {
     // bytes it appends to the output, and the includes it opens.
     static constexpr std::size_t kMaxOutputBytes = std::size_t{64} << 20;
     static constexpr int kMaxIncludes = 1024;
+    // The largest include or renaming file read from disk.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
   private:
     struct LineState;
@@ -180,8 +182,9 @@ class TReport {
     TReadFileHook readFile_;
 };
 
-// Reads a file from the file system; nullopt when it is missing or no
-// regular file.
+// Reads a file from the file system; nullopt when it is missing, no regular
+// file (a device or FIFO is never waited on) or larger than
+// TReport::kMaxFileBytes.
 std::optional<std::string> ReadFileFromDisk(const std::string& path);
 
 }  // namespace sedrano

@@ -421,6 +421,12 @@ inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...
 inline constexpr int MsgHeadingLoads = 63801;       // Load data
 inline constexpr int MsgHeadingTank = 63802;        // Activated sludge tank
 inline constexpr int MsgHeadingSettling = 63803;    // Secondary settling
+inline constexpr int PageCutSize = 63804;  // The page was cut here: it is larger than %d KB.
+inline constexpr int PageCutNesting =
+    63805;  // The page was cut here: it nests tables more than %d deep or elem...
+inline constexpr int FramesCut =
+    63806;  // The frame set %s has more than %d frames; only the first %d are s...
+inline constexpr int CannotReadTemplate = 63807;  // Cannot read the template %s: %s
 
 // Printing and preview.
 inline constexpr int PrinterStatus = 63900;        // Printer status

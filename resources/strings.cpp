@@ -432,6 +432,12 @@ constexpr StrEntry kStrings[] = {
     {63801, "Load data"},
     {63802, "Activated sludge tank"},
     {63803, "Secondary settling"},
+    // Pages and frame sets cut to the size the views take.
+    {63804, "The page was cut here: it is larger than %d KB."},
+    {63805,
+     "The page was cut here: it nests tables more than %d deep or elements more than %d deep."},
+    {63806, "The frame set %s has more than %d frames; only the first %d are shown."},
+    {63807, "Cannot read the template %s: %s"},
 
     // Printing and preview.
     {63900, "Printer status"},

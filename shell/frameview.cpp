@@ -10,11 +10,12 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "shell/boundedpage.h"
 #include "shell/outputtemplate.h"
 
 namespace sedrano {
 
-TLinkBrowser::TLinkBrowser(QWidget* parent) : QTextBrowser(parent) {
+TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
@@ -108,6 +109,10 @@ TFrameSet ParseFrameSet(const QString& html) {
         QRegularExpression::CaseInsensitiveOption);
     auto frames = frame.globalMatch(html, fs.capturedEnd());
     while (frames.hasNext()) {
+        if (set.Frames.size() == kMaxFrames) {
+            set.Cut = true;
+            break;
+        }
         const QString attrs = frames.next().captured(1);
         TFrameSpec spec;
         auto it = attr.globalMatch(attrs);
@@ -180,8 +185,15 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
     for (const TFrameSpec& spec : set.Frames) {
         TFrameViewer::TReadFile f;
         f.File = QDir(folder).absoluteFilePath(spec.Source);
-        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, nullptr, known);
-        if (!f.Read) f.Text.clear();
+        QString error;
+        f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, &error, known);
+        if (!f.Read) {
+            // The frame says what it would have shown.
+            f.Text = spec.Source.isEmpty()
+                         ? QString()
+                         : QStringLiteral("<p>%1: %2</p>")
+                               .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped());
+        }
         frames.push_back(f);
     }
     return frames;
@@ -196,13 +208,6 @@ QString MainFrameFile(const QString& fileName, const QString& text) {
             return QDir(folder).absoluteFilePath(spec.Source);
     }
     return QString();
-}
-
-bool ProbeFrameFile(const QString& fileName, QString& mainFile, QString* error) {
-    QString text;
-    if (!ReadText(fileName, text, error)) return false;
-    mainFile = MainFrameFile(fileName, text);
-    return true;
 }
 
 bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnownFiles& known) {
@@ -228,19 +233,22 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
             layout_->addWidget(content_);
         }
         b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->LoadPage(text);
+        b->LoadPage(BoundedPageHtml(text.toStdString()));
     } else {
         Clear();
+        // The frames share one page's bounds, so that all of them together
+        // lay out no slower than one page.
+        TPageBounds bounds;
+        bounds.MaxBytes /= set.Frames.size();
         auto* splitter = new QSplitter(set.Rows ? Qt::Vertical : Qt::Horizontal, this);
         for (std::size_t i = 0; i < set.Frames.size(); ++i) {
             const TFrameSpec& spec = set.Frames[i];
             const TReadFile& frame = frames[i];
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
-            if (frame.Read) {
-                b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
-                b->LoadPage(frame.Text);
-            }
+            if (frame.Read) b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
+            if (!frame.Text.isEmpty())
+                b->LoadPage(BoundedPageHtml(frame.Text.toStdString(), bounds));
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
             splitter->addWidget(b);
@@ -250,6 +258,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
     }
     loaded_ = std::move(read);
     loadedRoot_ = root_;
+    framesCut_ = set.Cut;
     return true;
 }
 

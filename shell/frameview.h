@@ -7,6 +7,13 @@
 // lists <frame name=".." src=".."> entries becomes a splitter of browsers,
 // one per frame, each loading its own file; the frame named "Main" is the one
 // that receives generated output.
+//
+// Every file is read through ReadPageFile (platform/qt/pagefiles.h): only a
+// regular file within the size limit. A frame whose file is refused or
+// missing shows one line saying which file and why. A frame set shows at most
+// kMaxFrames frames; the ones after them are left out and the set says so.
+// Each page is cut at the page bounds (shell/boundedpage.h); the frames of a
+// set share the bytes of one page.
 #pragma once
 
 #include <utility>
@@ -17,12 +24,14 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include "platform/qt/pagefiles.h"
+
 class QSplitter;
 class QVBoxLayout;
 
 namespace sedrano {
 
-class TLinkBrowser : public QTextBrowser {
+class TLinkBrowser : public TBoundedBrowser {
     Q_OBJECT
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
@@ -72,11 +81,16 @@ struct TFrameSpec {
     QString Source;
 };
 
-// The frames of a frame-set document, in document order, and whether they
-// stand in rows (else in columns). Empty when the text holds no frame set.
+// The most frames a frame set shows.
+inline constexpr std::size_t kMaxFrames = 32;
+
+// The frames of a frame-set document, in document order (the first
+// kMaxFrames of them), and whether they stand in rows (else in columns).
+// Empty when the text holds no frame set. Cut: it holds more frames.
 struct TFrameSet {
     std::vector<TFrameSpec> Frames;
     bool Rows = false;
+    bool Cut = false;
 };
 TFrameSet ParseFrameSet(const QString& html);
 
@@ -84,11 +98,6 @@ TFrameSet ParseFrameSet(const QString& html);
 // from `fileName` with the text `text`; "" when it is no frame set with such
 // a frame.
 QString MainFrameFile(const QString& fileName, const QString& text);
-
-// Reads `fileName` as TFrameViewer::LoadFile would, without showing it:
-// false (with the reason in `error`) when it cannot be read; else
-// `mainFile` is the file of its frame "Main" ("" when it has none).
-bool ProbeFrameFile(const QString& fileName, QString& mainFile, QString* error = nullptr);
 
 class TFrameViewer : public QWidget {
     Q_OBJECT
@@ -112,6 +121,8 @@ class TFrameViewer : public QWidget {
     TLinkBrowser* ActiveViewer() const;
     // Every browser of the view.
     const std::vector<TLinkBrowser*>& Browsers() const { return browsers_; }
+    // The last file loaded is a frame set with more than kMaxFrames frames.
+    bool FramesCut() const { return framesCut_; }
 
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);
@@ -142,6 +153,7 @@ class TFrameViewer : public QWidget {
     std::vector<TLinkBrowser*> browsers_;
     TLinkBrowser* main_ = nullptr;
     QString root_;
+    bool framesCut_ = false;
 };
 
 }  // namespace sedrano

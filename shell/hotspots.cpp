@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace sedrano {
 
@@ -19,14 +20,30 @@ bool Inside(const QString& path, const QString& folder) {
     return path.startsWith(folder + QLatin1Char('/'));
 }
 
+bool IsDesktopScheme(const QString& scheme) {
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
 }  // namespace
 
 QStringList HotSpotCommandNames() {
-    return {
-        QStringLiteral("FILENEW"),  QStringLiteral("FILEOPEN"),  QStringLiteral("FILEIMPORT"),
-        QStringLiteral("FILESAVE"), QStringLiteral("FILEPRINT"), QStringLiteral("PRINTTEMPLATE"),
-        QStringLiteral("EDITDLG"),  QStringLiteral("CALCULATE"), QStringLiteral("SETMODE"),
-        QStringLiteral("SETINDEX"), QStringLiteral("FILEEXEC")};
+    QStringList names;
+    for (const THotSpotCommandName& entry : kHotSpotCommands)
+        names << QString::fromLatin1(entry.Name);
+    return names;
+}
+
+QString HotSpotCommandName(THotSpotCommand command) {
+    for (const THotSpotCommandName& entry : kHotSpotCommands)
+        if (entry.Command == command) return QString::fromLatin1(entry.Name);
+    return {};
+}
+
+std::optional<THotSpotCommand> HotSpotCommandOf(const QString& name) {
+    for (const THotSpotCommandName& entry : kHotSpotCommands)
+        if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) return entry.Command;
+    return std::nullopt;
 }
 
 THotSpotCommandText SplitHotSpotCommand(const QString& text) {
@@ -37,39 +54,46 @@ THotSpotCommandText SplitHotSpotCommand(const QString& text) {
         command = text.left(blank + 1);
         out.Argument = TrimControls(text.mid(blank));
     }
-    command = TrimControls(command).toUpper();
-    out.Index = static_cast<int>(HotSpotCommandNames().indexOf(command));
-    if (out.Index < 0) out.Argument.clear();
+    out.Command = HotSpotCommandOf(TrimControls(command));
+    if (!out.Command) out.Argument.clear();
     return out;
+}
+
+QString HotSpotScheme(const QString& raw) {
+    const qsizetype colon = raw.indexOf(QLatin1Char(':'));
+    if (colon < 0) return {};
+    return TrimControls(raw.left(colon)).toLower();
 }
 
 THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash) {
     THotSpotAction action;
-    const QString upper = raw.toUpper();
 
-    // Shell commands: a link that names one and reads as "NAME [argument]".
-    for (const QString& name : HotSpotCommandNames()) {
-        if (!upper.contains(name)) continue;
-        const THotSpotCommandText cmd = SplitHotSpotCommand(raw);
-        if (cmd.Index >= 0) {
-            action.What = THotSpotAction::Kind::Command;
-            action.Command = static_cast<THotSpotCommand>(cmd.Index);
-            action.Argument = cmd.Argument;
-            return action;
-        }
-        break;  // the same text answers the same for every other name
-    }
-
-    // Mail and web links go to the desktop as written.
-    if (upper.contains(QLatin1String("MAILTO:")) || upper.contains(QLatin1String("HTTP://")) ||
-        upper.contains(QLatin1String("HTTPS://"))) {
-        action.What = THotSpotAction::Kind::OpenUrl;
-        action.Target = TrimControls(raw);
+    // Shell commands: "NAME [argument]".
+    const THotSpotCommandText cmd = SplitHotSpotCommand(raw);
+    if (cmd.Command) {
+        action.What = THotSpotAction::Kind::Command;
+        action.Command = *cmd.Command;
+        action.Argument = cmd.Argument;
         return action;
     }
 
-    // A document of the program folder: "FILE://folder/name".
-    const qsizetype p = upper.indexOf(QLatin1String("FILE://"));
+    // Mail and web links go to the desktop as written, when that is how
+    // the desktop reads them too.
+    const QString scheme = HotSpotScheme(raw);
+    if (IsDesktopScheme(scheme)) {
+        const QString target = TrimControls(raw);
+        const QUrl url(target);
+        if (url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0) {
+            action.What = THotSpotAction::Kind::OpenUrl;
+            action.Target = target;
+        }
+        return action;
+    }
+
+    // A document of the program folder: "FILE://folder/name". The position
+    // is found in the text itself, so it is a position of the text whatever
+    // upper-casing would make of its letters.
+    const qsizetype p = raw.indexOf(QLatin1String("FILE://"), 0, Qt::CaseInsensitive);
     if (p >= 0) {
         const QString path = raw.mid(p + 6, 255);
         const QString folder = QFileInfo(programDirNoSlash).canonicalFilePath();

@@ -1,22 +1,33 @@
 // Links in generated pages and on the start page: the router that decides
 // what a clicked link does, as a pure function of its raw text.
 //
-// A link's target is either one of the shell's commands ("FILEOPEN", "EDITDLG
-// 12", ...), a mail or web link, a "FILE://" document inside the program
-// folder, or an "#anchor" of the page. Command names match without regard to
-// case; arguments keep their case. Nothing a template writes can start a
-// program: a target that is none of the above is ignored, and a "FILE://"
-// target opens only a document that stays inside the program folder.
+// A link's target is one of:
+//   - a shell command ("FILEOPEN", "EDITDLG 12", ...): the text up to its
+//     first blank names the command without regard to case, the rest is the
+//     argument, which keeps its case;
+//   - a mail or web link: its own scheme, the text before its first ":"
+//     trimmed of blanks, is http, https or mailto in any case; it goes to the
+//     desktop as written. A link that merely holds "http://" somewhere else
+//     ("file:///x#http://") is no web link;
+//   - a "FILE://" document: the text after "FILE:/" (found without regard to
+//     case) names a file below the program folder; it is opened only when its
+//     canonical path lies strictly inside the program folder and it is a
+//     regular file nobody may execute;
+//   - an "#anchor" of the page.
+// Anything else is ignored: nothing a template writes can start a program.
 #pragma once
+
+#include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
 
 namespace sedrano {
 
-// The shell's commands, by index.
+// The shell's commands.
 enum class THotSpotCommand {
-    FileNew = 0,
+    FileNew,
     FileOpen,
     FileImport,
     FileSave,
@@ -29,14 +40,39 @@ enum class THotSpotCommand {
     FileExec,
 };
 
-// The command names in index order (the window's Commands list).
+// The one table of command names: the router, the executor and the window's
+// Commands list all read it, in this order.
+struct THotSpotCommandName {
+    const char* Name;
+    THotSpotCommand Command;
+};
+inline constexpr std::array<THotSpotCommandName, 11> kHotSpotCommands{{
+    {"FILENEW", THotSpotCommand::FileNew},
+    {"FILEOPEN", THotSpotCommand::FileOpen},
+    {"FILEIMPORT", THotSpotCommand::FileImport},
+    {"FILESAVE", THotSpotCommand::FileSave},
+    {"FILEPRINT", THotSpotCommand::FilePrint},
+    {"PRINTTEMPLATE", THotSpotCommand::PrintTemplate},
+    {"EDITDLG", THotSpotCommand::EditDlg},
+    {"CALCULATE", THotSpotCommand::Calculate},
+    {"SETMODE", THotSpotCommand::SetMode},
+    {"SETINDEX", THotSpotCommand::SetIndex},
+    {"FILEEXEC", THotSpotCommand::FileExec},
+}};
+
+// The command names in table order (the window's Commands list).
 QStringList HotSpotCommandNames();
+// A command's name, and the command of a name (without regard to case;
+// nullopt for no command name).
+QString HotSpotCommandName(THotSpotCommand command);
+std::optional<THotSpotCommand> HotSpotCommandOf(const QString& name);
 
 // A command text split at its first blank: the command, and the argument
 // (both trimmed of blanks and control characters; the argument keeps its
-// case). Index -1 when the command is no command name.
+// case). No command when the text before the blank is no command name; the
+// argument is empty then.
 struct THotSpotCommandText {
-    int Index = -1;
+    std::optional<THotSpotCommand> Command;
     QString Argument;
 };
 THotSpotCommandText SplitHotSpotCommand(const QString& text);
@@ -59,6 +95,10 @@ struct THotSpotAction {
 // The router. `raw` is the link's text as written in the page;
 // `programDirNoSlash` the program folder without trailing "/".
 THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash);
+
+// The scheme a link names for itself: the text before its first ":",
+// trimmed of blanks and control characters, in lower case ("" without ":").
+QString HotSpotScheme(const QString& raw);
 
 // The status-bar text while the mouse is over a link: the link when it holds
 // ":" (a mail or web link), else nothing.

@@ -1,11 +1,8 @@
 #include "shell/importfile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <string>
 
+#include "platform/fileio.h"
 #include "platform/numtext.h"
 
 namespace sedrano {
@@ -63,6 +60,9 @@ TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetL
     TImportResult result;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         try {
+            if (lines[i].size() > kMaxImportLineBytes)
+                throw EConvertError("the line is longer than " +
+                                    std::to_string(kMaxImportLineBytes) + " characters");
             std::optional<TImportLine> split = SplitImportLine(lines[i]);
             TField* field = split ? FindInDataSets(dataSets, split->Name) : nullptr;
             if (!field) {
@@ -90,25 +90,20 @@ TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetL
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        if (error) *error = std::strerror(EISDIR);
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = std::strerror(errno ? errno : ENOENT);
+    std::string text;
+    const FileResult read = ReadRegularFile(file, kMaxImportFileBytes, text);
+    if (!read) {
+        if (error) *error = read.reason();
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    if (in.bad()) {
-        if (error) *error = std::strerror(EIO);
-        return std::nullopt;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
     }
     return lines;
 }

@@ -16,8 +16,12 @@
 // the record's value.
 //
 // The first line that fails (a "#" without a digit, a value the field cannot
-// take) ends the import: the values of the lines before it stay set, and the
-// result names the line by its number and says why.
+// take, a line longer than kMaxImportLineBytes) ends the import: the values of
+// the lines before it stay set, and the result names the line by its number
+// and says why.
+//
+// Only a regular file of at most kMaxImportFileBytes is read; a device or
+// FIFO is refused at once and a larger file is refused without being read.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +33,10 @@
 #include "platform/memtable.h"
 
 namespace sedrano {
+
+// The largest import file and the longest line taken.
+inline constexpr std::size_t kMaxImportFileBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxImportLineBytes = 4096;
 
 // One line of an import file, split.
 struct TImportLine {
@@ -53,7 +61,8 @@ struct TImportResult {
 TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetList& dataSets);
 
 // The lines of a UTF-8 text file ("\n" or "\r\n" line ends). nullopt, with the
-// reason in *error, when the file cannot be read.
+// reason in *error, when the file cannot be read, is no regular file or is
+// larger than kMaxImportFileBytes.
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::string* error);
 

@@ -33,6 +33,7 @@
 #include "platform/qt/hint.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
+#include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "platform/qt/styleicon.h"
 #include "report/report.h"
@@ -455,7 +456,7 @@ void TMainForm::CreatePages() {
     tsMessage = addPage("tsMessage");
     tsIntro = addPage("tsIntro");
 
-    ReportViewer = new QTextBrowser(tsPrint);
+    ReportViewer = new TBoundedBrowser(tsPrint);
     ReportViewer->setObjectName(QStringLiteral("ReportViewer"));
     ReportViewer->setOpenLinks(false);
     ReportViewer->setFrameShape(QFrame::NoFrame);
@@ -471,7 +472,7 @@ void TMainForm::CreatePages() {
     MsgBoxAll->setWidget(MsgAll);
     tsMessage->layout()->addWidget(MsgBoxAll);
 
-    IntroViewer = new QTextBrowser(tsIntro);
+    IntroViewer = new TBoundedBrowser(tsIntro);
     IntroViewer->setObjectName(QStringLiteral("IntroViewer"));
     IntroViewer->setOpenLinks(false);
     IntroViewer->setFrameShape(QFrame::NoFrame);

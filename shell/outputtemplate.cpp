@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/qt/pagefiles.h"
+
 namespace sedrano {
 namespace {
 
@@ -22,12 +24,9 @@ TOutputTemplate OutputTemplate(const QString& fileName, const QByteArray& bytes)
 
 std::optional<QByteArray> ReadShellFile(const QString& fileName, QString* error) {
     if (Observer()) Observer()(fileName);
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return std::nullopt;
-    }
-    return f.readAll();
+    QByteArray bytes;
+    if (!ReadPageFile(fileName, bytes, error)) return std::nullopt;
+    return bytes;
 }
 
 void SetShellFileReadObserver(std::function<void(const QString&)> observer) {

@@ -8,6 +8,7 @@
 #include "print/pagedecor.h"
 #include "print/previewform.h"
 #include "resources/strid.h"
+#include "shell/boundedpage.h"
 #include "shell/mainform.h"
 #include "shell/prompts.h"
 
@@ -38,7 +39,7 @@ void TPrinting::LoadReport() {
         main_.Hooks.PreparePrint();
     else
         main_.Generate(main_.PrintTemplate);
-    ReportViewer.LoadHtml(QString::fromStdString(main_.Output));
+    ReportViewer.LoadHtml(BoundedPageHtml(main_.Output));
 }
 
 TPrintHooks TPrinting::PrintHooks() {

@@ -18,9 +18,11 @@
 #include "plant/advice.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
+#include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "report/report.h"
 #include "resources/strid.h"
+#include "shell/boundedpage.h"
 #include "shell/filecommands.h"
 #include "shell/frameview.h"
 #include "shell/hostingplugin.h"
@@ -128,11 +130,12 @@ void TViewsPart::ShowError(const QString& text) {
 std::optional<QByteArray> TViewsPart::ReadTemplateFile(const QString& fileName) {
     QString error;
     std::optional<QByteArray> bytes;
-    if (QFileInfo(fileName).isFile())
+    // A device, FIFO or over-size file is refused by the read with its reason.
+    if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isDir())
         bytes = ReadShellFile(fileName, &error);
     else
         error = QStringLiteral("no such file");
-    if (!bytes) ShowError(QStringLiteral("Cannot read the template %1: %2").arg(fileName, error));
+    if (!bytes) ShowError(FormatStr(str::CannotReadTemplate, {fileName, error}));
     return bytes;
 }
 
@@ -227,6 +230,11 @@ bool TViewsPart::SetScreenTemplate(const QString& fileName) {
         known.emplace_back(mainFile, *main);
     }
     screen_->LoadFile(fileName, nullptr, known);
+    if (screen_->FramesCut()) {
+        const QString most = QString::number(kMaxFrames);
+        Prompts().Message(&form_, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
+                          FormatStr(str::FramesCut, {fileName, most, most}));
+    }
     form_.ScreenTemplate = OutputTemplate(known.back().first, known.back().second);
     UseVarNamesOf(form_.ScreenTemplate.Folder);
     SelectEntry(form_.cbxScreenTpl, fileName);
@@ -341,7 +349,7 @@ void TViewsPart::RefreshView() {
             // again.
             target->DropWaitingPage();
             ShowLaidOut(pc, target);
-            target->SetPage(QString::fromUtf8(form_.Output));
+            target->SetPage(BoundedPageHtml(form_.Output));
         }
     }
     pc->show();
@@ -361,7 +369,7 @@ void TViewsPart::HandleHotSpot(const QString& raw) {
     const THotSpotAction action = RouteHotSpot(raw, Paths().ProgramDirNoSlash);
     switch (action.What) {
         case THotSpotAction::Kind::Command:
-            ExecuteCommand(raw);
+            ExecuteCommand(action.Command, action.Argument);
             break;
         case THotSpotAction::Kind::OpenUrl:
             Prompts().OpenUrl(QUrl(action.Target));
@@ -379,9 +387,13 @@ void TViewsPart::HandleHotSpot(const QString& raw) {
 
 bool TViewsPart::ExecuteCommand(const QString& text) {
     const THotSpotCommandText cmd = SplitHotSpotCommand(text);
-    if (cmd.Index < 0) return false;
+    if (!cmd.Command) return false;
+    ExecuteCommand(*cmd.Command, cmd.Argument);
+    return true;
+}
+
+void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
     THostingPart* hosting = Hosting();
-    const QString& arg = cmd.Argument;
     // A module index other than the current one changes nothing: there is
     // one module, and a switch would save the calculation unasked.
     auto otherModule = [&] {
@@ -389,7 +401,7 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
         const int index = arg.toInt(&ok);
         return !ok || index != form_.ModuleIndex;
     };
-    switch (static_cast<THotSpotCommand>(cmd.Index)) {
+    switch (command) {
         case THotSpotCommand::FileNew:
             if (!arg.isEmpty() && otherModule()) break;
             form_.pcResult->hide();
@@ -424,6 +436,8 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
             if (ok) form_.EditDialog(1, page, QString());
             break;
         }
+        // The names cross over: SETMODE sets the module index, SETINDEX the
+        // output mode (the load case the page shows).
         case THotSpotCommand::SetMode:
             if (!arg.isEmpty() && !otherModule() && hosting) hosting->Host().SetModuleIndex(arg);
             break;
@@ -435,7 +449,6 @@ bool TViewsPart::ExecuteCommand(const QString& text) {
         case THotSpotCommand::FileExec:
             break;
     }
-    return true;
 }
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "shell/hotspots.h"
 #include "shell/outputtemplate.h"
 
 class QComboBox;
@@ -73,8 +74,11 @@ class TViewsPart : public QObject {
 
     // Links.
     void HandleHotSpot(const QString& raw);
-    // Runs one shell command; False for an unknown command name.
+    // Runs one shell command given as "NAME [argument]"; False for an
+    // unknown command name.
     bool ExecuteCommand(const QString& text);
+    // Runs one shell command with its argument, as the router split them.
+    void ExecuteCommand(THotSpotCommand command, const QString& argument);
     // A link of the messages page: a link key opens the input dialogue on
     // its input; other links go to the router.
     void MsgAllAnchorClick(const QString& raw);

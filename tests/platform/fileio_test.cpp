@@ -128,6 +128,52 @@ TEST_F(FileIoTest, FailedReadsSayWhyAndLeaveTheBufferUntouched) {
     }
 }
 
+// A whole-file read with a size limit takes only regular files, judged by
+// what a link points to, and reads nothing of a file past its limit; a FIFO
+// or a device is refused at once, never waited on or read.
+TEST_F(FileIoTest, BoundedReadsTakeOnlyRegularFilesWithinTheLimit) {
+    WriteRaw(Path("page"), "<p>page</p>");
+    WriteRaw(Path("exact"), std::string(64, 'x'));
+    WriteRaw(Path("big"), std::string(65, 'x'));
+    fs::create_directory(Path("folder"));
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_symlink(Path("page"), Path("to-page"));
+    fs::create_symlink("/dev/zero", Path("to-zero"));
+    struct Case {
+        fs::path file;
+        FileResult::Fault fault;
+        std::string reason;
+        std::string bytes;  // on success
+    };
+    const Case cases[] = {
+        {Path("page"), FileResult::Fault::None, "", "<p>page</p>"},
+        {Path("to-page"), FileResult::Fault::None, "", "<p>page</p>"},
+        {Path("exact"), FileResult::Fault::None, "", std::string(64, 'x')},
+        {Path("big"), FileResult::Fault::TooLarge, "File is larger than 64 bytes", ""},
+        {"/dev/zero", FileResult::Fault::NotRegularFile, "Not a regular file", ""},
+        {"/dev/null", FileResult::Fault::NotRegularFile, "Not a regular file", ""},
+        {Path("to-zero"), FileResult::Fault::NotRegularFile, "Not a regular file", ""},
+        {Path("pipe"), FileResult::Fault::NotRegularFile, "Not a regular file", ""},
+        {Path("folder"), FileResult::Fault::System, "Is a directory", ""},
+        {Path("missing"), FileResult::Fault::System, "No such file or directory", ""},
+        {fs::path(), FileResult::Fault::NoFileName, "No file name", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::string bytes = "untouched";
+        const FileResult r = ReadRegularFile(c.file, 64, bytes);
+        EXPECT_EQ(r.fault(), c.fault);
+        EXPECT_EQ(r.reason(), c.reason);
+        EXPECT_EQ(bytes, r ? c.bytes : "untouched");
+    }
+    std::string bytes;
+    const FileResult mb = ReadRegularFile(Path("big"), std::size_t{1} << 20, bytes);
+    EXPECT_TRUE(mb);
+    EXPECT_EQ(ReadRegularFile(Path("big"), 1, bytes).reason(), "File is larger than 1 bytes");
+    EXPECT_EQ(ReadRegularFile("/dev/zero", std::size_t{4} << 20, bytes).fault(),
+              FileResult::Fault::NotRegularFile);
+}
+
 TEST_F(FileIoTest, AReadErrorPartWaySaysWhyAndLeavesTheBufferUntouched) {
     WriteRaw(Path("data"), RandomBytes(8000, 1));
     FaultyFileSystem faults;

@@ -2,9 +2,13 @@
 // nor hang, its output stays bounded, and the only error that may leave
 // Generate is the "#"-without-digit error.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/report/reportfixture.h"
 
@@ -129,6 +133,32 @@ TEST(ReportRobustness, RandomExpressionsAndConditions) {
         } catch (const ETemplateConvertError&) {}
         ASSERT_LE(out.size(), 2 * 1100u + 600u) << text;
     }
+}
+
+// Include and renaming files are read only when they are regular files
+// within the size limit: a device, a FIFO or a link to a device is refused
+// without waiting, a larger file without being read.
+TEST(ReportRobustness, FilesFromDiskOnlyRegularAndWithinTheLimit) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("sedrano-report-files-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "part.gst") << "<p>part</p>"; }
+    {
+        std::ofstream big(dir / "big.gst");
+        big << "x";
+    }
+    fs::resize_file(dir / "big.gst", TReport::kMaxFileBytes + 1);
+    ASSERT_EQ(::mkfifo((dir / "pipe.gst").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.gst");
+    EXPECT_EQ(ReadFileFromDisk((dir / "part.gst").string()), "<p>part</p>");
+    for (const fs::path& refused :
+         {fs::path("/dev/zero"), dir / "pipe.gst", dir / "zero.gst", dir / "big.gst", dir}) {
+        SCOPED_TRACE(refused.string());
+        EXPECT_EQ(ReadFileFromDisk(refused.string()), std::nullopt);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

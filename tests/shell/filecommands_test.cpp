@@ -4,6 +4,7 @@
 #include "shell/filecommands.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QWidget>
 
@@ -396,6 +397,52 @@ TEST_F(FileCommandsTest, ImportOfNothingChangesNothing) {
     EXPECT_FALSE(commands_.ImportFile(Data("missing.csv")));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages()[0].Text.startsWith("Cannot read " + Data("missing.csv")));
+}
+
+// An import file that is a device, a FIFO, a link to a device or larger than
+// the import takes is refused at once with a message naming it, and nothing
+// is imported; a line longer than the import takes stops the import there,
+// the lines before it imported.
+TEST_F(FileCommandsTest, ImportReadsOnlyARegularFileWithinItsBounds) {
+    const QString fifo = Data("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString link = Data("zero.csv");
+    ASSERT_TRUE(QFile::link("/dev/zero", link));
+    const QString big = Data("big.csv");
+    WriteFile(big, "Projekt;Big\n");
+    ASSERT_TRUE(QFile::resize(big, qint64{2} << 20));
+    struct Case {
+        QString file;
+        QString reason;
+    } const cases[] = {
+        {"/dev/zero", "Not a regular file"},
+        {fifo, "Not a regular file"},
+        {link, "Not a regular file"},
+        {big, "File is larger than 1 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        prompts_.Asked.clear();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(commands_.ImportFile(c.file));
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Text, "Cannot read " + c.file + ": " + c.reason);
+        EXPECT_FALSE(module_->DataModified);
+        EXPECT_NE(module_->Mark(), "Big");
+    }
+
+    prompts_.Asked.clear();
+    const QString longLine = Data("long.csv");
+    WriteFile(longLine,
+              "Projekt;Before the long line\nBemerkung;" + QByteArray(5000, 'x') + "\nQD;12.5\n");
+    EXPECT_FALSE(commands_.ImportFile(longLine));
+    EXPECT_EQ(module_->Mark(), "Before the long line");
+    EXPECT_NE(module_->DataSetList[1]->FieldByName("QD").AsFloat(), 12.5);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].Text.contains(longLine));
+    EXPECT_TRUE(Messages()[0].Text.contains("line 2")) << Messages()[0].Text.toStdString();
 }
 
 TEST_F(FileCommandsTest, ExportReportsWhatHappened) {

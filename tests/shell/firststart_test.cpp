@@ -117,7 +117,7 @@ TEST_F(FirstStartTest, MakesTheFoldersAndSeedsTheModuleFolder) {
     auto form = Window();
     ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule), nullptr);
     EXPECT_EQ(form->TemplateDir, ModuleFolder());
-    EXPECT_EQ(form->ScreenTemplateFile, ModuleFolder() + "Standard.gst");
+    EXPECT_EQ(form->ScreenTemplate.File, ModuleFolder() + "Standard.gst");
 }
 
 // The open, save, import and export dialogs start in the data folder, which
@@ -216,7 +216,7 @@ TEST_F(FirstStartTest, AFolderThatCannotBeMadeIsReportedOnceAndTheProgramRuns) {
     auto form = Window();
     ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule), nullptr);
     EXPECT_EQ(form->TemplateDir, program);
-    EXPECT_FALSE(form->ScreenTemplate.empty());
+    EXPECT_FALSE(form->ScreenTemplate.Text.empty());
     EXPECT_EQ(scripted.AskedOf(Kind::Message).size(), 1u) << "reported once";
 }
 

@@ -3,7 +3,9 @@
 #include "shell/views.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -12,10 +14,13 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "module/maindlg.h"
 #include "platform/qt/htmllabel.h"
 #include "platform/qt/pagecontrol.h"
+#include "platform/qt/pagefiles.h"
+#include "print/pagerenderer.h"
 #include "shell/frameview.h"
 #include "shell/hostingplugin.h"
 #include "shell/hotspots.h"
@@ -37,8 +42,11 @@ TEST(HotSpotRouter, RawLinkTextsAndTheirActions) {
     WriteFile(program + "/docs/Manual of 100%.pdf", "pdf");
     WriteFile(program + "/run.sh", "#!/bin/sh\n");
     QFile(program + "/run.sh").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    WriteFile(program + "/docs/manual.pdf", "pdf");
     WriteFile(tmp.path() + "/outside.pdf", "pdf");
+    QFile::link(tmp.path() + "/outside.pdf", program + "/docs/link.pdf");
     const QString manual = QFileInfo(program + "/docs/Manual of 100%.pdf").canonicalFilePath();
+    const QString plainManual = QFileInfo(program + "/docs/manual.pdf").canonicalFilePath();
 
     struct Case {
         QString raw;
@@ -71,6 +79,25 @@ TEST(HotSpotRouter, RawLinkTextsAndTheirActions) {
         {"xterm -e rm -rf /", Kind::Ignore, Cmd::FileNew, "", ""},
         {"#results", Kind::Anchor, Cmd::FileNew, "", "results"},
         {"#", Kind::Ignore, Cmd::FileNew, "", ""},
+        // Only a link's own scheme makes it a web or mail link: "http://"
+        // further on never sends a file or a program to the desktop.
+        {"file:///etc/passwd#http://", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"file://" + program + "/run.sh#http://", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"FILE:///usr/bin/xterm?HTTP://", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"customscheme://run?arg=1&http://", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"/usr/bin/xterm mailto:x", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"javascript:alert(1)//https://a", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"xhttp://example.org", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"  https://example.org/b ", Kind::OpenUrl, Cmd::FileNew, "", "https://example.org/b"},
+        {"MailTo:design@example.org", Kind::OpenUrl, Cmd::FileNew, "", "MailTo:design@example.org"},
+        // a scheme the desktop would not read as one
+        {"http x://example.org", Kind::Ignore, Cmd::FileNew, "", ""},
+        // a letter that upper-cases to two still finds the document
+        {"\u00dfFILE://docs/manual.pdf", Kind::Document, Cmd::FileNew, "", plainManual},
+        // a link inside the folder that points out of it
+        {"FILE://docs/link.pdf", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"FILE://docs/../../outside.pdf", Kind::Ignore, Cmd::FileNew, "", ""},
+        {"FILE://docs", Kind::Ignore, Cmd::FileNew, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw.toStdString());
@@ -83,6 +110,29 @@ TEST(HotSpotRouter, RawLinkTextsAndTheirActions) {
             EXPECT_EQ(a.Target, c.target);
         }
     }
+}
+
+// One table names the commands: each name leads to its command and back, in
+// the order of the window's command list.
+TEST(HotSpotRouter, EveryCommandNameMapsToItsCommandAndBack) {
+    const QStringList expected{"FILENEW",   "FILEOPEN",      "FILEIMPORT", "FILESAVE",
+                               "FILEPRINT", "PRINTTEMPLATE", "EDITDLG",    "CALCULATE",
+                               "SETMODE",   "SETINDEX",      "FILEEXEC"};
+    EXPECT_EQ(HotSpotCommandNames(), expected);
+    for (int i = 0; i <= static_cast<int>(Cmd::FileExec); ++i) {
+        const auto command = static_cast<Cmd>(i);
+        const QString name = HotSpotCommandName(command);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(name, expected.value(i));
+        EXPECT_EQ(HotSpotCommandOf(name), command);
+        EXPECT_EQ(HotSpotCommandOf(name.toLower()), command);
+        const THotSpotAction routed = RouteHotSpot(name.toLower() + " Arg", "/nowhere");
+        EXPECT_EQ(routed.What, Kind::Command);
+        EXPECT_EQ(routed.Command, command);
+        EXPECT_EQ(routed.Argument, "Arg");
+    }
+    EXPECT_EQ(HotSpotCommandOf("FORMAT"), std::nullopt);
+    EXPECT_EQ(HotSpotCommandOf(""), std::nullopt);
 }
 
 TEST(HotSpotRouter, StatusTextOnlyForLinksWithAColon) {
@@ -428,6 +478,154 @@ TEST_F(ViewsTest, CommandsOfLinks) {
     views->HandleHotSpot("http://example.org/Plant");
     views->HandleHotSpot("launch FILEOPEN");
     EXPECT_EQ(scripted.Opened, QStringList{"http://example.org/Plant"});
+}
+
+// --- What a page names, and how much of a page is laid out ---------------------
+
+// Files a hostile template may name: a device, a FIFO, a link to a device and
+// a file past the size limit, each with the reason it is refused.
+struct THostileFiles {
+    QString fifo, link, big;
+    std::vector<std::pair<QString, QString>> all;  // file, reason
+    explicit THostileFiles(const QString& folder) {
+        fifo = folder + "/pipe.htm";
+        link = folder + "/zero.htm";
+        big = folder + "/big.htm";
+        QDir().mkpath(folder);
+        EXPECT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        EXPECT_TRUE(QFile::link("/dev/zero", link));
+        WriteFile(big, "<p>big</p>");
+        EXPECT_TRUE(QFile::resize(big, kMaxPageFileBytes + 1));
+        all = {{"/dev/zero", "Not a regular file"},
+               {fifo, "Not a regular file"},
+               {link, "Not a regular file"},
+               {big, "File is larger than 4 MB"}};
+    }
+};
+
+TEST_F(ViewsTest, FramesAndImagesAreReadOnlyFromRegularFilesWithinTheLimit) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    const THostileFiles hostile(root + "/f");
+    QImage logo(3, 2, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(root + "/f/logo.png"));
+    WriteFile(root + "/f/text.png", "not really a picture");
+    QString frames;
+    QString images;
+    for (const auto& [file, reason] : hostile.all) {
+        frames += "<frame name=\"x\" src=\"" + file + "\">";
+        images += "<img src=\"" + file + "\">";
+    }
+    WriteFile(root + "/f/body.gst", ("<p>generated body</p>" + images + "\n").toUtf8());
+    WriteFile(root + "/f/frames.gst", ("<frameset rows=\"*\">" + frames +
+                                       "<frame name=\"Main\" src=\"body.gst\"></frameset>")
+                                          .toUtf8());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/f/frames.gst"));
+    views->ViewResultExecute();
+    QCoreApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    // Each refused frame says which file and why; the page still works.
+    const auto& browsers = views->ScreenViewer()->Browsers();
+    ASSERT_EQ(browsers.size(), hostile.all.size() + 1);
+    for (std::size_t i = 0; i < hostile.all.size(); ++i) {
+        SCOPED_TRACE(hostile.all[i].first.toStdString());
+        EXPECT_EQ(browsers[i]->toPlainText(), hostile.all[i].first + ": " + hostile.all[i].second);
+    }
+    EXPECT_TRUE(views->ScreenViewer()->MainFrame()->toPlainText().contains("generated body"));
+
+    // An image is read the same way, in the viewer and in print.
+    TLinkBrowser* main = views->ScreenViewer()->MainFrame();
+    for (const auto& [file, reason] : hostile.all) {
+        SCOPED_TRACE(file.toStdString());
+        const QVariant image = main->loadResource(QTextDocument::ImageResource, QUrl(file));
+        ASSERT_EQ(image.userType(), QMetaType::QImage);
+        EXPECT_EQ(image.value<QImage>().size(), QSize(1, 1));
+    }
+    EXPECT_EQ(main->loadResource(QTextDocument::ImageResource, QUrl("logo.png")).value<QImage>(),
+              logo);
+    EXPECT_EQ(
+        main->loadResource(QTextDocument::ImageResource, QUrl("text.png")).value<QImage>().size(),
+        QSize(1, 1));
+    EXPECT_EQ(main->loadResource(QTextDocument::StyleSheetResource, QUrl("text.png")).toByteArray(),
+              "not really a picture");
+    clock.restart();
+    TPageRenderer print;
+    print.LoadHtml("<p>print</p>" + images);
+    EXPECT_GE(print.PageCount(), 1);
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    // As a template of its own, each is refused with its reason.
+    for (const auto& [file, reason] : hostile.all) {
+        SCOPED_TRACE(file.toStdString());
+        scripted.Asked.clear();
+        EXPECT_FALSE(views->SetScreenTemplate(file));
+        EXPECT_FALSE(views->SetPrintTemplate(file));
+        const auto messages = scripted.AskedOf(TScriptedPrompts::Kind::Message);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_TRUE(messages[1].Text.contains(reason)) << messages[1].Text.toStdString();
+    }
+    EXPECT_EQ(form->ScreenTemplate.File, root + "/f/body.gst");
+}
+
+// A page past a bound is cut with a line that says so; a frame set past its
+// frame limit shows its first frames and says so.
+TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    QString deepTables;
+    for (int i = 0; i < 18; ++i) deepTables += "<table border=1><tr><td>";
+    QString deepDivs;
+    for (int i = 0; i < 10000; ++i) deepDivs += "<div>a";
+    struct Case {
+        const char* name;
+        QString body;
+        QString message;
+    } const cases[] = {
+        {"18 nested tables", deepTables,
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
+        {"10,000 nested divs", deepDivs,
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
+        {"1 MB of output", QString("<p>row of a long page</p>").repeated(40000),
+         "The page was cut here: it is larger than 256 KB."},
+    };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(root + "/t/page.gst", ("<p>first</p>" + c.body + "\n").toUtf8());
+        ASSERT_TRUE(views->SetScreenTemplate(root + "/t/page.gst"));
+        QElapsedTimer clock;
+        clock.start();
+        views->ViewResultExecute();
+        TLinkBrowser* view = views->ScreenViewer()->ActiveViewer();
+        view->document()->size();  // the whole page laid out
+        const QString text = view->toPlainText();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(text.startsWith("first"));
+        EXPECT_TRUE(text.trimmed().endsWith(c.message)) << text.right(200).toStdString();
+    }
+
+    QString frames;
+    for (int i = 0; i < 2000; ++i) frames += QString("<frame name=\"f%1\" src=\"f.htm\">").arg(i);
+    WriteFile(root + "/t/f.htm", "<p>frame</p>");
+    WriteFile(root + "/t/many.gst", ("<frameset cols=\"*\">" + frames + "</frameset>").toUtf8());
+    scripted.Asked.clear();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/t/many.gst"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(views->ScreenViewer()->Browsers().size(), kMaxFrames);
+    const auto messages = scripted.AskedOf(TScriptedPrompts::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "The frame set " + root +
+                                    "/t/many.gst has more than 32 frames; only the first 32 "
+                                    "are shown.");
 }
 
 }  // namespace
