@@ -19,19 +19,10 @@
 #include "plant/tables.h"
 #include "report/report.h"
 #include "tests/support/calc_test_support.h"
+#include "tests/support/reportplants.h"
 
 namespace sedrano::test {
 namespace {
-
-const std::filesystem::path kShip = SEDRANO_SOURCE_DIR "/resources/ship";
-
-std::string ReadShipped(const char* name) {
-    std::ifstream in(kShip / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Plant {
     const char* name;
@@ -74,34 +65,7 @@ const Plant kPlants[] = {
     {"rectangular with flight scraper", RectangularFlight},
 };
 
-// Generates a shipped template over the tables of `rec`, shown in `row`.
-class Shipped {
-  public:
-    explicit Shipped(const TPlantData& rec) {
-        dm_.Rec = rec;
-        dm_.RecordToTables();
-        // The shell hands the engine the module's tables in reversed order:
-        // parameter, load-case, plant table.
-        sets_ = {&dm_.dp, &dm_.dl, &dm_.d};
-        report_.DataSets(&sets_);
-        report_.LoadVarNames((kShip / "VarNames.tra").string());
-    }
-
-    std::string Run(const char* templateName, int row = 0) {
-        report_.SetCurrentRow(static_cast<std::uint8_t>(row));
-        TTemplateStream stream{ReadShipped(templateName), 0};
-        std::string out;
-        report_.Generate(&stream, &out, kShip.string());
-        return out;
-    }
-
-    TDataModul& Module() { return dm_; }
-
-  private:
-    TDataModul dm_;
-    TDataSetList sets_;
-    TReport report_;
-};
+using Shipped = ShippedReport;
 
 // A run of three or more "*" or "#" is what the engine prints for a value or
 // expression it could not handle.

@@ -153,6 +153,8 @@ class ShippedReport {
         return out;
     }
 
+    TDataModul& Module() { return dm_; }
+
   private:
     TDataModul dm_;
     TDataSetList sets_;
