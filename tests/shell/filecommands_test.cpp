@@ -19,6 +19,7 @@
 #include "tests/support/faultyfiles.h"
 #include "tests/support/qtfiles.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/support/timelimits.h"
 
 namespace sedrano::test {
 namespace {
@@ -426,7 +427,7 @@ TEST_F(FileCommandsTest, ImportReadsOnlyARegularFileWithinItsBounds) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(commands_.ImportFile(c.file));
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].Text, "Cannot read " + c.file + ": " + c.reason);
         EXPECT_FALSE(module_->DataModified);

@@ -27,6 +27,7 @@
 #include "shell/mainform.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qtfiles.h"
+#include "tests/support/timelimits.h"
 
 namespace sedrano::test {
 namespace {
@@ -528,7 +529,7 @@ TEST_F(ViewsTest, FramesAndImagesAreReadOnlyFromRegularFilesWithinTheLimit) {
     ASSERT_TRUE(views->SetScreenTemplate(root + "/f/frames.gst"));
     views->ViewResultExecute();
     QCoreApplication::processEvents();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
 
     // Each refused frame says which file and why; the page still works.
     const auto& browsers = views->ScreenViewer()->Browsers();
@@ -558,7 +559,7 @@ TEST_F(ViewsTest, FramesAndImagesAreReadOnlyFromRegularFilesWithinTheLimit) {
     TPageRenderer print;
     print.LoadHtml("<p>print</p>" + images);
     EXPECT_GE(print.PageCount(), 1);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
 
     // As a template of its own, each is refused with its reason.
     for (const auto& [file, reason] : hostile.all) {
@@ -606,7 +607,7 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         TLinkBrowser* view = views->ScreenViewer()->ActiveViewer();
         view->document()->size();  // the whole page laid out
         const QString text = view->toPlainText();
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_TRUE(text.startsWith("first"));
         EXPECT_TRUE(text.trimmed().endsWith(c.message)) << text.right(200).toStdString();
     }
@@ -619,7 +620,7 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/many.gst"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
     EXPECT_EQ(views->ScreenViewer()->Browsers().size(), kMaxFrames);
     const auto messages = scripted.AskedOf(TScriptedPrompts::Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
