@@ -467,9 +467,17 @@ void TMainForm::CreatePages() {
     MsgBoxAll->setFrameShape(QFrame::NoFrame);
     MsgBoxAll->setWidgetResizable(false);
     SetBackgroundColor(MsgBoxAll->viewport(), RGBColor(241, 241, 241));
-    MsgAll = new THTMLabel(QStringLiteral("MsgAll"), MsgBoxAll);
-    MsgAll->move(8, 8);
-    MsgBoxAll->setWidget(MsgAll);
+    // The scroll area places its widget at its own origin, so the label sits
+    // in a holder at 8, 8; the holder follows the label's size, and the
+    // scroll range reaches the label's right and bottom edges.
+    auto* msgHolder = new QWidget(MsgBoxAll);
+    msgHolder->setObjectName(QStringLiteral("MsgAllHolder"));
+    auto* msgLayout = new QVBoxLayout(msgHolder);
+    msgLayout->setContentsMargins(8, 8, 0, 0);
+    msgLayout->setSizeConstraint(QLayout::SetFixedSize);
+    MsgAll = new THTMLabel(QStringLiteral("MsgAll"), msgHolder);
+    msgLayout->addWidget(MsgAll);
+    MsgBoxAll->setWidget(msgHolder);
     tsMessage->layout()->addWidget(MsgBoxAll);
 
     IntroViewer = new TBoundedBrowser(tsIntro);

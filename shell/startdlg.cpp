@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/colors.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/qstrings.h"
@@ -45,6 +47,15 @@ TDlgIntro::TDlgIntro(QWidget* parent)
     lbxRecent->setFont(regular);
     lbxRecent->setMinimumWidth(ScaleToScreen(200));
     lbxRecent->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A plain one-pixel grey line: the style's sunken frame loses edges at
+    // fractional screen scales (1.5), most visibly while the list is greyed.
+    lbxRecent->setFrameShape(QFrame::Box);
+    lbxRecent->setFrameShadow(QFrame::Plain);
+    {
+        QPalette pal = lbxRecent->palette();
+        pal.setColor(QPalette::WindowText, ToQColor(clGray));
+        lbxRecent->setPalette(pal);
+    }
     auto* upperLayout = new QVBoxLayout(upper);
     upperLayout->setContentsMargins(8, 6, 8, 6);
     upperLayout->setSpacing(3);

@@ -248,6 +248,40 @@ TEST_F(Z412Params, CancelKeepsTheBlockEvenWithUseAsStandardValues) {
     }
 }
 
+// Escape in an edit is the edit's own key: it empties that edit's text and
+// leaves the dialog open. Nothing is lost by it: Cancel keeps the block, and
+// the next opening shows the values again. Escape with the focus outside an
+// edit closes the dialog as Cancel does.
+TEST_F(Z412Params, EscapeEmptiesOnlyTheFocusedEditAndLosesNothingOnCancel) {
+    dlg.DataModul->Rec.P[33] = 0.05;
+    const TPlantData before = dlg.DataModul->Rec;
+    EditParams([&](TZ412Par& par) {
+        QApplication::setActiveWindow(&par);
+        TEditFloat* first = Edit(par, "edfCSBi");
+        first->setFocus();
+        EXPECT_EQ(first->text(), "0.05");
+        QTest::keyClick(first, Qt::Key_Escape);
+        EXPECT_EQ(first->text(), "");
+        EXPECT_EQ(first->Value(), 0.05);  // kept until Enter or leaving the edit
+        EXPECT_TRUE(par.isVisible());
+        EXPECT_EQ(Edit(par, "edfXCSBi")->text(), "130");
+        QTest::mouseClick(par.BtnCancel, Qt::LeftButton);
+        EXPECT_FALSE(par.isVisible());
+        return 1;
+    });
+    EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, before));
+    EditParams([&](TZ412Par& par) {
+        QApplication::setActiveWindow(&par);
+        EXPECT_EQ(Edit(par, "edfCSBi")->text(), "0.05");
+        par.chkStdParam->setFocus();
+        QTest::keyClick(par.chkStdParam, Qt::Key_Escape);
+        EXPECT_FALSE(par.isVisible());
+        EXPECT_EQ(par.result(), QDialog::Rejected);
+        return 1;  // not used: the dialog is closed
+    });
+    EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, before));
+}
+
 TEST_F(Z412Params, UseAsStandardValuesWritesTheDefaultsFileOfTheInitDataFolder) {
     EditParams([&](TZ412Par& par) {
         Edit(par, "edfCSBoTS")->SetValue(1.42);

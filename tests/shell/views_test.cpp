@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -456,6 +457,60 @@ TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
     EXPECT_LT(html.indexOf("load line"), html.indexOf("<hr><br>"));
     EXPECT_GT(html.indexOf("second tank line"), html.indexOf("<hr><br>"));
     EXPECT_TRUE(form->pcResult->isVisibleTo(form.get()));
+}
+
+// The advice label keeps its place at 8, 8 inside the scroll box, and the
+// scroll range reaches its right and bottom edges, so no line is cut.
+TEST_F(ViewsTest, MessagesLabelSitsAtItsPlaceInTheScrollBox) {
+    auto form = Window();
+    form->resize(900, 700);
+    form->show();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->ViewMessagesExecute();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->MsgAll->isVisible());
+    EXPECT_EQ(form->MsgAll->mapTo(form->MsgBoxAll->viewport(), QPoint(0, 0)), QPoint(8, 8));
+    EXPECT_EQ(form->MsgAll->size(), form->MsgAll->sizeHint());
+    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+    // Shown again with other advice, the label and its range follow the text.
+    const QSize before = form->MsgAll->size();
+    form->MsgAll->SetHTMLText(form->MsgAll->HTMLText() + "<br>" + QString(300, 'x'));
+    QCoreApplication::processEvents();
+    EXPECT_GT(form->MsgAll->width(), before.width());
+    EXPECT_EQ(form->MsgAll->pos(), QPoint(8, 8));
+    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+}
+
+// Each template dialog starts in the base template folder, read again each
+// time one opens, so a folder changed in the directory dialog counts at once.
+TEST_F(ViewsTest, TemplateDialogsStartInTheTemplateFolder) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(Paths().ProgramDir);
+    const struct {
+        void (TViewsPart::*Execute)();
+        const char* Title;
+    } dialogs[] = {
+        {&TViewsPart::FileSetScreenTemplateExecute, "Select template for output to screen"},
+        {&TViewsPart::FileSetPrinterTemplateExecute, "Select template for output to printer"},
+        {&TViewsPart::FileSetExportTemplateExecute, "Select template for export"},
+    };
+    const QString first = Paths().TemplatePathNoSlash;
+    const QString second = root + "/other templates";
+    for (const QString& folder : {first, second}) {
+        Paths().SetTemplatePath(folder + "/");
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.Title) + " in " + folder.toStdString());
+            scripted.Asked.clear();
+            scripted.QueueFile("");
+            (views->*d.Execute)();
+            ASSERT_EQ(scripted.Asked.size(), 1u);
+            EXPECT_EQ(scripted.Asked[0].What, TScriptedPrompts::Kind::OpenFile);
+            EXPECT_EQ(scripted.Asked[0].Caption, d.Title);
+            EXPECT_EQ(scripted.Asked[0].File.Folder, folder);
+        }
+    }
+    EXPECT_TRUE(scripted.AllAnswered());
 }
 
 TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
