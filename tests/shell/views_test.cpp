@@ -407,7 +407,9 @@ TEST_F(ViewsTest, ARefreshLaysTheResultsPageOutOnceAtTheWidthItIsSeenAt) {
         EXPECT_EQ(view->verticalScrollBar()->value(), 0);
         // A page higher than the view is never laid out a second time; a
         // short one may lose the scroll bar it was laid out beside.
-        if (c.ScrollBar) EXPECT_EQ(count.Resizes(), 0);
+        if (c.ScrollBar) {
+            EXPECT_EQ(count.Resizes(), 0);
+        }
         EXPECT_EQ(view->viewport()->width(),
                   view->width() - (c.ScrollBar ? view->verticalScrollBar()->width() : 0));
     }
