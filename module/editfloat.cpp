@@ -20,12 +20,8 @@ TEditFloat::TEditFloat(const QString& name, QWidget* parent) : QLineEdit(parent)
     setObjectName(name);
     resize(61, 19);
     SetAlignment(TAlignment::taRightJustify);
+    // Value, limits and the missing value all start at 0: the default colours.
     ApplyColors();
-    SetValueMissing(0);
-    SetValueMax(0);
-    SetValueMin(0);
-    SetValueHi(0);
-    SetValueLo(0);
 }
 
 void TEditFloat::SetAlignment(TAlignment alignment) {
@@ -162,9 +158,23 @@ void TEditFloat::UpdateColors() {
 }
 
 void TEditFloat::ApplyColors() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(color_));
-    pal.setColor(QPalette::Text, ToQColor(fontColor_));
+    const QColor base = ToQColor(color_);
+    const QColor text = ToQColor(fontColor_);
+    // Setting the same colours again would change nothing but costs a palette
+    // resolution and a change event each time (every value and limit set
+    // recolours).
+    const QPalette& current = palette();
+    auto holds = [&current](QPalette::ColorRole role, const QColor& c) {
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!current.isBrushSet(group, role) || current.brush(group, role) != QBrush(c))
+                return false;
+        }
+        return true;
+    };
+    if (holds(QPalette::Base, base) && holds(QPalette::Text, text)) return;
+    QPalette pal = current;
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Text, text);
     setPalette(pal);
 }
 

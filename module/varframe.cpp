@@ -70,7 +70,7 @@ QString TVarFrameBase::Einheit() const {
 void TVarFrameBase::SetEinheit(const QString& html) {
     FEinheit->SetHTMLText(html);
     // Sized horizontally to its text.
-    FEinheit->resize(FEinheit->sizeHint().width(), FEinheit->height());
+    FEinheit->resize(LabelSizeHint(*FEinheit).width(), FEinheit->height());
 }
 
 QString TVarFrameBase::Prompt() const {
@@ -79,7 +79,8 @@ QString TVarFrameBase::Prompt() const {
 
 void TVarFrameBase::SetPrompt(const QString& caption) {
     FPrompt->SetCaption(caption);
-    FPrompt->adjustSize();
+    // Sized to its text (what adjustSize does for a label).
+    if (const QSize size = LabelSizeHint(*FPrompt); size.isValid()) FPrompt->resize(size);
 }
 
 double TVarFrameBase::Value() const {

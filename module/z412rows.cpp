@@ -147,7 +147,8 @@ QSize DefaultSize(Kind kind, QWidget* w) {
         case Kind::PageControl:
             return QSize(200, 100);
         default: {
-            const QSize hint = w->sizeHint();
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const QSize hint = label ? LabelSizeHint(*label) : w->sizeHint();
             const int ppi = ScreenPixelsPerInch();
             // Back to design pixels; the caller scales again.
             return QSize(hint.width() * 96 / ppi + 1, hint.height() * 96 / ppi + 1);

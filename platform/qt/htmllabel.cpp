@@ -1,6 +1,8 @@
 #include "platform/qt/htmllabel.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace sedrano {
 
@@ -20,6 +22,54 @@ QStringList SplitLines(const QString& text) {
     }
     if (!line.isEmpty()) lines << line;
     return lines;
+}
+
+namespace {
+
+// Everything a plain-shaped label's size hint reads besides its text: the
+// format, the font (with the resolution of its screen), the alignment, the
+// text direction, whether a text control lays the text out, and the style.
+struct HintKey {
+    QString text;
+    QFont font;
+    QString style;
+    int format = 0, align = 0, flags = 0, direction = 0, dpi = 0;
+    bool operator==(const HintKey&) const = default;
+};
+
+size_t qHash(const HintKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.style, k.format, k.align, k.flags, k.direction,
+                      k.dpi);
+}
+
+}  // namespace
+
+QSize LabelSizeHint(const QLabel& label) {
+    // The hint depends on the polished font: polish first, as sizeHint does.
+    label.ensurePolished();
+    const bool plainShape = label.frameWidth() == 0 && label.margin() == 0 && label.indent() < 0 &&
+                            label.minimumSize().isNull() && label.contentsMargins().isNull() &&
+                            !label.wordWrap() && !label.buddy() && !label.movie() &&
+                            label.pixmap().isNull();
+    if (!plainShape) return label.sizeHint();
+    HintKey key;
+    key.text = label.text();
+    key.font = label.font();
+    key.style = label.style()->name();
+    key.format =
+        static_cast<int>(label.textFormat() == Qt::AutoText
+                             ? (Qt::mightBeRichText(key.text) ? Qt::RichText : Qt::PlainText)
+                             : label.textFormat());
+    key.align = static_cast<int>(label.alignment());
+    key.flags = static_cast<int>(label.textInteractionFlags());
+    key.direction = static_cast<int>(label.layoutDirection());
+    key.dpi = label.logicalDpiY();
+    static QHash<HintKey, QSize> hints;
+    const auto it = hints.constFind(key);
+    if (it != hints.constEnd()) return *it;
+    const QSize hint = label.sizeHint();
+    hints.insert(key, hint);
+    return hint;
 }
 
 QString ToQtRichText(const QString& html) {

@@ -40,6 +40,13 @@ class THTMLabel : public QLabel {
 // Splits a text into lines the way a multi-line text property does.
 QStringList SplitLines(const QString& text);
 
+// The size hint of a text label (QLabel::sizeHint). Labels in their plain
+// shape (no frame, margin, indent, minimum size, word wrap, buddy or picture)
+// that show the same text in the same format and font have the same hint; it
+// is laid out once per program run and remembered (the pages repeat the same
+// units and prompts many times). Other labels are asked directly.
+QSize LabelSizeHint(const QLabel& label);
+
 // Makes the label markup readable for Qt's rich text: font sizes become point
 // sizes. Everything else passes unchanged.
 QString ToQtRichText(const QString& html);

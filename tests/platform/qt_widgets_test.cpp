@@ -131,6 +131,54 @@ TEST(HTMLabel, FontSizesArePointSizes) {
     EXPECT_EQ(ToQtRichText(QStringLiteral("Q<sub>DW,d</sub>")), QStringLiteral("Q<sub>DW,d</sub>"));
 }
 
+// The remembered hint is the label's own hint, also after labels with the
+// same text but another font, format, alignment or shape asked first.
+TEST(HTMLabel, RememberedSizeHintIsTheLabelsOwn) {
+    QWidget parent;
+    QFont bold = parent.font();
+    bold.setBold(true);
+    QFont large = parent.font();
+    large.setPointSize(large.pointSize() + 6);
+    struct Case {
+        const char* text;
+        Qt::TextFormat format;
+        QFont font;
+        Qt::Alignment align;
+        int margin;
+    } const cases[] = {
+        {"mg/l", Qt::PlainText, parent.font(), Qt::AlignLeft, 0},
+        {"mg/l", Qt::PlainText, bold, Qt::AlignLeft, 0},
+        {"mg/l", Qt::PlainText, large, Qt::AlignLeft, 0},
+        {"mg/l", Qt::PlainText, parent.font(), Qt::AlignLeft, 7},
+        {"mg/l", Qt::PlainText, parent.font(), Qt::AlignRight, 0},
+        {"m<sup>3</sup>/d", Qt::RichText, parent.font(), Qt::AlignLeft, 0},
+        {"m<sup>3</sup>/d", Qt::PlainText, parent.font(), Qt::AlignLeft, 0},
+        {"m<sup>3</sup>/d", Qt::RichText, large, Qt::AlignLeft, 0},
+        {"Chosen:", Qt::PlainText, bold, Qt::AlignLeft, 0},
+        {"", Qt::PlainText, parent.font(), Qt::AlignLeft, 0},
+    };
+    for (int round = 0; round < 2; ++round) {  // the second round reads remembered hints
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2 %3").arg(c.text).arg(c.format).arg(round).toStdString());
+            QLabel label(&parent);
+            label.setTextFormat(c.format);
+            label.setFont(c.font);
+            label.setAlignment(c.align);
+            label.setMargin(c.margin);
+            label.setText(QString::fromUtf8(c.text));
+            const QSize remembered = LabelSizeHint(label);
+            QLabel fresh(&parent);
+            fresh.setTextFormat(c.format);
+            fresh.setFont(c.font);
+            fresh.setAlignment(c.align);
+            fresh.setMargin(c.margin);
+            fresh.setText(QString::fromUtf8(c.text));
+            EXPECT_EQ(remembered, fresh.sizeHint());
+        }
+    }
+}
+
 TEST(PageControl, CanShowNoPage) {
     TPageControl pc(QStringLiteral("PageControl1"));
     EXPECT_EQ(pc.PageCount(), 0);
