@@ -59,6 +59,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/benchworld.h"
 #include "platform/qt/styleicon.h"
 #include "shell/mainform.h"
 #include "shell/paths.h"
@@ -312,23 +313,12 @@ int main(int argc, char** argv) {
         ::setenv("SEDRANO_BENCH_WORLD", worldPath.toUtf8().constData(), 1);
     }
     const QString home = worldPath + "/home";
-    QDir().mkpath(home + "/run");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("HOME", home.toUtf8().constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8().constData(), 1);
-    ::setenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8().constData(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (home + "/run").toUtf8().constData(), 1);
-    QFile::setPermissions(home + "/run",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    sedrano::UsePrivateHome(home);
     QApplication app(argc, argv);
 
     sedrano::g_programDir = worldPath + "/program";
     sedrano::ScopedSettingsFile settings(worldPath + "/Sedrano.ini");
-    sedrano::TPathSources sources;
-    sources.ProgramFile = sedrano::g_programDir + "/sedrano";
-    sources.DocumentsFolder = home;
-    sources.AppDataFolder = home + "/.local/share";
-    sources.HomeFolder = home;
+    const sedrano::TPathSources sources = sedrano::PrivatePathSources(sedrano::g_programDir, home);
     if (!child.isEmpty()) {
         const QStringList size = qEnvironmentVariable("SEDRANO_BENCH_SIZE").split(' ');
         if (size.size() == 2) sedrano::g_windowSize = QSize(size[0].toInt(), size[1].toInt());

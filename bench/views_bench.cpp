@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/benchworld.h"
 #include "plant/calc.h"
 #include "shell/frameview.h"
 #include "shell/mainform.h"
@@ -80,32 +81,11 @@ BENCHMARK(BM_RefreshView)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QTemporaryDir world;
     const QString home = world.path() + "/home";
-    QDir().mkpath(home + "/run");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("HOME", home.toUtf8().constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8().constData(), 1);
-    ::setenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8().constData(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (home + "/run").toUtf8().constData(), 1);
+    sedrano::UsePrivateHome(home);
     QApplication app(argc, argv);
 
-    const QString program = world.path() + "/program";
-    const QString ship = QStringLiteral(SEDRANO_SOURCE_DIR "/resources/ship");
-    QDirIterator it(ship, QDir::Files | QDir::NoDotAndDotDot);
-    QDir().mkpath(program);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        QFile::copy(src, program + src.mid(ship.size()));
-    }
     sedrano::ScopedSettingsFile settings(world.path() + "/Sedrano.ini");
-    sedrano::TPathSources sources;
-    sources.ProgramFile = program + "/sedrano";
-    sources.DocumentsFolder = home;
-    sources.AppDataFolder = home + "/.local/share";
-    sources.HomeFolder = home;
-    {
-        const sedrano::TSettings s;
-        sedrano::Paths() = sedrano::ComputePaths(sources, s);
-    }
+    sedrano::InstallProgram(world.path() + "/program", home);
 
     // A calculated plant with every option, opened as a user would.
     sedrano::TPlantData plant = sedrano::test::FullPlant();

@@ -36,14 +36,7 @@ class TStyleIconEngine final : public QIconEngine {
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
-        pm.setDevicePixelRatio(dpr);
-        const QSize shown = pm.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
-                                                          (rect.height() - shown.height()) / 2),
-                                  shown),
-                            pm);
+        PaintCentred(*this, painter, rect, mode, state);
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
@@ -82,6 +75,18 @@ class TStyleIconEngine final : public QIconEngine {
 
 QIcon StyleIcon(QStyle::StandardPixmap which) {
     return QIcon(new TStyleIconEngine(which));
+}
+
+void PaintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                  QIcon::State state) {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pm = engine.pixmap(rect.size() * dpr, mode, state);
+    pm.setDevicePixelRatio(dpr);
+    const QSize shown = pm.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                      (rect.height() - shown.height()) / 2),
+                              shown),
+                        pm);
 }
 
 }  // namespace sedrano

@@ -8,10 +8,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QStyle>
 
 namespace sedrano {
 
 QIcon StyleIcon(QStyle::StandardPixmap which);
+
+// Paints `engine`'s image for `mode` and `state` centred in `rect`, at the
+// painter's device pixel ratio: the paint step of the program's icon engines.
+void PaintCentred(QIconEngine& engine, QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                  QIcon::State state);
 
 }  // namespace sedrano

@@ -92,8 +92,9 @@ TEST_F(Z412Commands, CommandTextsInAnyLetterCase) {
         EXPECT_EQ(dlg.Exec(QString::fromLatin1(c.cmd), TExecArg(), 0, 0), c.result);
         // None of them changes what the shell sees, but "SETTODATA" calculates
         // the record (SetToDataCalculatesTheImportedInputs).
-        if (QString::fromLatin1(c.cmd).compare("SetToData", Qt::CaseInsensitive) != 0)
+        if (QString::fromLatin1(c.cmd).compare("SetToData", Qt::CaseInsensitive) != 0) {
             EXPECT_TRUE(SameBytes(rec, dlg.DataModul->Rec));
+        }
         EXPECT_EQ(dlg.GetInfo("Projekt"), project);
         EXPECT_TRUE(dlg.DataModified);
     }
