@@ -26,21 +26,19 @@ void TFlatButton::paintEvent(QPaintEvent*) {
     const bool hot = isEnabled() && underMouse();
     const QRect outline = rect().adjusted(0, 0, -1, -1);
 
-    if (down) {
-        // A shade away from the caption: a light caption gets a darker ground.
-        QColor shade = lightCaption ? QColor(0, 0, 0) : QColor(255, 255, 255);
-        shade.setAlpha(70);
-        p.fillRect(rect(), shade);
-        QColor edge = caption;
-        edge.setAlpha(150);
-        p.setPen(edge);
-        p.drawRect(outline);
-    } else if (hot) {
-        // A faint tint of the caption colour: the ground moves only a little
-        // towards the caption, which stays readable.
-        QColor tint = caption;
-        tint.setAlpha(40);
-        p.fillRect(rect(), tint);
+    if (down || hot) {
+        QColor ground;
+        if (down) {
+            // A shade away from the caption: a light caption gets a darker ground.
+            ground = lightCaption ? QColor(0, 0, 0) : QColor(255, 255, 255);
+            ground.setAlpha(70);
+        } else {
+            // A faint tint of the caption colour: the ground moves only a
+            // little towards the caption, which stays readable.
+            ground = caption;
+            ground.setAlpha(40);
+        }
+        p.fillRect(rect(), ground);
         QColor edge = caption;
         edge.setAlpha(150);
         p.setPen(edge);
