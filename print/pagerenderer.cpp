@@ -153,11 +153,13 @@ void BreakBefore(const FlowItem& item) {
 // Where the flow starts a new page whatever comes before: the document
 // positions at which a page break of the root frame (one of the report's own)
 // sends what follows to the top of the next page. Breaks inside tables do not
-// count.
+// count, nor those the layout passes over: on a floating frame, and after an
+// empty paragraph (which may sit hidden in the border of a table below it).
 std::vector<int> ForcedBreaks(QTextDocument& doc) {
     std::vector<int> at;
     for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
+            if (frame->frameFormat().position() != QTextFrameFormat::InFlow) continue;
             const auto policy = frame->frameFormat().pageBreakPolicy();
             if (policy & QTextFormat::PageBreak_AlwaysBefore) at.push_back(frame->firstPosition());
             if (policy & QTextFormat::PageBreak_AlwaysAfter)
@@ -166,7 +168,7 @@ std::vector<int> ForcedBreaks(QTextDocument& doc) {
             const QTextBlock b = it.currentBlock();
             const auto policy = b.blockFormat().pageBreakPolicy();
             if (policy & QTextFormat::PageBreak_AlwaysBefore) at.push_back(b.position());
-            if (policy & QTextFormat::PageBreak_AlwaysAfter)
+            if ((policy & QTextFormat::PageBreak_AlwaysAfter) && b.length() > 1)
                 at.push_back(b.position() + b.length());
         }
     }
