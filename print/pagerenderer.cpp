@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <QTextTable>
@@ -149,29 +150,101 @@ void BreakBefore(const FlowItem& item) {
     }
 }
 
+// Where the flow starts a new page whatever comes before: the document
+// positions at which a page break of the root frame (one of the report's own)
+// sends what follows to the top of the next page. Breaks inside tables do not
+// count, nor those the layout passes over: on a floating frame, and after an
+// empty paragraph (which may sit hidden in the border of a table below it).
+std::vector<int> ForcedBreaks(QTextDocument& doc) {
+    std::vector<int> at;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            if (frame->frameFormat().position() != QTextFrameFormat::InFlow) continue;
+            const auto policy = frame->frameFormat().pageBreakPolicy();
+            if (policy & QTextFormat::PageBreak_AlwaysBefore) at.push_back(frame->firstPosition());
+            if (policy & QTextFormat::PageBreak_AlwaysAfter)
+                at.push_back(frame->lastPosition() + 1);
+        } else {
+            const QTextBlock b = it.currentBlock();
+            const auto policy = b.blockFormat().pageBreakPolicy();
+            if (policy & QTextFormat::PageBreak_AlwaysBefore) at.push_back(b.position());
+            if ((policy & QTextFormat::PageBreak_AlwaysAfter) && b.length() > 1)
+                at.push_back(b.position() + b.length());
+        }
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// The ranges [first, last) of flow items between two forced page breaks.
+std::vector<std::pair<int, int>> Sections(QTextDocument& doc, const std::vector<FlowItem>& items) {
+    const std::vector<int> breaks = ForcedBreaks(doc);
+    std::vector<std::pair<int, int>> sections;
+    const int n = static_cast<int>(items.size());
+    int first = 0;
+    for (int k = 1; k < n; ++k) {
+        const int from = items[k - 1].block.position();
+        const int to = items[k].block.position();
+        const auto b = std::upper_bound(breaks.begin(), breaks.end(), from);
+        if (b != breaks.end() && *b <= to) {
+            sections.emplace_back(first, k);
+            first = k;
+        }
+    }
+    if (n > 0) sections.emplace_back(first, n);
+    return sections;
+}
+
 }  // namespace
 
-int KeepHeadingsWithNext(QTextDocument& doc) {
+int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search) {
     ClearKeptBreaks(doc);
     if (doc.pageSize().height() <= 0) return 0;
     const std::vector<FlowItem> items = Flow(doc);
     const int n = static_cast<int>(items.size());
+    // The items are looked at from the top, as the pages come: a break moves
+    // only what follows it, so the pages above the item looked at stay as they
+    // are. A forced page break starts the page after it afresh, so a break
+    // set above it moves what lies below it by whole pages and changes no
+    // page of its own: the sections between forced breaks are looked at side
+    // by side, each up to its first break, and the breaks found are set
+    // together, with one layout for all of them. Then each section with a
+    // break goes on below it.
+    std::vector<std::pair<int, int>> open;
+    if (search == TBreakSearch::BySection)
+        open = Sections(doc, items);
+    else if (n > 0)
+        open.emplace_back(0, n);
     int breaks = 0;
-    // One pass from the top: a break moves only what follows it, so the pages
-    // above the item looked at stay as they are.
-    for (int i = 0; i + 1 < n; ++i) {
-        if (!items[i].keep) continue;
-        const int page = PageOf(doc, items[i]);
-        if (PageOf(doc, items[i + 1]) <= page) continue;
-        // The run of headings and header rows that ends here moves as one.
-        int head = i;
-        while (head > 0 && items[head - 1].keep && PageOf(doc, items[head - 1]) == page) --head;
-        // A run at the top of its page would only move onto an empty page.
-        if (head == 0 || PageOf(doc, items[head - 1]) < page) continue;
-        // A table can only move as a whole: a run starting at a later row stays.
-        if (items[head].table && items[head].row > 0) continue;
-        BreakBefore(items[head]);
-        ++breaks;
+    while (!open.empty()) {
+        std::vector<std::pair<int, int>> next;
+        std::vector<const FlowItem*> found;
+        for (const auto& [first, last] : open) {
+            for (int i = first; i < last && i + 1 < n; ++i) {
+                if (!items[i].keep) continue;
+                const int page = PageOf(doc, items[i]);
+                if (PageOf(doc, items[i + 1]) <= page) continue;
+                // The run of headings and header rows that ends here moves as one.
+                int head = i;
+                while (head > 0 && items[head - 1].keep && PageOf(doc, items[head - 1]) == page)
+                    --head;
+                // A run at the top of its page would only move onto an empty page.
+                if (head == 0 || PageOf(doc, items[head - 1]) < page) continue;
+                // A table can only move as a whole: a run starting at a later row stays.
+                if (items[head].table && items[head].row > 0) continue;
+                found.push_back(&items[head]);
+                next.emplace_back(i + 1, last);
+                break;
+            }
+        }
+        if (!found.empty()) {
+            QTextCursor edit(&doc);
+            edit.beginEditBlock();
+            for (const FlowItem* item : found) BreakBefore(*item);
+            edit.endEditBlock();
+            breaks += static_cast<int>(found.size());
+        }
+        open = std::move(next);
     }
     return breaks;
 }
@@ -221,10 +294,22 @@ std::unique_ptr<TPageRenderer> TPageRenderer::Take() {
 QTextDocument& TPageRenderer::Laid() const {
     QTextDocument& doc = Doc();
     if (!sized_) {
-        doc.setPageSize(paper_);
+        // Qt lays a filled document out in steps when it gets its page size,
+        // each step from the top again; text that goes into a document that
+        // has its page size already is laid out in one pass. So the loaded
+        // text moves into a new document of the paper's size, together with
+        // what the root frame carries (margins, background) and the title.
+        ClearKeptBreaks(doc);
+        auto paged = NewDocument();
+        paged->rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+        paged->setMetaInformation(QTextDocument::DocumentTitle,
+                                  doc.metaInformation(QTextDocument::DocumentTitle));
+        paged->setPageSize(paper_);
+        if (!doc.isEmpty()) QTextCursor(paged.get()).insertFragment(QTextDocumentFragment(&doc));
+        doc_ = std::move(paged);
         sized_ = true;
     }
-    return doc;
+    return *doc_;
 }
 
 QTextDocument& TPageRenderer::Paged() const {

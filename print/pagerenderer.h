@@ -142,7 +142,13 @@ class TPageRenderer {
 // The breaks set by an earlier run are taken away first, so the function can
 // run again after the paper or the margins change. Answers the number of
 // breaks set.
-int KeepHeadingsWithNext(QTextDocument& doc);
+//
+// Each break needs the document laid out again below it. BySection looks at
+// the stretches between the report's own page breaks side by side and lays
+// out once for the breaks found in all of them; OneByOne lays out after each
+// break. Both set the same breaks.
+enum class TBreakSearch { BySection, OneByOne };
+int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search = TBreakSearch::BySection);
 
 // Centimetres to layout pixels.
 constexpr double CmToLayout(double cm) {

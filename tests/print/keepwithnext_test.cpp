@@ -3,14 +3,18 @@
 // the breaks follow the paper and margins; a heading that starts its page
 // stays where it is.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
 #include "print/pagerenderer.h"
+#include "tests/print/print_support.h"
 
 namespace sedrano::test {
 namespace {
@@ -111,6 +115,48 @@ TEST(KeepWithNext, BreaksFollowTheMargins) {
         }
         EXPECT_GT(differ, 0) << "the margins move the title in some of the cases";
     }
+}
+
+// The page (0-based) of every paragraph.
+std::vector<int> BlockPages(const QTextDocument& doc) {
+    std::vector<int> pages;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        pages.push_back(static_cast<int>(std::floor(
+            doc.documentLayout()->blockBoundingRect(b).top() / doc.pageSize().height())));
+    return pages;
+}
+
+TEST(KeepWithNext, SectionsSideBySideSetTheBreaksOneByOneWould) {
+    // Three stretches between forced page breaks, each with a title over a
+    // table that the filler brings near a page foot; the middle one has a
+    // second titled table whose break depends on the first's. The breaks set
+    // for all stretches with one layout are those set one at a time, and the
+    // pages are those the document lays out to from the start.
+    const QString forced = QStringLiteral("<p style=\"page-break-before: always\"></p>");
+    int several = 0;
+    for (int filler = 4; filler <= 26; filler += 2) {
+        for (int second = 0; second <= 20; second += 2) {
+            SCOPED_TRACE(testing::Message() << "filler " << filler << " second " << second);
+            QString html = TitledTable(filler) + forced + TitledTable(filler + 1);
+            if (second > 0) html += TitledTable(second);
+            html += QStringLiteral("<h2 style=\"page-break-before: always\">Last</h2>") +
+                    TitledTable(filler + 3);
+            QTextDocument bySection, oneByOne;
+            for (QTextDocument* doc : {&bySection, &oneByOne}) {
+                doc->setPageSize(QSizeF(600, 400));
+                doc->setHtml(html);
+            }
+            const int breaks = KeepHeadingsWithNext(bySection);
+            EXPECT_EQ(KeepHeadingsWithNext(oneByOne, TBreakSearch::OneByOne), breaks);
+            EXPECT_EQ(BreakPolicies(bySection), BreakPolicies(oneByOne));
+            std::unique_ptr<QTextDocument> fresh(bySection.clone());
+            fresh->setPageSize(bySection.pageSize());
+            EXPECT_EQ(BlockPages(bySection), BlockPages(*fresh));
+            several += breaks >= 2 ? 1 : 0;
+        }
+    }
+    // The range holds cases with breaks in more than one stretch.
+    EXPECT_GT(several, 0);
 }
 
 TEST(KeepWithNext, HeadingOnTopOfItsPageStays) {

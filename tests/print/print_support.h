@@ -5,6 +5,8 @@
 // its zero-time timer as it does under exec()).
 #pragma once
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,6 +15,9 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
 
 namespace sedrano::test {
 
@@ -31,6 +36,19 @@ inline QString PagedReport(int pages) {
 
 // The page count of a PDF file from its page tree; -1 when the file is
 // missing or holds no page tree.
+// The page-break policy of every paragraph and of every table (after its
+// first paragraph), in document order: where the breaks are.
+inline std::vector<int> BreakPolicies(const QTextDocument& doc) {
+    std::vector<int> policies;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        policies.push_back(static_cast<int>(b.blockFormat().pageBreakPolicy()));
+        if (auto* table = qobject_cast<QTextTable*>(doc.frameAt(b.position())))
+            if (table->firstPosition() == b.position())
+                policies.push_back(static_cast<int>(table->format().pageBreakPolicy()) + 0x100);
+    }
+    return policies;
+}
+
 inline int PdfPageCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;

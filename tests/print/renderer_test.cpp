@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,20 @@ TEST_F(Renderer, FrozenCopyKeepsItsPages) {
     // The callbacks come along.
     frozen->RenderPage(4);
     EXPECT_EQ(headers, (std::vector<int>{4}));
+}
+
+TEST(RendererPages, KeepTheBodyBackgroundAndTheTitle) {
+    // The pages are laid out in a document of their own: what the report's
+    // body and head set for the whole document comes along.
+    TPageRenderer r;
+    r.LoadHtml(
+        QStringLiteral("<html><head><title>Plant report</title></head>"
+                       "<body bgcolor=\"#ffff00\"><p>x</p></body></html>"));
+    ASSERT_EQ(r.PageCount(), 1);
+    EXPECT_EQ(r.Document().metaInformation(QTextDocument::DocumentTitle),
+              QStringLiteral("Plant report"));
+    const QImage page = r.RenderPage(1);
+    EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() / 2), QColor(Qt::yellow));
 }
 
 TEST(RendererEmpty, EmptyReports) {

@@ -215,5 +215,45 @@ TEST(ShippedReport, NoPageEndsWithAHeading) {
     }
 }
 
+TEST(ShippedReport, BreaksBySectionAreThoseSetOneByOne) {
+    // The report's pages against the report laid out the plain way: the HTML
+    // set into a document of the same fonts, margins and paper, and the
+    // kept-with-next breaks set either way, one layout after each break or
+    // one for all.
+    struct Case {
+        const char* name;
+        TPlantData (*make)();
+    } const cases[] = {
+        {"default plant",
+         [] {
+             TPlantData p = BuiltInDefaults();
+             CalcAll(p);
+             return p;
+         }},
+        {"50,000 population equivalents", LargeTownPlant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString html = QString::fromStdString(ShippedReport(c.make()).Run("Standard.gpt"));
+        TPageRenderer r;
+        r.LoadHtml(html);
+        const QTextDocument& pages = r.Document();
+        for (const TBreakSearch search : {TBreakSearch::OneByOne, TBreakSearch::BySection}) {
+            SCOPED_TRACE(search == TBreakSearch::OneByOne ? "one by one" : "by section");
+            QTextDocument plain;
+            plain.documentLayout()->setPaintDevice(pages.documentLayout()->paintDevice());
+            plain.setDefaultFont(pages.defaultFont());
+            plain.setDefaultStyleSheet(pages.defaultStyleSheet());
+            plain.setHtml(html);
+            plain.rootFrame()->setFrameFormat(pages.rootFrame()->frameFormat());
+            plain.setPageSize(pages.pageSize());
+            EXPECT_GT(KeepHeadingsWithNext(plain, search), 0);
+            EXPECT_EQ(BreakPolicies(plain), BreakPolicies(pages));
+            EXPECT_EQ(plain.pageCount(), pages.pageCount());
+            EXPECT_EQ(FirstLines(plain), FirstLines(pages));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sedrano::test
