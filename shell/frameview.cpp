@@ -29,8 +29,9 @@ TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     });
 }
 
-void TLinkBrowser::LoadPage(const QString& html) {
-    waiting_ = html;
+void TLinkBrowser::LoadPage(const QString& text, const TPageBounds& bounds) {
+    waiting_ = text;
+    waitingBounds_ = bounds;
     hasWaiting_ = true;
     showsLoaded_ = true;
     if (isVisible()) ShowLoadedPage();
@@ -40,7 +41,7 @@ void TLinkBrowser::ShowLoadedPage() {
     if (!hasWaiting_) return;
     hasWaiting_ = false;
     setting_ = true;
-    setHtml(waiting_);
+    setHtml(BoundedPageHtml(waiting_.toStdString(), waitingBounds_));
     setting_ = false;
     waiting_.clear();
 }
@@ -233,7 +234,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
             layout_->addWidget(content_);
         }
         b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->LoadPage(BoundedPageHtml(text.toStdString()));
+        b->LoadPage(text);
     } else {
         Clear();
         // The frames share one page's bounds, so that all of them together
@@ -247,8 +248,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
             if (frame.Read) b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
-            if (!frame.Text.isEmpty())
-                b->LoadPage(BoundedPageHtml(frame.Text.toStdString(), bounds));
+            if (!frame.Text.isEmpty()) b->LoadPage(frame.Text, bounds);
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
             splitter->addWidget(b);

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include "platform/qt/pagefiles.h"
+#include "shell/pagebounds.h"
 
 class QSplitter;
 class QVBoxLayout;
@@ -36,10 +37,11 @@ class TLinkBrowser : public TBoundedBrowser {
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
 
-    // A page to show: it is set when the browser is first shown (or at
-    // ShowLoadedPage), not before, so a page nobody looks at costs nothing.
-    // Anything else written into the browser in between replaces it.
-    void LoadPage(const QString& html);
+    // A page to show, `text` within `bounds` (BoundedPageHtml): it is cut
+    // and set when the browser is first shown (or at ShowLoadedPage), not
+    // before, so a page nobody looks at costs nothing. Anything else written
+    // into the browser in between replaces it.
+    void LoadPage(const QString& text, const TPageBounds& bounds = {});
     // Sets the page LoadPage gave now, if it is still waiting.
     void ShowLoadedPage();
     // The browser shows (or will show) what LoadPage gave it, nothing since.
@@ -70,6 +72,7 @@ class TLinkBrowser : public TBoundedBrowser {
     QString pressed_;
     QString covered_;
     QString waiting_;
+    TPageBounds waitingBounds_;
     bool hasWaiting_ = false;
     bool showsLoaded_ = false;
     bool setting_ = false;

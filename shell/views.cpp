@@ -164,11 +164,16 @@ void TViewsPart::SelectEntry(QComboBox* box, const QString& fileName) {
     filling_ = false;
 }
 
-void TViewsPart::FillList(QComboBox* box, const QString& pattern, const QString& standard) {
+void TViewsPart::FillList(QComboBox* box, const QString& suffix, const QString& standard) {
     if (!box) return;
     filling_ = true;
     box->clear();
-    const QStringList names = QDir(form_.TemplateDir).entryList({pattern}, QDir::Files, QDir::Name);
+    // The files "*<suffix>" without regard to case, as a name filter of the
+    // folder would list them; matched here, as a name filter would load the
+    // regular-expression engine for it.
+    QStringList names = QDir(form_.TemplateDir).entryList(QDir::Files, QDir::Name);
+    names.removeIf(
+        [&](const QString& name) { return !name.endsWith(suffix, Qt::CaseInsensitive); });
     box->addItems(names);
     box->setCurrentIndex(static_cast<int>(names.indexOf(standard)));
     filling_ = false;
@@ -202,8 +207,8 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     if (QFileInfo::exists(print) && SetPrintTemplate(print)) loadedStandards_ << print;
     if (QFileInfo::exists(exported)) SetExportTemplate(exported);
 
-    FillList(form_.cbxScreenTpl, QStringLiteral("*.gst"), QLatin1String(kStandardScreenTemplate));
-    FillList(form_.cbxPrintTpl, QStringLiteral("*.gpt"), QLatin1String(kStandardPrintTemplate));
+    FillList(form_.cbxScreenTpl, QStringLiteral(".gst"), QLatin1String(kStandardScreenTemplate));
+    FillList(form_.cbxPrintTpl, QStringLiteral(".gpt"), QLatin1String(kStandardPrintTemplate));
 }
 
 void TViewsPart::ReloadChosenTemplates() {

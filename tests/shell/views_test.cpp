@@ -290,6 +290,28 @@ TEST_F(ViewsTest, WithoutStandardScreenTemplateTheProgramFolderServes) {
     EXPECT_EQ(form->ScreenTemplate.Text, "own");
 }
 
+// The template boxes list the files of the template folder by their endings,
+// without regard to case; hidden files, folders and other endings stay out.
+TEST_F(ViewsTest, TemplateListsHoldTheFolderFilesOfTheirKind) {
+    const QString dir = Paths().ProgramDir;
+    for (const char* name : {"A.gst", "b.GST", "c.gpt", "D.Gpt", "notes.txt", "x.gst.bak",
+                             ".hidden.gst", "gst", "y.gpt~"})
+        WriteFile(dir + name, "<p>t</p>");
+    QDir().mkpath(dir + "folder.gst");
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(dir);
+    auto items = [](const QComboBox* box) {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+        return names;
+    };
+    EXPECT_EQ(items(form->cbxScreenTpl), QStringList({"A.gst", "Standard.gst", "b.GST"}));
+    EXPECT_EQ(form->cbxScreenTpl->currentText(), "Standard.gst");
+    EXPECT_EQ(items(form->cbxPrintTpl), QStringList({"D.Gpt", "Standard.gpt", "c.gpt"}));
+    EXPECT_EQ(form->cbxPrintTpl->currentText(), "Standard.gpt");
+}
+
 TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
     auto form = Window();
     TViewsPart* views = ViewsPartOf(*form);
