@@ -93,11 +93,27 @@ void TLinkBrowser::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+// Whether "<frameset" (without regard to case) stands anywhere in `html`: a
+// scan from one "<" to the next, quicker than a search without regard to
+// case through the whole text.
+bool HasFrameSetTag(QStringView html) {
+    constexpr QStringView tag = u"frameset";
+    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
+        if (html.sliced(at + 1).left(tag.size()).compare(tag, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TFrameSet ParseFrameSet(const QString& html) {
     TFrameSet set;
-    // Most pages hold no frame set: a plain search settles that without
+    // Most pages hold no frame set: a plain scan settles that without
     // compiling the patterns below.
-    if (!html.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return set;
+    if (!HasFrameSetTag(html)) return set;
     static const QRegularExpression frameset(QStringLiteral("<frameset([^>]*)>"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch fs = frameset.match(html);

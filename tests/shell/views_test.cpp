@@ -159,6 +159,15 @@ TEST(FrameSet, FramesByNameAndSource) {
     EXPECT_EQ(set.Frames[1].Name, "Main");
     EXPECT_EQ(set.Frames[1].Source, "main.gst");
     EXPECT_TRUE(ParseFrameSet("<html><body>no frames</body></html>").Frames.empty());
+    // The set is found after other tags, in any case; a text that only names
+    // it, or ends before the tag is whole, holds none.
+    const TFrameSet late =
+        ParseFrameSet("<p>a</p><<FrameSet rows=\"1,*\"><frame name=a src=b></frameset>");
+    ASSERT_EQ(late.Frames.size(), 1u);
+    EXPECT_TRUE(late.Rows);
+    EXPECT_EQ(late.Frames[0].Source, "b");
+    for (const char* none : {"frameset <frame name=a src=b>", "<p>x</p><frames", "< frameset>"})
+        EXPECT_TRUE(ParseFrameSet(none).Frames.empty()) << none;
 }
 
 TEST(LinkBrowser, AClickReportsTheLinkTextUnmangled) {
