@@ -82,8 +82,6 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
         introViewport_ = form_.IntroViewer->viewport();
         introViewport_->installEventFilter(this);
     }
-    if (auto* label = form_.MsgAll)
-        connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
 
     for (QComboBox* box : {form_.cbxScreenTpl, form_.cbxPrintTpl}) {
         if (!box) continue;
@@ -197,7 +195,7 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     form_.SetTemplateDir(folder);
     const QString dir = form_.TemplateDir;
     screen_->SetServerRoot(form_.TemplateDirNoSlash());
-    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash()});
+    form_.SetReportSearchPaths({form_.TemplateDirNoSlash()});
 
     loadedStandards_.clear();
     const QString screen = dir + QLatin1String(kStandardScreenTemplate);
@@ -256,7 +254,7 @@ bool TViewsPart::ChooseTemplate(TOutputTemplate& slot, const QString& fileName) 
 
 bool TViewsPart::SetPrintTemplate(const QString& fileName) {
     if (!ChooseTemplate(form_.PrintTemplate, fileName)) return false;
-    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.PrintTemplate.Folder});
+    form_.SetReportSearchPaths({form_.PrintTemplate.Folder});
     SelectEntry(form_.cbxPrintTpl, fileName);
     return true;
 }
@@ -335,10 +333,9 @@ void TViewsPart::RefreshView() {
             for (const QString& line : form_.Topics) html += line;
             if (g < 3) html += QStringLiteral("<hr><br>");
         }
-        if (form_.MsgAll) {
-            form_.MsgAll->SetHTMLText(html);
-            form_.MsgAll->adjustSize();  // the label takes the size of its text
-        }
+        THTMLabel* label = MessagesLabel();
+        label->SetHTMLText(html);
+        label->adjustSize();  // the label takes the size of its text
     } else if (pc->ActivePage() == form_.tsResultHTM && form_.Report) {
         form_.Report->SetCurrentRow(static_cast<std::uint8_t>(form_.OutputMode));
         QString error;
@@ -454,6 +451,15 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
         case THotSpotCommand::FileExec:
             break;
     }
+}
+
+THTMLabel* TViewsPart::MessagesLabel() {
+    THTMLabel* label = form_.MsgAll();
+    if (label != messagesLabel_) {
+        connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
+        messagesLabel_ = label;
+    }
+    return label;
 }
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {

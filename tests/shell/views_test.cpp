@@ -480,7 +480,7 @@ TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
     auto form = Window();
     TViewsPart* views = ViewsPartOf(*form);
     views->ViewMessagesExecute();
-    const QString html = form->MsgAll->HTMLText();
+    const QString html = form->MsgAll()->HTMLText();
     EXPECT_FALSE(html.contains("Treatment objectives"));
     EXPECT_TRUE(html.contains("<b>Load data:</font><br>"));
     EXPECT_FALSE(html.contains("Activated sludge tank"));
@@ -501,17 +501,17 @@ TEST_F(ViewsTest, MessagesLabelSitsAtItsPlaceInTheScrollBox) {
     TViewsPart* views = ViewsPartOf(*form);
     views->ViewMessagesExecute();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(form->MsgAll->isVisible());
-    EXPECT_EQ(form->MsgAll->mapTo(form->MsgBoxAll->viewport(), QPoint(0, 0)), QPoint(8, 8));
-    EXPECT_EQ(form->MsgAll->size(), form->MsgAll->sizeHint());
-    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+    ASSERT_TRUE(form->MsgAll()->isVisible());
+    EXPECT_EQ(form->MsgAll()->mapTo(form->MsgBoxAll()->viewport(), QPoint(0, 0)), QPoint(8, 8));
+    EXPECT_EQ(form->MsgAll()->size(), form->MsgAll()->sizeHint());
+    EXPECT_EQ(form->MsgBoxAll()->widget()->size(), form->MsgAll()->size() + QSize(8, 8));
     // Shown again with other advice, the label and its range follow the text.
-    const QSize before = form->MsgAll->size();
-    form->MsgAll->SetHTMLText(form->MsgAll->HTMLText() + "<br>" + QString(300, 'x'));
+    const QSize before = form->MsgAll()->size();
+    form->MsgAll()->SetHTMLText(form->MsgAll()->HTMLText() + "<br>" + QString(300, 'x'));
     QCoreApplication::processEvents();
-    EXPECT_GT(form->MsgAll->width(), before.width());
-    EXPECT_EQ(form->MsgAll->pos(), QPoint(8, 8));
-    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+    EXPECT_GT(form->MsgAll()->width(), before.width());
+    EXPECT_EQ(form->MsgAll()->pos(), QPoint(8, 8));
+    EXPECT_EQ(form->MsgBoxAll()->widget()->size(), form->MsgAll()->size() + QSize(8, 8));
 }
 
 // Each template dialog starts in the base template folder, read again each
@@ -544,6 +544,28 @@ TEST_F(ViewsTest, TemplateDialogsStartInTheTemplateFolder) {
         }
     }
     EXPECT_TRUE(scripted.AllAnswered());
+}
+
+// The report viewer and the messages box are made when first asked for: the
+// viewer then has the search paths the template choice gave, and a link of
+// the messages label reaches the views once, however often the page is
+// refreshed.
+TEST_F(ViewsTest, ViewersMadeWhenFirstNeededTakeWhatTheViewsGaveThem) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(Paths().ProgramDir);
+    EXPECT_EQ(form->tsPrint->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_EQ(form->tsMessage->findChild<THTMLabel*>(), nullptr);
+    EXPECT_EQ(form->ReportViewer()->searchPaths(), QStringList{form->PrintTemplate.Folder});
+    EXPECT_EQ(form->ReportViewer(), form->tsPrint->findChild<QTextBrowser*>());
+
+    form->show();
+    views->ViewMessagesExecute();
+    views->ViewMessagesExecute();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->MsgAll()->isVisible());
+    emit form->MsgAll()->OnAnchorClick("VBB");
+    EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,1,VBB"});
 }
 
 TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
