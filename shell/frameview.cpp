@@ -95,14 +95,16 @@ void TLinkBrowser::mouseMoveEvent(QMouseEvent* event) {
 
 namespace {
 
-// Whether "<frameset" (without regard to case) stands anywhere in `html`: a
-// scan from one "<" to the next, quicker than a search without regard to
-// case through the whole text.
+// Whether "<frameset" (without regard to case) stands anywhere in `html`: one
+// pass that looks closer only at a "<" before an "f" or "F" (no other letter
+// folds to "f").
 bool HasFrameSetTag(QStringView html) {
     constexpr QStringView tag = u"frameset";
-    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
-        if (html.sliced(at + 1).left(tag.size()).compare(tag, Qt::CaseInsensitive) == 0)
-            return true;
+    const char16_t* text = html.utf16();
+    const qsizetype last = html.size() - tag.size() - 1;
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (text[at] != u'<' || (text[at + 1] | 0x20) != u'f') continue;
+        if (html.sliced(at + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
