@@ -197,6 +197,11 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     screen_->SetServerRoot(form_.TemplateDirNoSlash());
     form_.SetReportSearchPaths({form_.TemplateDirNoSlash()});
 
+    // The lists first: the standard templates then find their entries there
+    // instead of adding one that the lists would take out again.
+    FillList(form_.cbxScreenTpl, QStringLiteral(".gst"), QLatin1String(kStandardScreenTemplate));
+    FillList(form_.cbxPrintTpl, QStringLiteral(".gpt"), QLatin1String(kStandardPrintTemplate));
+
     loadedStandards_.clear();
     const QString screen = dir + QLatin1String(kStandardScreenTemplate);
     const QString print = dir + QLatin1String(kStandardPrintTemplate);
@@ -204,9 +209,6 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     if (QFileInfo::exists(screen) && SetScreenTemplate(screen)) loadedStandards_ << screen;
     if (QFileInfo::exists(print) && SetPrintTemplate(print)) loadedStandards_ << print;
     if (QFileInfo::exists(exported)) SetExportTemplate(exported);
-
-    FillList(form_.cbxScreenTpl, QStringLiteral(".gst"), QLatin1String(kStandardScreenTemplate));
-    FillList(form_.cbxPrintTpl, QStringLiteral(".gpt"), QLatin1String(kStandardPrintTemplate));
 }
 
 void TViewsPart::ReloadChosenTemplates() {
