@@ -154,8 +154,28 @@ TFrameViewer::TFrameViewer(QWidget* parent) : QWidget(parent) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     Clear();
-    content_ = AddBrowser(this);
+    singleWaits_ = true;
+}
+
+void TFrameViewer::MakeSingleBrowser() {
+    if (!singleWaits_) return;
+    singleWaits_ = false;
+    TLinkBrowser* b = AddBrowser(this);
+    content_ = b;
     layout_->addWidget(content_);
+    if (pageWaits_) {
+        b->setSearchPaths(waitingPaths_);
+        b->LoadPage(waitingText_);
+    }
+    pageWaits_ = false;
+    waitingText_.clear();
+    waitingPaths_.clear();
+    if (isVisible()) b->show();
+}
+
+void TFrameViewer::showEvent(QShowEvent* event) {
+    MakeSingleBrowser();
+    QWidget::showEvent(event);
 }
 
 TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
@@ -170,6 +190,10 @@ TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
 void TFrameViewer::Clear() {
     browsers_.clear();
     main_ = nullptr;
+    singleWaits_ = false;
+    pageWaits_ = false;
+    waitingText_.clear();
+    waitingPaths_.clear();
     if (content_) {
         content_->deleteLater();
         content_->hide();
@@ -237,22 +261,33 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
     std::vector<TReadFile> read{{fileName, text, true}};
     const auto frames = ReadFrames(set, folder, known);
     read.insert(read.end(), frames.begin(), frames.end());
-    const bool untouched = !browsers_.empty() &&
-                           std::all_of(browsers_.begin(), browsers_.end(),
-                                       [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); });
+    // A page still waiting for its browser has not been written over.
+    const bool untouched =
+        singleWaits_ || (!browsers_.empty() &&
+                         std::all_of(browsers_.begin(), browsers_.end(),
+                                     [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); }));
     if (untouched && read == loaded_ && root_ == loadedRoot_) return true;
 
     if (set.Frames.empty()) {
-        // A single page after a single page keeps its browser.
-        auto* b = qobject_cast<TLinkBrowser*>(content_);
-        if (!b || browsers_.size() != 1) {
-            Clear();
-            b = AddBrowser(this);
-            content_ = b;
-            layout_->addWidget(content_);
+        const QStringList paths{root_.isEmpty() ? folder : root_};
+        if (singleWaits_ && !isVisible()) {
+            // Nobody sees the page yet: it waits for the browser.
+            waitingText_ = text;
+            waitingPaths_ = paths;
+            pageWaits_ = true;
+        } else {
+            MakeSingleBrowser();
+            // A single page after a single page keeps its browser.
+            auto* b = qobject_cast<TLinkBrowser*>(content_);
+            if (!b || browsers_.size() != 1) {
+                Clear();
+                b = AddBrowser(this);
+                content_ = b;
+                layout_->addWidget(content_);
+            }
+            b->setSearchPaths(paths);
+            b->LoadPage(text);
         }
-        b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->LoadPage(text);
     } else {
         Clear();
         // The frames share one page's bounds, so that all of them together
@@ -284,15 +319,22 @@ TLinkBrowser* TFrameViewer::MainFrame() const {
     return main_;
 }
 
-TLinkBrowser* TFrameViewer::ActiveViewer() const {
+TLinkBrowser* TFrameViewer::ActiveViewer() {
+    MakeSingleBrowser();
     if (main_) return main_;
     if (browsers_.size() == 1) return browsers_.front();
     return nullptr;
 }
 
+const std::vector<TLinkBrowser*>& TFrameViewer::Browsers() {
+    MakeSingleBrowser();
+    return browsers_;
+}
+
 void TFrameViewer::SetServerRoot(const QString& folderNoSlash) {
     root_ = folderNoSlash;
     for (TLinkBrowser* b : browsers_) b->setSearchPaths({root_});
+    if (pageWaits_) waitingPaths_ = {root_};
 }
 
 }  // namespace sedrano

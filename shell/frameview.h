@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -121,9 +122,9 @@ class TFrameViewer : public QWidget {
     TLinkBrowser* MainFrame() const;
     // The browser that shows the document: the "Main" frame, or the single
     // page when there is no frame set.
-    TLinkBrowser* ActiveViewer() const;
+    TLinkBrowser* ActiveViewer();
     // Every browser of the view.
-    const std::vector<TLinkBrowser*>& Browsers() const { return browsers_; }
+    const std::vector<TLinkBrowser*>& Browsers();
     // The last file loaded is a frame set with more than kMaxFrames frames.
     bool FramesCut() const { return framesCut_; }
 
@@ -142,9 +143,15 @@ class TFrameViewer : public QWidget {
     void HotSpotClick(const QString& raw);
     void HotSpotCovered(const QString& raw);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     TLinkBrowser* AddBrowser(QWidget* parent);
     void Clear();
+    // The browser of a single page is made when the view is first shown or
+    // its browsers are first asked for; until then the page waits here.
+    void MakeSingleBrowser();
 
     // What the last LoadFile read: the file, then each frame's file, with
     // their texts.
@@ -155,6 +162,10 @@ class TFrameViewer : public QWidget {
     QWidget* content_ = nullptr;
     std::vector<TLinkBrowser*> browsers_;
     TLinkBrowser* main_ = nullptr;
+    bool singleWaits_ = true;  // the single page's browser is not made yet
+    bool pageWaits_ = false;   // a page for it is waiting
+    QString waitingText_;
+    QStringList waitingPaths_;
     QString root_;
     bool framesCut_ = false;
 };

@@ -232,6 +232,31 @@ TEST(FrameViewer, PagesAreSetWhenShownAndReloadedOnlyWhenSomethingChanged) {
     EXPECT_EQ(viewer.ActiveViewer()->toPlainText(), "generated while hidden");
 }
 
+// A single page waits for its browser until the view is shown: the browser is
+// then made with the page and the search paths given meanwhile.
+TEST(FrameViewer, TheBrowserOfASinglePageIsMadeWhenTheViewIsShown) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/page.htm";
+    WriteFile(file, "<p>template text</p>");
+    TFrameViewer viewer;
+    viewer.resize(400, 300);
+    ASSERT_TRUE(viewer.LoadFile(file));
+    ASSERT_TRUE(viewer.LoadFile(file));
+    viewer.SetServerRoot(dir.path() + "/root");
+    EXPECT_EQ(viewer.findChild<TLinkBrowser*>(), nullptr);
+
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    auto* browser = viewer.findChild<TLinkBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->geometry(), viewer.rect());
+    EXPECT_EQ(browser->toPlainText(), "template text");
+    EXPECT_EQ(browser->searchPaths(), QStringList{dir.path() + "/root"});
+    EXPECT_EQ(viewer.ActiveViewer(), browser);
+    EXPECT_EQ(viewer.Browsers(), std::vector<TLinkBrowser*>{browser});
+}
+
 // --- Views in a window ------------------------------------------------------------
 
 // A module whose advice answers only for some topic groups.
