@@ -29,8 +29,8 @@ TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     });
 }
 
-void TLinkBrowser::LoadPage(const QString& text, const TPageBounds& bounds) {
-    waiting_ = text;
+void TLinkBrowser::LoadPage(const QByteArray& page, const TPageBounds& bounds) {
+    waiting_ = page;
     waitingBounds_ = bounds;
     hasWaiting_ = true;
     showsLoaded_ = true;
@@ -41,7 +41,7 @@ void TLinkBrowser::ShowLoadedPage() {
     if (!hasWaiting_) return;
     hasWaiting_ = false;
     setting_ = true;
-    setHtml(BoundedPageHtml(waiting_.toStdString(), waitingBounds_));
+    setHtml(BoundedPageHtml(QString::fromUtf8(waiting_).toStdString(), waitingBounds_));
     setting_ = false;
     waiting_.clear();
 }
@@ -105,6 +105,20 @@ bool HasFrameSetTag(QStringView html) {
     for (qsizetype at = 0; at <= last; ++at) {
         if (text[at] != u'<' || (text[at + 1] | 0x20) != u'f') continue;
         if (html.sliced(at + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// The same for a UTF-8 page: the few letters after a "<f" are read as text.
+bool HasFrameSetTag(QByteArrayView page) {
+    const char* text = page.data();
+    const qsizetype last = page.size() - 2;
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (text[at] != '<' || (text[at + 1] | 0x20) != 'f') continue;
+        // A character takes at most four bytes.
+        const QString next = QString::fromUtf8(
+            page.sliced(at + 1).first(std::min<qsizetype>(page.size() - at - 1, 8 * 4)));
+        if (next.startsWith(u"frameset", Qt::CaseInsensitive)) return true;
     }
     return false;
 }
@@ -203,18 +217,23 @@ void TFrameViewer::Clear() {
 
 namespace {
 
-bool ReadText(const QString& fileName, QString& text, QString* error,
+bool ReadText(const QString& fileName, QByteArray& text, QString* error,
               const TFrameViewer::TKnownFiles& known = {}) {
     for (const auto& [file, bytes] : known) {
         if (file == fileName) {
-            text = QString::fromUtf8(bytes);
+            text = bytes;
             return true;
         }
     }
     const std::optional<QByteArray> bytes = ReadShellFile(fileName, error);
     if (!bytes) return false;
-    text = QString::fromUtf8(*bytes);
+    text = *bytes;
     return true;
+}
+
+// The frame set of a UTF-8 page; it is read as text only when it may hold one.
+TFrameSet FrameSetOf(const QByteArray& page) {
+    return HasFrameSetTag(page) ? ParseFrameSet(QString::fromUtf8(page)) : TFrameSet{};
 }
 
 }  // namespace
@@ -232,10 +251,10 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
         f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, &error, known);
         if (!f.Read) {
             // The frame says what it would have shown.
-            f.Text = spec.Source.isEmpty()
-                         ? QString()
-                         : QStringLiteral("<p>%1: %2</p>")
-                               .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped());
+            f.Text = spec.Source.isEmpty() ? QByteArray()
+                                           : QStringLiteral("<p>%1: %2</p>")
+                                                 .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped())
+                                                 .toUtf8();
         }
         frames.push_back(f);
     }
@@ -244,9 +263,9 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
 
 }  // namespace
 
-QString MainFrameFile(const QString& fileName, const QString& text) {
+QString MainFrameFile(const QString& fileName, const QByteArray& text) {
     const QString folder = QFileInfo(fileName).absolutePath();
-    for (const TFrameSpec& spec : ParseFrameSet(text).Frames) {
+    for (const TFrameSpec& spec : FrameSetOf(text).Frames) {
         if (spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
             return QDir(folder).absoluteFilePath(spec.Source);
     }
@@ -254,10 +273,10 @@ QString MainFrameFile(const QString& fileName, const QString& text) {
 }
 
 bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnownFiles& known) {
-    QString text;
+    QByteArray text;
     if (!ReadText(fileName, text, error, known)) return false;
     const QString folder = QFileInfo(fileName).absolutePath();
-    const TFrameSet set = ParseFrameSet(text);
+    const TFrameSet set = FrameSetOf(text);
     std::vector<TReadFile> read{{fileName, text, true}};
     const auto frames = ReadFrames(set, folder, known);
     read.insert(read.end(), frames.begin(), frames.end());

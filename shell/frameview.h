@@ -38,11 +38,12 @@ class TLinkBrowser : public TBoundedBrowser {
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
 
-    // A page to show, `text` within `bounds` (BoundedPageHtml): it is cut
-    // and set when the browser is first shown (or at ShowLoadedPage), not
-    // before, so a page nobody looks at costs nothing. Anything else written
-    // into the browser in between replaces it.
-    void LoadPage(const QString& text, const TPageBounds& bounds = {});
+    // A page to show, the UTF-8 text `page` within `bounds`
+    // (BoundedPageHtml): it is read, cut and set when the browser is first
+    // shown (or at ShowLoadedPage), not before, so a page nobody looks at
+    // costs nothing. Anything else written into the browser in between
+    // replaces it.
+    void LoadPage(const QByteArray& page, const TPageBounds& bounds = {});
     // Sets the page LoadPage gave now, if it is still waiting.
     void ShowLoadedPage();
     // The browser shows (or will show) what LoadPage gave it, nothing since.
@@ -72,7 +73,7 @@ class TLinkBrowser : public TBoundedBrowser {
   private:
     QString pressed_;
     QString covered_;
-    QString waiting_;
+    QByteArray waiting_;
     TPageBounds waitingBounds_;
     bool hasWaiting_ = false;
     bool showsLoaded_ = false;
@@ -99,9 +100,9 @@ struct TFrameSet {
 TFrameSet ParseFrameSet(const QString& html);
 
 // The file of the frame "Main" (without regard to case) of a document read
-// from `fileName` with the text `text`; "" when it is no frame set with such
-// a frame.
-QString MainFrameFile(const QString& fileName, const QString& text);
+// from `fileName` with the UTF-8 text `text`; "" when it is no frame set with
+// such a frame.
+QString MainFrameFile(const QString& fileName, const QByteArray& text);
 
 class TFrameViewer : public QWidget {
     Q_OBJECT
@@ -131,10 +132,10 @@ class TFrameViewer : public QWidget {
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);
 
-    // A file as LoadFile read it.
+    // A file as LoadFile read it (its UTF-8 text).
     struct TReadFile {
         QString File;
-        QString Text;
+        QByteArray Text;
         bool Read = false;
         bool operator==(const TReadFile&) const = default;
     };
@@ -164,7 +165,7 @@ class TFrameViewer : public QWidget {
     TLinkBrowser* main_ = nullptr;
     bool singleWaits_ = true;  // the single page's browser is not made yet
     bool pageWaits_ = false;   // a page for it is waiting
-    QString waitingText_;
+    QByteArray waitingText_;
     QStringList waitingPaths_;
     QString root_;
     bool framesCut_ = false;

@@ -227,7 +227,7 @@ bool TViewsPart::SetScreenTemplate(const QString& fileName) {
     // changes nothing.
     const std::optional<QByteArray> document = ReadTemplateFile(fileName);
     if (!document) return false;
-    const QString mainFile = MainFrameFile(fileName, QString::fromUtf8(*document));
+    const QString mainFile = MainFrameFile(fileName, *document);
     TFrameViewer::TKnownFiles known{{fileName, *document}};
     if (!mainFile.isEmpty()) {
         const std::optional<QByteArray> main = ReadTemplateFile(mainFile);
