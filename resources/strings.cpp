@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace sedrano {
@@ -486,15 +487,14 @@ const StrEntry* Find(int id) {
     return *it;
 }
 
-// The texts as std::string, built once on first use.
-const std::vector<std::string>& Texts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> t;
-        t.reserve(std::size(kStrings));
-        for (const StrEntry& e : kStrings) t.emplace_back(e.Text);
-        return t;
-    }();
-    return texts;
+// The texts as std::string, each built when it is first asked for (the
+// program runs them on one thread), so that start-up builds only the few it
+// shows.
+const std::string& Text(const StrEntry& entry) {
+    static std::vector<std::unique_ptr<const std::string>> texts(std::size(kStrings));
+    std::unique_ptr<const std::string>& text = texts[static_cast<std::size_t>(&entry - kStrings)];
+    if (!text) text = std::make_unique<const std::string>(entry.Text);
+    return *text;
 }
 
 }  // namespace
@@ -503,7 +503,7 @@ const std::string& LoadStr(int id) {
     static const std::string empty;
     const StrEntry* e = Find(id);
     if (!e) return empty;
-    return Texts()[static_cast<std::size_t>(e - kStrings)];
+    return Text(*e);
 }
 
 std::vector<int> StrIds() {

@@ -29,8 +29,9 @@ TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     });
 }
 
-void TLinkBrowser::LoadPage(const QString& html) {
-    waiting_ = html;
+void TLinkBrowser::LoadPage(const QByteArray& page, const TPageBounds& bounds) {
+    waiting_ = page;
+    waitingBounds_ = bounds;
     hasWaiting_ = true;
     showsLoaded_ = true;
     if (isVisible()) ShowLoadedPage();
@@ -40,7 +41,7 @@ void TLinkBrowser::ShowLoadedPage() {
     if (!hasWaiting_) return;
     hasWaiting_ = false;
     setting_ = true;
-    setHtml(waiting_);
+    setHtml(BoundedPageHtml(QString::fromUtf8(waiting_).toStdString(), waitingBounds_));
     setting_ = false;
     waiting_.clear();
 }
@@ -92,11 +93,43 @@ void TLinkBrowser::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+// Whether "<frameset" (without regard to case) stands anywhere in `html`: one
+// pass that looks closer only at a "<" before an "f" or "F" (no other letter
+// folds to "f").
+bool HasFrameSetTag(QStringView html) {
+    constexpr QStringView tag = u"frameset";
+    const char16_t* text = html.utf16();
+    const qsizetype last = html.size() - tag.size() - 1;
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (text[at] != u'<' || (text[at + 1] | 0x20) != u'f') continue;
+        if (html.sliced(at + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// The same for a UTF-8 page: the few letters after a "<f" are read as text.
+bool HasFrameSetTag(QByteArrayView page) {
+    const char* text = page.data();
+    const qsizetype last = page.size() - 2;
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (text[at] != '<' || (text[at + 1] | 0x20) != 'f') continue;
+        // A character takes at most four bytes.
+        const QString next = QString::fromUtf8(
+            page.sliced(at + 1).first(std::min<qsizetype>(page.size() - at - 1, 8 * 4)));
+        if (next.startsWith(u"frameset", Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TFrameSet ParseFrameSet(const QString& html) {
     TFrameSet set;
-    // Most pages hold no frame set: a plain search settles that without
+    // Most pages hold no frame set: a plain scan settles that without
     // compiling the patterns below.
-    if (!html.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return set;
+    if (!HasFrameSetTag(html)) return set;
     static const QRegularExpression frameset(QStringLiteral("<frameset([^>]*)>"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch fs = frameset.match(html);
@@ -135,8 +168,28 @@ TFrameViewer::TFrameViewer(QWidget* parent) : QWidget(parent) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     Clear();
-    content_ = AddBrowser(this);
+    singleWaits_ = true;
+}
+
+void TFrameViewer::MakeSingleBrowser() {
+    if (!singleWaits_) return;
+    singleWaits_ = false;
+    TLinkBrowser* b = AddBrowser(this);
+    content_ = b;
     layout_->addWidget(content_);
+    if (pageWaits_) {
+        b->setSearchPaths(waitingPaths_);
+        b->LoadPage(waitingText_);
+    }
+    pageWaits_ = false;
+    waitingText_.clear();
+    waitingPaths_.clear();
+    if (isVisible()) b->show();
+}
+
+void TFrameViewer::showEvent(QShowEvent* event) {
+    MakeSingleBrowser();
+    QWidget::showEvent(event);
 }
 
 TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
@@ -151,6 +204,10 @@ TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
 void TFrameViewer::Clear() {
     browsers_.clear();
     main_ = nullptr;
+    singleWaits_ = false;
+    pageWaits_ = false;
+    waitingText_.clear();
+    waitingPaths_.clear();
     if (content_) {
         content_->deleteLater();
         content_->hide();
@@ -160,18 +217,23 @@ void TFrameViewer::Clear() {
 
 namespace {
 
-bool ReadText(const QString& fileName, QString& text, QString* error,
+bool ReadText(const QString& fileName, QByteArray& text, QString* error,
               const TFrameViewer::TKnownFiles& known = {}) {
     for (const auto& [file, bytes] : known) {
         if (file == fileName) {
-            text = QString::fromUtf8(bytes);
+            text = bytes;
             return true;
         }
     }
     const std::optional<QByteArray> bytes = ReadShellFile(fileName, error);
     if (!bytes) return false;
-    text = QString::fromUtf8(*bytes);
+    text = *bytes;
     return true;
+}
+
+// The frame set of a UTF-8 page; it is read as text only when it may hold one.
+TFrameSet FrameSetOf(const QByteArray& page) {
+    return HasFrameSetTag(page) ? ParseFrameSet(QString::fromUtf8(page)) : TFrameSet{};
 }
 
 }  // namespace
@@ -189,10 +251,10 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
         f.Read = !spec.Source.isEmpty() && ReadText(f.File, f.Text, &error, known);
         if (!f.Read) {
             // The frame says what it would have shown.
-            f.Text = spec.Source.isEmpty()
-                         ? QString()
-                         : QStringLiteral("<p>%1: %2</p>")
-                               .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped());
+            f.Text = spec.Source.isEmpty() ? QByteArray()
+                                           : QStringLiteral("<p>%1: %2</p>")
+                                                 .arg(f.File.toHtmlEscaped(), error.toHtmlEscaped())
+                                                 .toUtf8();
         }
         frames.push_back(f);
     }
@@ -201,9 +263,9 @@ std::vector<TFrameViewer::TReadFile> ReadFrames(const TFrameSet& set, const QStr
 
 }  // namespace
 
-QString MainFrameFile(const QString& fileName, const QString& text) {
+QString MainFrameFile(const QString& fileName, const QByteArray& text) {
     const QString folder = QFileInfo(fileName).absolutePath();
-    for (const TFrameSpec& spec : ParseFrameSet(text).Frames) {
+    for (const TFrameSpec& spec : FrameSetOf(text).Frames) {
         if (spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
             return QDir(folder).absoluteFilePath(spec.Source);
     }
@@ -211,29 +273,40 @@ QString MainFrameFile(const QString& fileName, const QString& text) {
 }
 
 bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnownFiles& known) {
-    QString text;
+    QByteArray text;
     if (!ReadText(fileName, text, error, known)) return false;
     const QString folder = QFileInfo(fileName).absolutePath();
-    const TFrameSet set = ParseFrameSet(text);
+    const TFrameSet set = FrameSetOf(text);
     std::vector<TReadFile> read{{fileName, text, true}};
     const auto frames = ReadFrames(set, folder, known);
     read.insert(read.end(), frames.begin(), frames.end());
-    const bool untouched = !browsers_.empty() &&
-                           std::all_of(browsers_.begin(), browsers_.end(),
-                                       [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); });
+    // A page still waiting for its browser has not been written over.
+    const bool untouched =
+        singleWaits_ || (!browsers_.empty() &&
+                         std::all_of(browsers_.begin(), browsers_.end(),
+                                     [](const TLinkBrowser* b) { return b->ShowsLoadedPage(); }));
     if (untouched && read == loaded_ && root_ == loadedRoot_) return true;
 
     if (set.Frames.empty()) {
-        // A single page after a single page keeps its browser.
-        auto* b = qobject_cast<TLinkBrowser*>(content_);
-        if (!b || browsers_.size() != 1) {
-            Clear();
-            b = AddBrowser(this);
-            content_ = b;
-            layout_->addWidget(content_);
+        const QStringList paths{root_.isEmpty() ? folder : root_};
+        if (singleWaits_ && !isVisible()) {
+            // Nobody sees the page yet: it waits for the browser.
+            waitingText_ = text;
+            waitingPaths_ = paths;
+            pageWaits_ = true;
+        } else {
+            MakeSingleBrowser();
+            // A single page after a single page keeps its browser.
+            auto* b = qobject_cast<TLinkBrowser*>(content_);
+            if (!b || browsers_.size() != 1) {
+                Clear();
+                b = AddBrowser(this);
+                content_ = b;
+                layout_->addWidget(content_);
+            }
+            b->setSearchPaths(paths);
+            b->LoadPage(text);
         }
-        b->setSearchPaths({root_.isEmpty() ? folder : root_});
-        b->LoadPage(BoundedPageHtml(text.toStdString()));
     } else {
         Clear();
         // The frames share one page's bounds, so that all of them together
@@ -247,8 +320,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
             if (frame.Read) b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
-            if (!frame.Text.isEmpty())
-                b->LoadPage(BoundedPageHtml(frame.Text.toStdString(), bounds));
+            if (!frame.Text.isEmpty()) b->LoadPage(frame.Text, bounds);
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
             splitter->addWidget(b);
@@ -266,15 +338,22 @@ TLinkBrowser* TFrameViewer::MainFrame() const {
     return main_;
 }
 
-TLinkBrowser* TFrameViewer::ActiveViewer() const {
+TLinkBrowser* TFrameViewer::ActiveViewer() {
+    MakeSingleBrowser();
     if (main_) return main_;
     if (browsers_.size() == 1) return browsers_.front();
     return nullptr;
 }
 
+const std::vector<TLinkBrowser*>& TFrameViewer::Browsers() {
+    MakeSingleBrowser();
+    return browsers_;
+}
+
 void TFrameViewer::SetServerRoot(const QString& folderNoSlash) {
     root_ = folderNoSlash;
     for (TLinkBrowser* b : browsers_) b->setSearchPaths({root_});
+    if (pageWaits_) waitingPaths_ = {root_};
 }
 
 }  // namespace sedrano

@@ -21,10 +21,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
 
 #include "platform/qt/pagefiles.h"
+#include "shell/pagebounds.h"
 
 class QSplitter;
 class QVBoxLayout;
@@ -36,10 +38,12 @@ class TLinkBrowser : public TBoundedBrowser {
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
 
-    // A page to show: it is set when the browser is first shown (or at
-    // ShowLoadedPage), not before, so a page nobody looks at costs nothing.
-    // Anything else written into the browser in between replaces it.
-    void LoadPage(const QString& html);
+    // A page to show, the UTF-8 text `page` within `bounds`
+    // (BoundedPageHtml): it is read, cut and set when the browser is first
+    // shown (or at ShowLoadedPage), not before, so a page nobody looks at
+    // costs nothing. Anything else written into the browser in between
+    // replaces it.
+    void LoadPage(const QByteArray& page, const TPageBounds& bounds = {});
     // Sets the page LoadPage gave now, if it is still waiting.
     void ShowLoadedPage();
     // The browser shows (or will show) what LoadPage gave it, nothing since.
@@ -69,7 +73,8 @@ class TLinkBrowser : public TBoundedBrowser {
   private:
     QString pressed_;
     QString covered_;
-    QString waiting_;
+    QByteArray waiting_;
+    TPageBounds waitingBounds_;
     bool hasWaiting_ = false;
     bool showsLoaded_ = false;
     bool setting_ = false;
@@ -95,9 +100,9 @@ struct TFrameSet {
 TFrameSet ParseFrameSet(const QString& html);
 
 // The file of the frame "Main" (without regard to case) of a document read
-// from `fileName` with the text `text`; "" when it is no frame set with such
-// a frame.
-QString MainFrameFile(const QString& fileName, const QString& text);
+// from `fileName` with the UTF-8 text `text`; "" when it is no frame set with
+// such a frame.
+QString MainFrameFile(const QString& fileName, const QByteArray& text);
 
 class TFrameViewer : public QWidget {
     Q_OBJECT
@@ -118,19 +123,19 @@ class TFrameViewer : public QWidget {
     TLinkBrowser* MainFrame() const;
     // The browser that shows the document: the "Main" frame, or the single
     // page when there is no frame set.
-    TLinkBrowser* ActiveViewer() const;
+    TLinkBrowser* ActiveViewer();
     // Every browser of the view.
-    const std::vector<TLinkBrowser*>& Browsers() const { return browsers_; }
+    const std::vector<TLinkBrowser*>& Browsers();
     // The last file loaded is a frame set with more than kMaxFrames frames.
     bool FramesCut() const { return framesCut_; }
 
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);
 
-    // A file as LoadFile read it.
+    // A file as LoadFile read it (its UTF-8 text).
     struct TReadFile {
         QString File;
-        QString Text;
+        QByteArray Text;
         bool Read = false;
         bool operator==(const TReadFile&) const = default;
     };
@@ -139,9 +144,15 @@ class TFrameViewer : public QWidget {
     void HotSpotClick(const QString& raw);
     void HotSpotCovered(const QString& raw);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     TLinkBrowser* AddBrowser(QWidget* parent);
     void Clear();
+    // The browser of a single page is made when the view is first shown or
+    // its browsers are first asked for; until then the page waits here.
+    void MakeSingleBrowser();
 
     // What the last LoadFile read: the file, then each frame's file, with
     // their texts.
@@ -152,6 +163,10 @@ class TFrameViewer : public QWidget {
     QWidget* content_ = nullptr;
     std::vector<TLinkBrowser*> browsers_;
     TLinkBrowser* main_ = nullptr;
+    bool singleWaits_ = true;  // the single page's browser is not made yet
+    bool pageWaits_ = false;   // a page for it is waiting
+    QByteArray waitingText_;
+    QStringList waitingPaths_;
     QString root_;
     bool framesCut_ = false;
 };

@@ -449,30 +449,6 @@ void TMainForm::CreatePages() {
     tsMessage = addPage("tsMessage");
     tsIntro = addPage("tsIntro");
 
-    ReportViewer = new TBoundedBrowser(tsPrint);
-    ReportViewer->setObjectName(QStringLiteral("ReportViewer"));
-    ReportViewer->setOpenLinks(false);
-    ReportViewer->setFrameShape(QFrame::NoFrame);
-    tsPrint->layout()->addWidget(ReportViewer);
-
-    MsgBoxAll = new QScrollArea(tsMessage);
-    MsgBoxAll->setObjectName(QStringLiteral("MsgBoxAll"));
-    MsgBoxAll->setFrameShape(QFrame::NoFrame);
-    MsgBoxAll->setWidgetResizable(false);
-    SetBackgroundColor(MsgBoxAll->viewport(), RGBColor(241, 241, 241));
-    // The scroll area places its widget at its own origin, so the label sits
-    // in a holder at 8, 8; the holder follows the label's size, and the
-    // scroll range reaches the label's right and bottom edges.
-    auto* msgHolder = new QWidget(MsgBoxAll);
-    msgHolder->setObjectName(QStringLiteral("MsgAllHolder"));
-    auto* msgLayout = new QVBoxLayout(msgHolder);
-    msgLayout->setContentsMargins(8, 8, 0, 0);
-    msgLayout->setSizeConstraint(QLayout::SetFixedSize);
-    MsgAll = new THTMLabel(QStringLiteral("MsgAll"), msgHolder);
-    msgLayout->addWidget(MsgAll);
-    MsgBoxAll->setWidget(msgHolder);
-    tsMessage->layout()->addWidget(MsgBoxAll);
-
     IntroViewer = new TBoundedBrowser(tsIntro);
     IntroViewer->setObjectName(QStringLiteral("IntroViewer"));
     IntroViewer->setOpenLinks(false);
@@ -484,6 +460,65 @@ void TMainForm::CreatePages() {
     pcResult->SetActivePage(tsResultHTM);
     pcResult->setFocusPolicy(Qt::NoFocus);
     pcResult->hide();
+}
+
+namespace {
+
+// Shows a widget made after its window was built when its page is shown, as
+// the ones made with the window are.
+void ShowWithPage(QWidget* widget) {
+    if (widget->parentWidget()->isVisible()) widget->show();
+}
+
+}  // namespace
+
+QTextBrowser* TMainForm::ReportViewer() {
+    if (!reportViewer_) {
+        reportViewer_ = new TBoundedBrowser(tsPrint);
+        reportViewer_->setObjectName(QStringLiteral("ReportViewer"));
+        reportViewer_->setOpenLinks(false);
+        reportViewer_->setFrameShape(QFrame::NoFrame);
+        reportViewer_->setSearchPaths(reportSearchPaths_);
+        tsPrint->layout()->addWidget(reportViewer_);
+        ShowWithPage(reportViewer_);
+    }
+    return reportViewer_;
+}
+
+void TMainForm::SetReportSearchPaths(const QStringList& paths) {
+    reportSearchPaths_ = paths;
+    if (reportViewer_) reportViewer_->setSearchPaths(paths);
+}
+
+QScrollArea* TMainForm::MsgBoxAll() {
+    if (!msgBoxAll_) CreateMessagesBox();
+    return msgBoxAll_;
+}
+
+THTMLabel* TMainForm::MsgAll() {
+    if (!msgAll_) CreateMessagesBox();
+    return msgAll_;
+}
+
+void TMainForm::CreateMessagesBox() {
+    msgBoxAll_ = new QScrollArea(tsMessage);
+    msgBoxAll_->setObjectName(QStringLiteral("MsgBoxAll"));
+    msgBoxAll_->setFrameShape(QFrame::NoFrame);
+    msgBoxAll_->setWidgetResizable(false);
+    SetBackgroundColor(msgBoxAll_->viewport(), RGBColor(241, 241, 241));
+    // The scroll area places its widget at its own origin, so the label sits
+    // in a holder at 8, 8; the holder follows the label's size, and the
+    // scroll range reaches the label's right and bottom edges.
+    auto* msgHolder = new QWidget(msgBoxAll_);
+    msgHolder->setObjectName(QStringLiteral("MsgAllHolder"));
+    auto* msgLayout = new QVBoxLayout(msgHolder);
+    msgLayout->setContentsMargins(8, 8, 0, 0);
+    msgLayout->setSizeConstraint(QLayout::SetFixedSize);
+    msgAll_ = new THTMLabel(QStringLiteral("MsgAll"), msgHolder);
+    msgLayout->addWidget(msgAll_);
+    msgBoxAll_->setWidget(msgHolder);
+    tsMessage->layout()->addWidget(msgBoxAll_);
+    ShowWithPage(msgBoxAll_);
 }
 
 void TMainForm::ReadSettings() {

@@ -224,10 +224,15 @@ class TMainForm : public QMainWindow {
     TTabSheet* tsMessage = nullptr;
     TTabSheet* tsIntro = nullptr;
     QWidget* ScreenViewer = nullptr;  // set by the views
-    QTextBrowser* ReportViewer = nullptr;
-    QScrollArea* MsgBoxAll = nullptr;
-    THTMLabel* MsgAll = nullptr;
     QTextBrowser* IntroViewer = nullptr;
+    // The viewer on tsPrint, and the messages box on tsMessage with its
+    // label. Nothing shows them at start, so each is made when it is first
+    // asked for.
+    QTextBrowser* ReportViewer();
+    QScrollArea* MsgBoxAll();
+    THTMLabel* MsgAll();
+    // The search paths of ReportViewer, kept for it until it is made.
+    void SetReportSearchPaths(const QStringList& paths);
 
     QAction* FileNew = nullptr;
     QAction* FileOpen = nullptr;
@@ -300,6 +305,7 @@ class TMainForm : public QMainWindow {
     void CreateMenus();
     void CreateToolbars();
     void CreatePages();
+    void CreateMessagesBox();
     void ReadSettings();
     void CentreOnScreen();
     void WriteSettings();
@@ -317,6 +323,10 @@ class TMainForm : public QMainWindow {
     bool idleScheduled_ = false;
     bool inIdle_ = false;
     QPointer<TDlgPath> dlgPath_;
+    QTextBrowser* reportViewer_ = nullptr;
+    QStringList reportSearchPaths_;
+    QScrollArea* msgBoxAll_ = nullptr;
+    THTMLabel* msgAll_ = nullptr;
 };
 
 }  // namespace sedrano

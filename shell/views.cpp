@@ -82,8 +82,6 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
         introViewport_ = form_.IntroViewer->viewport();
         introViewport_->installEventFilter(this);
     }
-    if (auto* label = form_.MsgAll)
-        connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
 
     for (QComboBox* box : {form_.cbxScreenTpl, form_.cbxPrintTpl}) {
         if (!box) continue;
@@ -164,11 +162,16 @@ void TViewsPart::SelectEntry(QComboBox* box, const QString& fileName) {
     filling_ = false;
 }
 
-void TViewsPart::FillList(QComboBox* box, const QString& pattern, const QString& standard) {
+void TViewsPart::FillList(QComboBox* box, const QString& suffix, const QString& standard) {
     if (!box) return;
     filling_ = true;
     box->clear();
-    const QStringList names = QDir(form_.TemplateDir).entryList({pattern}, QDir::Files, QDir::Name);
+    // The files "*<suffix>" without regard to case, as a name filter of the
+    // folder would list them; matched here, as a name filter would load the
+    // regular-expression engine for it.
+    QStringList names = QDir(form_.TemplateDir).entryList(QDir::Files, QDir::Name);
+    names.removeIf(
+        [&](const QString& name) { return !name.endsWith(suffix, Qt::CaseInsensitive); });
     box->addItems(names);
     box->setCurrentIndex(static_cast<int>(names.indexOf(standard)));
     filling_ = false;
@@ -192,7 +195,12 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     form_.SetTemplateDir(folder);
     const QString dir = form_.TemplateDir;
     screen_->SetServerRoot(form_.TemplateDirNoSlash());
-    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.TemplateDirNoSlash()});
+    form_.SetReportSearchPaths({form_.TemplateDirNoSlash()});
+
+    // The lists first: the standard templates then find their entries there
+    // instead of adding one that the lists would take out again.
+    FillList(form_.cbxScreenTpl, QStringLiteral(".gst"), QLatin1String(kStandardScreenTemplate));
+    FillList(form_.cbxPrintTpl, QStringLiteral(".gpt"), QLatin1String(kStandardPrintTemplate));
 
     loadedStandards_.clear();
     const QString screen = dir + QLatin1String(kStandardScreenTemplate);
@@ -201,9 +209,6 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     if (QFileInfo::exists(screen) && SetScreenTemplate(screen)) loadedStandards_ << screen;
     if (QFileInfo::exists(print) && SetPrintTemplate(print)) loadedStandards_ << print;
     if (QFileInfo::exists(exported)) SetExportTemplate(exported);
-
-    FillList(form_.cbxScreenTpl, QStringLiteral("*.gst"), QLatin1String(kStandardScreenTemplate));
-    FillList(form_.cbxPrintTpl, QStringLiteral("*.gpt"), QLatin1String(kStandardPrintTemplate));
 }
 
 void TViewsPart::ReloadChosenTemplates() {
@@ -222,7 +227,7 @@ bool TViewsPart::SetScreenTemplate(const QString& fileName) {
     // changes nothing.
     const std::optional<QByteArray> document = ReadTemplateFile(fileName);
     if (!document) return false;
-    const QString mainFile = MainFrameFile(fileName, QString::fromUtf8(*document));
+    const QString mainFile = MainFrameFile(fileName, *document);
     TFrameViewer::TKnownFiles known{{fileName, *document}};
     if (!mainFile.isEmpty()) {
         const std::optional<QByteArray> main = ReadTemplateFile(mainFile);
@@ -251,7 +256,7 @@ bool TViewsPart::ChooseTemplate(TOutputTemplate& slot, const QString& fileName) 
 
 bool TViewsPart::SetPrintTemplate(const QString& fileName) {
     if (!ChooseTemplate(form_.PrintTemplate, fileName)) return false;
-    if (form_.ReportViewer) form_.ReportViewer->setSearchPaths({form_.PrintTemplate.Folder});
+    form_.SetReportSearchPaths({form_.PrintTemplate.Folder});
     SelectEntry(form_.cbxPrintTpl, fileName);
     return true;
 }
@@ -330,10 +335,9 @@ void TViewsPart::RefreshView() {
             for (const QString& line : form_.Topics) html += line;
             if (g < 3) html += QStringLiteral("<hr><br>");
         }
-        if (form_.MsgAll) {
-            form_.MsgAll->SetHTMLText(html);
-            form_.MsgAll->adjustSize();  // the label takes the size of its text
-        }
+        THTMLabel* label = MessagesLabel();
+        label->SetHTMLText(html);
+        label->adjustSize();  // the label takes the size of its text
     } else if (pc->ActivePage() == form_.tsResultHTM && form_.Report) {
         form_.Report->SetCurrentRow(static_cast<std::uint8_t>(form_.OutputMode));
         QString error;
@@ -449,6 +453,15 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
         case THotSpotCommand::FileExec:
             break;
     }
+}
+
+THTMLabel* TViewsPart::MessagesLabel() {
+    THTMLabel* label = form_.MsgAll();
+    if (label != messagesLabel_) {
+        connect(label, &THTMLabel::OnAnchorClick, this, &TViewsPart::MsgAllAnchorClick);
+        messagesLabel_ = label;
+    }
+    return label;
 }
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {

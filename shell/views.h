@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/qt/htmllabel.h"
 #include "shell/hotspots.h"
 #include "shell/outputtemplate.h"
 
@@ -82,6 +83,9 @@ class TViewsPart : public QObject {
     // A link of the messages page: a link key opens the input dialogue on
     // its input; other links go to the router.
     void MsgAllAnchorClick(const QString& raw);
+    // The window's messages label (made on the first call), its links
+    // connected to MsgAllAnchorClick.
+    THTMLabel* MessagesLabel();
 
     TFrameViewer* ScreenViewer() const { return screen_; }
 
@@ -104,13 +108,18 @@ class TViewsPart : public QObject {
     // engine's names, or kept for when the engine has its tables.
     void UseVarNamesOf(const QString& templateFolder);
     void SelectEntry(QComboBox* box, const QString& fileName);
-    void FillList(QComboBox* box, const QString& pattern, const QString& standard);
+    // The list of a template box: the files of the template folder whose
+    // names end in `suffix`, the standard one selected.
+    void FillList(QComboBox* box, const QString& suffix, const QString& standard);
     QString ComboFile(const QComboBox* box) const;
     void ShowError(const QString& text);
 
     TMainForm& form_;
     TFrameViewer* screen_ = nullptr;
     QPointer<QWidget> introViewport_;
+    // The window's messages label, once the views have asked for it and
+    // connected its links.
+    QPointer<THTMLabel> messagesLabel_;
     bool filling_ = false;
     QStringList loadedStandards_;  // read by LoadTemplates, not yet reloaded
     QString varNamesFolder_;       // the renaming table's folder of the last choice

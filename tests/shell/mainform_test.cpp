@@ -219,9 +219,9 @@ TEST_F(MainFormTest, TheResultPagesAreHiddenWithTheResultsPageSelected) {
     for (int i = 0; i < form->pcResult->PageCount(); ++i)
         pages << form->pcResult->Page(i)->objectName();
     EXPECT_EQ(pages, QStringList({"tsResultHTM", "tsPrint", "tsMessage", "tsIntro"}));
-    EXPECT_EQ(form->ReportViewer->parentWidget(), form->tsPrint);
+    EXPECT_EQ(form->ReportViewer()->parentWidget(), form->tsPrint);
     EXPECT_EQ(form->IntroViewer->parentWidget(), form->tsIntro);
-    EXPECT_TRUE(form->tsMessage->isAncestorOf(form->MsgAll));
+    EXPECT_TRUE(form->tsMessage->isAncestorOf(form->MsgAll()));
     EXPECT_EQ(form->windowTitle(), "Sedrano");
     EXPECT_EQ(form->DataFolderAtStart, root + "/data");
     Paths().SetDataPath(root + "/elsewhere");

@@ -159,6 +159,24 @@ TEST(FrameSet, FramesByNameAndSource) {
     EXPECT_EQ(set.Frames[1].Name, "Main");
     EXPECT_EQ(set.Frames[1].Source, "main.gst");
     EXPECT_TRUE(ParseFrameSet("<html><body>no frames</body></html>").Frames.empty());
+    // The set is found after other tags, in any case; a text that only names
+    // it, or ends before the tag is whole, holds none.
+    const TFrameSet late =
+        ParseFrameSet("<p>a</p><<FrameSet rows=\"1,*\"><frame name=a src=b></frameset>");
+    ASSERT_EQ(late.Frames.size(), 1u);
+    EXPECT_TRUE(late.Rows);
+    EXPECT_EQ(late.Frames[0].Source, "b");
+    for (const char* none : {"frameset <frame name=a src=b>", "<p>x</p><frames", "< frameset>"})
+        EXPECT_TRUE(ParseFrameSet(none).Frames.empty()) << none;
+    // A page read from a file finds its "Main" frame as its text would.
+    for (const QByteArray page :
+         {QByteArray("<p>a</p><FrameSet><frame name=MAIN src='m.htm'></frameset>"),
+          QByteArray("<p>\xc3\xa4</p><frame\xc5\xbfet><frame name=main src=m.htm>"),
+          QByteArray("<p>no frames</p><f"), QByteArray("<frame name=main src=m.htm>")}) {
+        const bool set = !ParseFrameSet(QString::fromUtf8(page)).Frames.empty();
+        EXPECT_EQ(MainFrameFile("/t/page.gst", page), set ? "/t/m.htm" : "") << page.constData();
+    }
+    EXPECT_EQ(MainFrameFile("/t/page.gst", "<FRAMESET><frame name=Main src=m.htm>"), "/t/m.htm");
 }
 
 TEST(LinkBrowser, AClickReportsTheLinkTextUnmangled) {
@@ -221,6 +239,31 @@ TEST(FrameViewer, PagesAreSetWhenShownAndReloadedOnlyWhenSomethingChanged) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     QCoreApplication::processEvents();
     EXPECT_EQ(viewer.ActiveViewer()->toPlainText(), "generated while hidden");
+}
+
+// A single page waits for its browser until the view is shown: the browser is
+// then made with the page and the search paths given meanwhile.
+TEST(FrameViewer, TheBrowserOfASinglePageIsMadeWhenTheViewIsShown) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/page.htm";
+    WriteFile(file, "<p>template text</p>");
+    TFrameViewer viewer;
+    viewer.resize(400, 300);
+    ASSERT_TRUE(viewer.LoadFile(file));
+    ASSERT_TRUE(viewer.LoadFile(file));
+    viewer.SetServerRoot(dir.path() + "/root");
+    EXPECT_EQ(viewer.findChild<TLinkBrowser*>(), nullptr);
+
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    auto* browser = viewer.findChild<TLinkBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->geometry(), viewer.rect());
+    EXPECT_EQ(browser->toPlainText(), "template text");
+    EXPECT_EQ(browser->searchPaths(), QStringList{dir.path() + "/root"});
+    EXPECT_EQ(viewer.ActiveViewer(), browser);
+    EXPECT_EQ(viewer.Browsers(), std::vector<TLinkBrowser*>{browser});
 }
 
 // --- Views in a window ------------------------------------------------------------
@@ -288,6 +331,28 @@ TEST_F(ViewsTest, WithoutStandardScreenTemplateTheProgramFolderServes) {
     views->LoadTemplates(Paths().TemplatePath + "EN/");
     EXPECT_EQ(form->TemplateDir, Paths().TemplatePath + "EN/");
     EXPECT_EQ(form->ScreenTemplate.Text, "own");
+}
+
+// The template boxes list the files of the template folder by their endings,
+// without regard to case; hidden files, folders and other endings stay out.
+TEST_F(ViewsTest, TemplateListsHoldTheFolderFilesOfTheirKind) {
+    const QString dir = Paths().ProgramDir;
+    for (const char* name : {"A.gst", "b.GST", "c.gpt", "D.Gpt", "notes.txt", "x.gst.bak",
+                             ".hidden.gst", "gst", "y.gpt~"})
+        WriteFile(dir + name, "<p>t</p>");
+    QDir().mkpath(dir + "folder.gst");
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(dir);
+    auto items = [](const QComboBox* box) {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+        return names;
+    };
+    EXPECT_EQ(items(form->cbxScreenTpl), QStringList({"A.gst", "Standard.gst", "b.GST"}));
+    EXPECT_EQ(form->cbxScreenTpl->currentText(), "Standard.gst");
+    EXPECT_EQ(items(form->cbxPrintTpl), QStringList({"D.Gpt", "Standard.gpt", "c.gpt"}));
+    EXPECT_EQ(form->cbxPrintTpl->currentText(), "Standard.gpt");
 }
 
 TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
@@ -449,7 +514,7 @@ TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
     auto form = Window();
     TViewsPart* views = ViewsPartOf(*form);
     views->ViewMessagesExecute();
-    const QString html = form->MsgAll->HTMLText();
+    const QString html = form->MsgAll()->HTMLText();
     EXPECT_FALSE(html.contains("Treatment objectives"));
     EXPECT_TRUE(html.contains("<b>Load data:</font><br>"));
     EXPECT_FALSE(html.contains("Activated sludge tank"));
@@ -470,17 +535,17 @@ TEST_F(ViewsTest, MessagesLabelSitsAtItsPlaceInTheScrollBox) {
     TViewsPart* views = ViewsPartOf(*form);
     views->ViewMessagesExecute();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(form->MsgAll->isVisible());
-    EXPECT_EQ(form->MsgAll->mapTo(form->MsgBoxAll->viewport(), QPoint(0, 0)), QPoint(8, 8));
-    EXPECT_EQ(form->MsgAll->size(), form->MsgAll->sizeHint());
-    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+    ASSERT_TRUE(form->MsgAll()->isVisible());
+    EXPECT_EQ(form->MsgAll()->mapTo(form->MsgBoxAll()->viewport(), QPoint(0, 0)), QPoint(8, 8));
+    EXPECT_EQ(form->MsgAll()->size(), form->MsgAll()->sizeHint());
+    EXPECT_EQ(form->MsgBoxAll()->widget()->size(), form->MsgAll()->size() + QSize(8, 8));
     // Shown again with other advice, the label and its range follow the text.
-    const QSize before = form->MsgAll->size();
-    form->MsgAll->SetHTMLText(form->MsgAll->HTMLText() + "<br>" + QString(300, 'x'));
+    const QSize before = form->MsgAll()->size();
+    form->MsgAll()->SetHTMLText(form->MsgAll()->HTMLText() + "<br>" + QString(300, 'x'));
     QCoreApplication::processEvents();
-    EXPECT_GT(form->MsgAll->width(), before.width());
-    EXPECT_EQ(form->MsgAll->pos(), QPoint(8, 8));
-    EXPECT_EQ(form->MsgBoxAll->widget()->size(), form->MsgAll->size() + QSize(8, 8));
+    EXPECT_GT(form->MsgAll()->width(), before.width());
+    EXPECT_EQ(form->MsgAll()->pos(), QPoint(8, 8));
+    EXPECT_EQ(form->MsgBoxAll()->widget()->size(), form->MsgAll()->size() + QSize(8, 8));
 }
 
 // Each template dialog starts in the base template folder, read again each
@@ -513,6 +578,28 @@ TEST_F(ViewsTest, TemplateDialogsStartInTheTemplateFolder) {
         }
     }
     EXPECT_TRUE(scripted.AllAnswered());
+}
+
+// The report viewer and the messages box are made when first asked for: the
+// viewer then has the search paths the template choice gave, and a link of
+// the messages label reaches the views once, however often the page is
+// refreshed.
+TEST_F(ViewsTest, ViewersMadeWhenFirstNeededTakeWhatTheViewsGaveThem) {
+    auto form = Window();
+    TViewsPart* views = ViewsPartOf(*form);
+    views->LoadTemplates(Paths().ProgramDir);
+    EXPECT_EQ(form->tsPrint->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_EQ(form->tsMessage->findChild<THTMLabel*>(), nullptr);
+    EXPECT_EQ(form->ReportViewer()->searchPaths(), QStringList{form->PrintTemplate.Folder});
+    EXPECT_EQ(form->ReportViewer(), form->tsPrint->findChild<QTextBrowser*>());
+
+    form->show();
+    views->ViewMessagesExecute();
+    views->ViewMessagesExecute();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->MsgAll()->isVisible());
+    emit form->MsgAll()->OnAnchorClick("VBB");
+    EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,1,VBB"});
 }
 
 TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
