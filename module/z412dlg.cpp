@@ -83,6 +83,10 @@ void TZ412Dlg::CreateControls() {
     // The change handlers write their first choices into the working copy;
     // controls created after the form leave the copy as it is.
     const TPlantData keep = WorkRec;
+    // The form's window first (showing it would create it anyway): Qt asks
+    // for the screen of every new control (its font's resolution), which a
+    // form without a window searches by position each time.
+    create();
     BuildControls();
     WorkRec = keep;
 }
