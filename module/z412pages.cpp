@@ -162,7 +162,6 @@ void TZ412Dlg::CreatePages() {
         title->setFixedHeight(ScaleToScreen(kTitleHeight));
         title->setAutoFillBackground(true);
         SetBackgroundColor(title, kFormColor);
-        SetFontColor(title, clWhite);
         PageTitles[static_cast<std::size_t>(i)] = title;
         layout->addWidget(title);
 
