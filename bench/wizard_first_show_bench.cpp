@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -135,12 +136,19 @@ void Snap(QWidget* w, int parent, int page, bool scrollContent, std::vector<Node
     }
 }
 
-// The widget tree of the 19 page sheets of a built wizard.
+// The widget tree of the 19 page sheets of a built wizard, each sheet laid
+// out as the wizard shows it (the title bar above the body), so that the
+// floor's pages hold their widgets where the wizard's do.
 std::vector<Node> Snapshot() {
     TZ412Dlg dlg;
+    dlg.layout()->activate();
+    const QRect area = dlg.PageControl1->rect();
     std::vector<Node> nodes;
     for (int p = 0; p < TZ412Dlg::kPageCount; ++p) {
-        for (QObject* o : dlg.PageSheet(p)->children()) {
+        QWidget* sheet = dlg.PageSheet(p);
+        sheet->setGeometry(area);
+        sheet->layout()->activate();
+        for (QObject* o : sheet->children()) {
             if (auto* w = qobject_cast<QWidget*>(o)) Snap(w, -1, p, false, nodes);
         }
     }

@@ -49,7 +49,10 @@ void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
 TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent) {
     setObjectName(QStringLiteral("Z412Dlg"));
     FormCreate();
-    if (!deferControls) BuildControls();
+    if (!deferControls) {
+        BuildControls();
+        if (pageStatesPending_) ApplyPageStates();
+    }
 }
 
 TZ412Dlg::~TZ412Dlg() {
@@ -79,12 +82,21 @@ void TZ412Dlg::FormCreate() {
 }
 
 void TZ412Dlg::CreateControls() {
-    if (controlsCreated_ || creatingControls_ || destroying_) return;
+    if (BuildDeferredControls() && pageStatesPending_) ApplyPageStates();
+}
+
+bool TZ412Dlg::BuildDeferredControls() {
+    if (controlsCreated_ || creatingControls_ || destroying_) return false;
     // The change handlers write their first choices into the working copy;
     // controls created after the form leave the copy as it is.
     const TPlantData keep = WorkRec;
+    // The form's window first (showing it would create it anyway): Qt asks
+    // for the screen of every new control (its font's resolution), which a
+    // form without a window searches by position each time.
+    create();
     BuildControls();
     WorkRec = keep;
+    return true;
 }
 
 void TZ412Dlg::BuildControls() {
@@ -316,7 +328,10 @@ bool TZ412Dlg::EditData(const QString& key, std::int32_t pageNo, std::int32_t mo
 }
 
 void TZ412Dlg::EditBegin(const QString& key, std::int32_t pageNo, std::int32_t mode) {
-    CreateControls();
+    // The pages' states of the creation are not applied: UpdatePages below
+    // decides them from the record edited before anything reads them (the
+    // form is hidden; a focus waits for the showing).
+    BuildDeferredControls();
     WorkRec = DataModul->Rec;
     // A key that names no input counts as no key.
     TVarFrameBase* frame = key.isEmpty() ? nullptr : ControlOfAnchor(key);

@@ -198,7 +198,13 @@ class TZ412Dlg : public TMainDlg {
 
   private:
     void FormCreate();
+    // CreateControls without applying the pages' states the change handlers
+    // decided while the pages were built; true when it built them.
+    bool BuildDeferredControls();
     void BuildControls();
+    // The enabled states of the pages that depend on the record (scraper,
+    // lowest temperature, special load), as UpdatePages decided them last.
+    void ApplyPageStates();
     void CreatePages();
     void CreateCombos();
     void CreateGrids();
@@ -211,6 +217,10 @@ class TZ412Dlg : public TMainDlg {
     bool destroying_ = false;
     bool controlsCreated_ = false;
     bool creatingControls_ = false;
+    struct PageStates {
+        bool scraper = true, nitrification = true, special = true;
+    } pageStates_;
+    bool pageStatesPending_ = false;  // decided while building, not yet applied
     TZ412Par* paramDlg_ = nullptr;
     // Why the last file command failed; empty after a success (GetInfo).
     QString lastFailure_;

@@ -162,7 +162,6 @@ void TZ412Dlg::CreatePages() {
         title->setFixedHeight(ScaleToScreen(kTitleHeight));
         title->setAutoFillBackground(true);
         SetBackgroundColor(title, kFormColor);
-        SetFontColor(title, clWhite);
         PageTitles[static_cast<std::size_t>(i)] = title;
         layout->addWidget(title);
 
@@ -217,18 +216,33 @@ void TZ412Dlg::UpdatePages() {
     CreateControls();
     WorkRec.LC[0].Flags |= FlagsBit::Active;
     WorkRec.LC[2].Flags |= FlagsBit::Active;
-    PageSheets[kPageScraper]->SetEnabled(WorkRec.RT > 1);
     const bool nitrification = (WorkRec.RZ & RZBit::ObjectiveMask) == 3;
     if (nitrification) {
         WorkRec.LC[1].Flags |= FlagsBit::Active;
     } else {
         WorkRec.LC[1].Flags &= static_cast<std::uint16_t>(~FlagsBit::Active);
     }
-    PageSheets[kPageLowestTemperature]->SetEnabled(nitrification);
-    PageSheets[kPageOperationLowest]->SetEnabled(nitrification);
     const bool special = (WorkRec.LC[3].Flags & FlagsBit::Active) != 0;
-    PageSheets[kPageSpecialLoad]->SetEnabled(special);
-    PageSheets[kPageOperationSpecial]->SetEnabled(special);
+    pageStates_.scraper = WorkRec.RT > 1;
+    pageStates_.nitrification = nitrification;
+    pageStates_.special = special;
+    // While the pages are being built, a change handler's states wait for
+    // the end of the building (ApplyPageStates): enabling or disabling a
+    // page reaches every control on it.
+    if (creatingControls_) {
+        pageStatesPending_ = true;
+        return;
+    }
+    ApplyPageStates();
+}
+
+void TZ412Dlg::ApplyPageStates() {
+    pageStatesPending_ = false;
+    PageSheets[kPageScraper]->SetEnabled(pageStates_.scraper);
+    PageSheets[kPageLowestTemperature]->SetEnabled(pageStates_.nitrification);
+    PageSheets[kPageOperationLowest]->SetEnabled(pageStates_.nitrification);
+    PageSheets[kPageSpecialLoad]->SetEnabled(pageStates_.special);
+    PageSheets[kPageOperationSpecial]->SetEnabled(pageStates_.special);
     TMainDlg::UpdatePages();
 }
 

@@ -436,6 +436,39 @@ TEST(Z412DeferredControls, TheFirstEditBehavesAsWithPagesFromTheStart) {
     EXPECT_TRUE(deferred->DataModified);
 }
 
+// The pages' enabled states of a module whose pages come later equal those of
+// a form built at once: after the creation alone (the tank-type handler's
+// states on a working copy of zeros) and after the first edit of a record
+// (the record's states).
+TEST(Z412DeferredControls, PagesTakeTheSameStatesAsWithPagesFromTheStart) {
+    auto states = [](const TZ412Dlg& dlg) {
+        QString s;
+        for (int p = 0; p < TZ412Dlg::kPageCount; ++p)
+            s += dlg.PageSheet(p)->Enabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s + QStringLiteral(" %1-%2").arg(dlg.FirstPage).arg(dlg.LastPage);
+    };
+    TZ412Dlg eager;
+    TZ412Dlg created(nullptr, /*deferControls=*/true);
+    created.CreateControls();
+    EXPECT_EQ(states(created), states(eager));
+    EXPECT_EQ(states(eager), QStringLiteral("1111101011011101011 0-18"));
+
+    for (std::uint8_t rz : {0x01, 0x13}) {
+        SCOPED_TRACE(rz);
+        TZ412Dlg atOnce;
+        TZ412Dlg onEdit(nullptr, /*deferControls=*/true);
+        for (TZ412Dlg* dlg : {&atOnce, &onEdit}) {
+            dlg->InitData(QString());
+            dlg->DataModul->Rec.RZ = rz;
+            dlg->DataModul->Rec.RT = 2;
+            dlg->EditBegin(QString(), 1, 1);
+        }
+        EXPECT_EQ(states(onEdit), states(atOnce));
+        EXPECT_EQ(onEdit.PageSheet(10)->Enabled(), true);
+        EXPECT_EQ(onEdit.PageSheet(5)->Enabled(), rz == 0x13);
+    }
+}
+
 // Records the files the desktop is asked to open.
 class TOpenedFiles : public QObject {
     Q_OBJECT

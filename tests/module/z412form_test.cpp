@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "module/labels.h"
 #include "module/z412dlg.h"
 #include "plant/datamodul.h"
 #include "platform/qt/controls.h"
@@ -82,6 +83,45 @@ TEST(Z412Form, PageSheetsTitlesHelpAndMessageBoxes) {
     }
     // Before the first edit the layout's page 4 is active.
     EXPECT_EQ(dlg.PageControl1->ActivePageIndex(), 4);
+}
+
+// The page titles measure themselves once; their sizes are those a plain
+// label of the same font, text and height gives, so that the wizard keeps its
+// layout and its smallest size.
+TEST(Z412Form, PageTitlesAreAsLargeAsPlainLabels) {
+    TZ412Dlg dlg;
+    QWidget host;
+    QStringList texts;
+    for (int i = 0; i < TZ412Dlg::kPageCount; ++i) texts << dlg.PageTitles[i]->text();
+    texts << QString() << QStringLiteral("A && B") << QStringLiteral(" Sludge age (t) \u00b2");
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TPageTitle title(QStringLiteral("title"), &host);
+        title.setFixedHeight(32);
+        title.setText(text);
+        QLabel plain(&host);
+        plain.setFont(title.font());
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFixedHeight(32);
+        plain.setText(text);
+        EXPECT_EQ(title.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(title.minimumSizeHint(), plain.minimumSizeHint());
+        // A changed text is measured again.
+        title.setText(text + QStringLiteral(" and more"));
+        plain.setText(text + QStringLiteral(" and more"));
+        EXPECT_EQ(title.sizeHint(), plain.sizeHint());
+    }
+    // With word wrap the title is measured as any label.
+    TPageTitle wrapped(QStringLiteral("wrapped"), &host);
+    wrapped.setWordWrap(true);
+    wrapped.setText(texts[1]);
+    QLabel plain(&host);
+    plain.setFont(wrapped.font());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setText(texts[1]);
+    EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint());
 }
 
 TEST(Z412Form, FieldsTextsListsAndDataSets) {
