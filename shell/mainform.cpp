@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -210,6 +211,16 @@ QIcon PaintedIcon(const char* which) {
     return icons.emplace(which, icon).first->second;
 }
 
+// Makes a combo box editable as setEditable(true) does (a line edit with the
+// box's palette, the default completer), but leaves its drop-down list to be
+// made when it is first needed: the list of an editable box looks the same
+// whenever it is made.
+void MakeEditable(QComboBox* box) {
+    auto* edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    box->setLineEdit(edit);
+}
+
 bool OpenHelpFileExists() {
     const QString help = ApplicationHelpFile();
     return !help.isEmpty() && QFileInfo(help).isFile();
@@ -265,7 +276,7 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
         if (Hooks.LoadModules) Hooks.LoadModules();
     } catch (const std::exception&) {
     } catch (...) {}
-    cbxModules->setEditable(true);
+    MakeEditable(cbxModules);
 
     // 11: links and images of the start page resolve from the program folder.
     IntroViewer->setSearchPaths({Paths().ProgramDirNoSlash});
@@ -410,13 +421,13 @@ void TMainForm::CreateToolbars() {
     ReportToolbar->addAction(FileSetScreenTemplate);
     cbxScreenTpl = new QComboBox(ReportToolbar);
     cbxScreenTpl->setObjectName(QStringLiteral("cbxScreenTpl"));
-    cbxScreenTpl->setEditable(true);
+    MakeEditable(cbxScreenTpl);
     cbxScreenTpl->setFixedWidth(145);
     ReportToolbar->addWidget(cbxScreenTpl);
     ReportToolbar->addAction(FileSetPrinterTemplate);
     cbxPrintTpl = new QComboBox(ReportToolbar);
     cbxPrintTpl->setObjectName(QStringLiteral("cbxPrintTpl"));
-    cbxPrintTpl->setEditable(true);
+    MakeEditable(cbxPrintTpl);
     cbxPrintTpl->setFixedWidth(143);
     ReportToolbar->addWidget(cbxPrintTpl);
 
