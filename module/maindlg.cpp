@@ -57,7 +57,7 @@ void BindButton(QToolButton* button, QAction* action) {
 
 }  // namespace
 
-TMainDlg::TMainDlg(QWidget* parent) : QDialog(parent) {
+TMainDlg::TMainDlg(QWidget* parent, bool deferNavigation) : QDialog(parent) {
     setObjectName(QStringLiteral("MainDlg"));
     QFont f = font();
     f.setPointSize(8);
@@ -68,8 +68,8 @@ TMainDlg::TMainDlg(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(0);
     PageControl1 = new TPageControl(QStringLiteral("PageControl1"), this);
     layout->addWidget(PageControl1, 1);
-    CreateNavigation();
-    layout->addWidget(pnlNavigate);
+    CreateNavigationActions();
+    if (!deferNavigation) CreateNavigationButtons();
 
     // FormCreate.
     const int ppi = ScreenPixelsPerInch();
@@ -96,11 +96,7 @@ TMainDlg::~TMainDlg() {
     DataSetList.clear();
 }
 
-void TMainDlg::CreateNavigation() {
-    pnlNavigate = new QWidget(this);
-    pnlNavigate->setObjectName(QStringLiteral("pnlNavigate"));
-    pnlNavigate->setFixedHeight(25);
-
+void TMainDlg::CreateNavigationActions() {
     auto makeAction = [this](const char* name, const QString& caption) {
         auto* a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -120,7 +116,14 @@ void TMainDlg::CreateNavigation() {
     DlgPrevious->setIcon(StyleIcon(QStyle::SP_ArrowLeft));
     DlgNext->setIcon(StyleIcon(QStyle::SP_ArrowRight));
     DlgOK->setIcon(StyleIcon(QStyle::SP_DialogApplyButton));
+}
 
+void TMainDlg::CreateNavigationButtons() {
+    if (pnlNavigate) return;
+    // The panel sits below the page control, the last of the form's widgets.
+    pnlNavigate = new QWidget(this);
+    pnlNavigate->setObjectName(QStringLiteral("pnlNavigate"));
+    pnlNavigate->setFixedHeight(25);
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
@@ -144,6 +147,7 @@ void TMainDlg::CreateNavigation() {
     BtnPrevious = makeButton("BtnPrevious", 298, 111, DlgPrevious, false);
     BtnNext = makeButton("BtnNext", 409, 111, DlgNext, true);
     BtnOK = makeButton("BtnOK", 520, 111, DlgOK, true);
+    layout()->addWidget(pnlNavigate);
 }
 
 QSize TMainDlg::FormSize(int pixelsPerInch) {
@@ -324,6 +328,11 @@ void TMainDlg::FormShow() {
         pendingFocus_->setFocus(Qt::OtherFocusReason);
         pendingFocus_.clear();
     }
+}
+
+void TMainDlg::setVisible(bool visible) {
+    if (visible) CreateNavigationButtons();
+    QDialog::setVisible(visible);
 }
 
 void TMainDlg::showEvent(QShowEvent* event) {

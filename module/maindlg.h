@@ -43,8 +43,11 @@ class TMainDlg : public QDialog {
     static constexpr int mrCancel = 2;
 
     // Creates the form (FormCreate): size by the screen's pixels per inch,
-    // centred on the screen, Title, FileExt, CommandNames.
-    explicit TMainDlg(QWidget* parent = nullptr);
+    // centred on the screen, Title, FileExt, CommandNames. The navigation
+    // actions exist from here on; with `deferNavigation` the navigation
+    // buttons (pnlNavigate and the Btn* fields) are made when the form is
+    // first shown or a derived form asks for them (CreateNavigationButtons).
+    explicit TMainDlg(QWidget* parent = nullptr, bool deferNavigation = false);
     ~TMainDlg() override;
 
     // --- Fields, in declaration order --------------------------------------
@@ -149,7 +152,13 @@ class TMainDlg : public QDialog {
     // The close box ends the run with mrCancel.
     void reject() override;
 
+    // Shows or hides the form; the first show makes the navigation buttons.
+    void setVisible(bool visible) override;
+
   protected:
+    // Makes the navigation buttons below the pages once; later calls do
+    // nothing.
+    void CreateNavigationButtons();
     // The form's show handling: takes over the application's help file and
     // makes CurrentPage the active page.
     virtual void FormShow();
@@ -158,7 +167,7 @@ class TMainDlg : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void CreateNavigation();
+    void CreateNavigationActions();
     QWidget* FindOwnedControl(const QString& name) const;
 
     QString helpFile_;

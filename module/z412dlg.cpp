@@ -46,7 +46,7 @@ void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
 
 }  // namespace
 
-TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent) {
+TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent, deferControls) {
     setObjectName(QStringLiteral("Z412Dlg"));
     FormCreate();
     if (!deferControls) {

@@ -1,6 +1,8 @@
 #include "shell/frameview.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -109,12 +111,24 @@ bool HasFrameSetTag(QStringView html) {
     return false;
 }
 
-// The same for a UTF-8 page: the few letters after a "<f" are read as text.
+// The same for a UTF-8 page, going from "<" to "<". The eight bytes after a
+// "<f" settle it when they are all ASCII (each is one letter, and only ASCII
+// letters fold to ASCII letters); otherwise the few letters are read as text.
 bool HasFrameSetTag(QByteArrayView page) {
+    constexpr qsizetype kTag = 8;  // "frameset"
     const char* text = page.data();
     const qsizetype last = page.size() - 2;
     for (qsizetype at = 0; at <= last; ++at) {
-        if (text[at] != '<' || (text[at + 1] | 0x20) != 'f') continue;
+        const void* open = std::memchr(text + at, '<', static_cast<std::size_t>(last - at + 1));
+        if (!open) return false;
+        at = static_cast<const char*>(open) - text;
+        if ((text[at + 1] | 0x20) != 'f') continue;
+        const qsizetype ahead = std::min<qsizetype>(page.size() - at - 1, kTag);
+        const char* word = text + at + 1;
+        if (std::all_of(word, word + ahead, [](char c) { return static_cast<uchar>(c) < 0x80; })) {
+            if (ahead == kTag && qstrnicmp(word, "frameset", kTag) == 0) return true;
+            continue;
+        }
         // A character takes at most four bytes.
         const QString next = QString::fromUtf8(
             page.sliced(at + 1).first(std::min<qsizetype>(page.size() - at - 1, 8 * 4)));

@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -210,6 +212,49 @@ QIcon PaintedIcon(const char* which) {
     return icons.emplace(which, icon).first->second;
 }
 
+// Gives an editable combo box the completer setEditable(true) would have
+// given it (the box's items, any case, completed in the line) when the box
+// first takes the focus, before a key can reach its line edit.
+class TFirstFocusCompleter final : public QObject {
+  public:
+    explicit TFirstFocusCompleter(QComboBox* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusIn) {
+            box_->removeEventFilter(this);
+            if (box_->lineEdit() && !box_->completer()) {
+                auto* completer = new QCompleter(box_->model(), box_->lineEdit());
+                completer->setCaseSensitivity(Qt::CaseInsensitive);
+                completer->setCompletionMode(QCompleter::InlineCompletion);
+                completer->setCompletionColumn(box_->modelColumn());
+                box_->setCompleter(completer);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QComboBox* box_;
+};
+
+// Makes a combo box editable as setEditable(true) does (a line edit with the
+// box's palette, completing from the box's items), but leaves its drop-down
+// list to be made when it is first needed and its completer to its first
+// focus: the list of an editable box looks the same whenever it is made, and
+// the completer works only on keys, which come after the focus. `placeholder`
+// stands in for the completer while the box takes its line edit.
+void MakeEditable(QComboBox* box, QCompleter* placeholder) {
+    auto* edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(placeholder);
+    box->setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    new TFirstFocusCompleter(box);
+}
+
 bool OpenHelpFileExists() {
     const QString help = ApplicationHelpFile();
     return !help.isEmpty() && QFileInfo(help).isFile();
@@ -226,7 +271,9 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
 
     CreateActions();
     CreateMenus();
-    CreateToolbars();
+    // One stand-in for the completers of the three editable combo boxes.
+    QCompleter placeholder;
+    CreateToolbars(&placeholder);
     CreatePages();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     SetHelpContext(statusBar(), 800);
@@ -265,7 +312,7 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
         if (Hooks.LoadModules) Hooks.LoadModules();
     } catch (const std::exception&) {
     } catch (...) {}
-    cbxModules->setEditable(true);
+    MakeEditable(cbxModules, &placeholder);
 
     // 11: links and images of the start page resolve from the program folder.
     IntroViewer->setSearchPaths({Paths().ProgramDirNoSlash});
@@ -369,7 +416,7 @@ void TMainForm::CreateMenus() {
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
 }
 
-void TMainForm::CreateToolbars() {
+void TMainForm::CreateToolbars(QCompleter* placeholder) {
     auto addBar = [&](const char* name, int caption) {
         QToolBar* bar = addToolBar(LoadQStr(caption));
         bar->setObjectName(QLatin1String(name));
@@ -410,13 +457,13 @@ void TMainForm::CreateToolbars() {
     ReportToolbar->addAction(FileSetScreenTemplate);
     cbxScreenTpl = new QComboBox(ReportToolbar);
     cbxScreenTpl->setObjectName(QStringLiteral("cbxScreenTpl"));
-    cbxScreenTpl->setEditable(true);
+    MakeEditable(cbxScreenTpl, placeholder);
     cbxScreenTpl->setFixedWidth(145);
     ReportToolbar->addWidget(cbxScreenTpl);
     ReportToolbar->addAction(FileSetPrinterTemplate);
     cbxPrintTpl = new QComboBox(ReportToolbar);
     cbxPrintTpl->setObjectName(QStringLiteral("cbxPrintTpl"));
-    cbxPrintTpl->setEditable(true);
+    MakeEditable(cbxPrintTpl, placeholder);
     cbxPrintTpl->setFixedWidth(143);
     ReportToolbar->addWidget(cbxPrintTpl);
 

@@ -59,6 +59,7 @@
 
 class QAction;
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -303,7 +304,9 @@ class TMainForm : public QMainWindow {
   private:
     void CreateActions();
     void CreateMenus();
-    void CreateToolbars();
+    // The toolbars; `placeholder` stands in for the completers of the
+    // editable combo boxes while they take their line edits.
+    void CreateToolbars(QCompleter* placeholder);
     void CreatePages();
     void CreateMessagesBox();
     void ReadSettings();

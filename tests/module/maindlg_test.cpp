@@ -2,6 +2,7 @@
 // the neutral answers of the base operations, page lookup, focusing by name,
 // modal runs.
 #include <type_traits>
+#include <utility>
 
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +101,50 @@ TEST(MainDlg, NavigationActionsAndButtons) {
     EXPECT_TRUE(dlg.BtnOK->isVisibleTo(dlg.pnlNavigate));
     dlg.DlgOK->setText(QStringLiteral("&Finish"));
     EXPECT_EQ(dlg.BtnOK->text(), QStringLiteral("&Finish"));
+}
+
+// A form made with its navigation deferred has the actions at once and shows
+// the same buttons, in the same places and states, as a form made with them.
+TEST(MainDlg, DeferredNavigationButtonsAppearOnTheFirstShowAsFromTheStart) {
+    TMainDlg eager;
+    TMainDlg deferred(nullptr, /*deferNavigation=*/true);
+    EXPECT_EQ(deferred.pnlNavigate, nullptr);
+    EXPECT_EQ(deferred.BtnOK, nullptr);
+    for (TMainDlg* dlg : {&eager, &deferred}) {
+        ASSERT_NE(dlg->DlgOK, nullptr);
+        dlg->DlgPrevious->setEnabled(false);
+        dlg->DlgOK->setText(QStringLiteral("&Finish"));
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    }
+    ASSERT_NE(deferred.pnlNavigate, nullptr);
+    EXPECT_EQ(deferred.pnlNavigate->geometry(), eager.pnlNavigate->geometry());
+    EXPECT_EQ(deferred.PageControl1->geometry(), eager.PageControl1->geometry());
+    EXPECT_EQ(deferred.children().indexOf(deferred.pnlNavigate),
+              eager.children().indexOf(eager.pnlNavigate));
+    const std::pair<QToolButton*, QToolButton*> pairs[] = {
+        {eager.BtnCalc, deferred.BtnCalc},
+        {eager.BtnCancel, deferred.BtnCancel},
+        {eager.BtnPrevious, deferred.BtnPrevious},
+        {eager.BtnNext, deferred.BtnNext},
+        {eager.BtnOK, deferred.BtnOK}};
+    for (const auto& [e, d] : pairs) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_EQ(d->objectName(), e->objectName());
+        EXPECT_EQ(d->geometry(), e->geometry());
+        EXPECT_EQ(d->text(), e->text());
+        EXPECT_EQ(d->isVisible(), e->isVisible());
+        EXPECT_EQ(d->isEnabled(), e->isEnabled());
+        EXPECT_EQ(d->font(), e->font());
+    }
+    EXPECT_EQ(deferred.grab().toImage(), eager.grab().toImage());
+    // A second show makes nothing new.
+    QToolButton* ok = deferred.BtnOK;
+    deferred.hide();
+    deferred.show();
+    EXPECT_EQ(deferred.BtnOK, ok);
+    EXPECT_EQ(deferred.findChildren<QToolButton*>().size(),
+              eager.findChildren<QToolButton*>().size());
 }
 
 TEST(MainDlg, CommandIndexUpperCasesPlainAscii) {

@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -208,6 +210,35 @@ TEST_F(MainFormTest, TheFourToolbarsHoldTheirButtonsAndBoxes) {
     EXPECT_EQ(open->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(open->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(form->btnEditMain->focusPolicy(), Qt::NoFocus);
+}
+
+// The three combo boxes are edit fields that complete a typed beginning from
+// their entries in the line, in any letter case, once they have the focus.
+TEST_F(MainFormTest, TheEditableBoxesCompleteTypedTextFromTheirEntries) {
+    auto form = MakeForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (QComboBox* box : {form->cbxModules, form->cbxScreenTpl, form->cbxPrintTpl}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isEditable());
+        box->clear();
+        box->addItems({"Standard.gst", "Summary.gst", "Sludge.gst"});
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, "su");
+        EXPECT_EQ(box->lineEdit()->text(), "summary.gst");
+        EXPECT_EQ(box->lineEdit()->selectedText(), "mmary.gst");
+        QTest::keyClicks(box, "x");
+        EXPECT_EQ(box->lineEdit()->text(), "sux");
+        EXPECT_FALSE(box->lineEdit()->hasSelectedText());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, "l");
+        EXPECT_EQ(box->lineEdit()->text(), "sludge.gst");
+        EXPECT_EQ(box->lineEdit()->selectedText(), "udge.gst");
+    }
 }
 
 TEST_F(MainFormTest, TheResultPagesAreHiddenWithTheResultsPageSelected) {
