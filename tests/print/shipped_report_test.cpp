@@ -190,20 +190,23 @@ TEST(ShippedReport, PreviewAndPdfHaveTheSamePages) {
     for (const QString& line : pdfLines) EXPECT_FALSE(line.isEmpty());
 }
 
+// The plants whose printed reports the page tests lay out.
+struct ReportPlant {
+    const char* name;
+    TPlantData (*make)();
+};
+const ReportPlant kReportPlants[] = {
+    {"default plant",
+     [] {
+         TPlantData p = BuiltInDefaults();
+         CalcAll(p);
+         return p;
+     }},
+    {"50,000 population equivalents", LargeTownPlant},
+};
+
 TEST(ShippedReport, NoPageEndsWithAHeading) {
-    struct Case {
-        const char* name;
-        TPlantData (*make)();
-    } const cases[] = {
-        {"default plant",
-         [] {
-             TPlantData p = BuiltInDefaults();
-             CalcAll(p);
-             return p;
-         }},
-        {"50,000 population equivalents", LargeTownPlant},
-    };
-    for (const Case& c : cases) {
+    for (const ReportPlant& c : kReportPlants) {
         SCOPED_TRACE(c.name);
         const QString html = QString::fromStdString(ShippedReport(c.make()).Run("Standard.gpt"));
         TPageRenderer r;
@@ -220,19 +223,7 @@ TEST(ShippedReport, BreaksBySectionAreThoseSetOneByOne) {
     // set into a document of the same fonts, margins and paper, and the
     // kept-with-next breaks set either way, one layout after each break or
     // one for all.
-    struct Case {
-        const char* name;
-        TPlantData (*make)();
-    } const cases[] = {
-        {"default plant",
-         [] {
-             TPlantData p = BuiltInDefaults();
-             CalcAll(p);
-             return p;
-         }},
-        {"50,000 population equivalents", LargeTownPlant},
-    };
-    for (const Case& c : cases) {
+    for (const ReportPlant& c : kReportPlants) {
         SCOPED_TRACE(c.name);
         const QString html = QString::fromStdString(ShippedReport(c.make()).Run("Standard.gpt"));
         TPageRenderer r;
