@@ -36,7 +36,6 @@ void LoadPostStabilisation(TZ412Dlg& dlg, const Row&);
 void LoadCaseList(TZ412Dlg& dlg, const Row&);
 
 constexpr int kFlags = static_cast<int>(offsetof(TLoadCaseData, Flags));
-constexpr int kDV = static_cast<int>(offsetof(TLoadCaseData, DV));
 
 // --- Page 0: general data ----------------------------------------------------------
 

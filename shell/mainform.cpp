@@ -213,16 +213,18 @@ QIcon PaintedIcon(const char* which) {
 }
 
 // Gives an editable combo box the completer setEditable(true) would have
-// given it (the box's items, any case, completed in the line) when the box
-// first takes the focus, before a key can reach its line edit.
-class TFirstFocusCompleter final : public QObject {
+// given it (the box's items, any case, completed in the line) when the first
+// key or input-method text reaches the box, before its line edit takes it:
+// the completer works on typed text only.
+class TFirstKeyCompleter final : public QObject {
   public:
-    explicit TFirstFocusCompleter(QComboBox* box) : QObject(box), box_(box) {
+    explicit TFirstKeyCompleter(QComboBox* box) : QObject(box), box_(box) {
         box->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
+        if (watched == box_ &&
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
             box_->removeEventFilter(this);
             if (box_->lineEdit() && !box_->completer()) {
                 auto* completer = new QCompleter(box_->model(), box_->lineEdit());
@@ -242,9 +244,9 @@ class TFirstFocusCompleter final : public QObject {
 
 // Makes a combo box editable as setEditable(true) does (a line edit with the
 // box's palette, completing from the box's items), but leaves its drop-down
-// list to be made when it is first needed and its completer to its first
-// focus: the list of an editable box looks the same whenever it is made, and
-// the completer works only on keys, which come after the focus. `placeholder`
+// list to be made when it is first needed and its completer to the first
+// typed key: the list of an editable box looks the same whenever it is made,
+// and the completer works only on typed text. `placeholder`
 // stands in for the completer while the box takes its line edit.
 void MakeEditable(QComboBox* box, QCompleter* placeholder) {
     auto* edit = new QLineEdit(box);
@@ -252,7 +254,7 @@ void MakeEditable(QComboBox* box, QCompleter* placeholder) {
     edit->setCompleter(placeholder);
     box->setLineEdit(edit);
     edit->setCompleter(nullptr);
-    new TFirstFocusCompleter(box);
+    new TFirstKeyCompleter(box);
 }
 
 bool OpenHelpFileExists() {

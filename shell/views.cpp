@@ -162,14 +162,15 @@ void TViewsPart::SelectEntry(QComboBox* box, const QString& fileName) {
     filling_ = false;
 }
 
-void TViewsPart::FillList(QComboBox* box, const QString& suffix, const QString& standard) {
+void TViewsPart::FillList(QComboBox* box, const QStringList& files, const QString& suffix,
+                          const QString& standard) {
     if (!box) return;
     filling_ = true;
     box->clear();
     // The files "*<suffix>" without regard to case, as a name filter of the
     // folder would list them; matched here, as a name filter would load the
     // regular-expression engine for it.
-    QStringList names = QDir(form_.TemplateDir).entryList(QDir::Files, QDir::Name);
+    QStringList names = files;
     names.removeIf(
         [&](const QString& name) { return !name.endsWith(suffix, Qt::CaseInsensitive); });
     box->addItems(names);
@@ -199,8 +200,11 @@ void TViewsPart::LoadTemplates(const QString& folder) {
 
     // The lists first: the standard templates then find their entries there
     // instead of adding one that the lists would take out again.
-    FillList(form_.cbxScreenTpl, QStringLiteral(".gst"), QLatin1String(kStandardScreenTemplate));
-    FillList(form_.cbxPrintTpl, QStringLiteral(".gpt"), QLatin1String(kStandardPrintTemplate));
+    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+    FillList(form_.cbxScreenTpl, files, QStringLiteral(".gst"),
+             QLatin1String(kStandardScreenTemplate));
+    FillList(form_.cbxPrintTpl, files, QStringLiteral(".gpt"),
+             QLatin1String(kStandardPrintTemplate));
 
     loadedStandards_.clear();
     const QString screen = dir + QLatin1String(kStandardScreenTemplate);

@@ -108,9 +108,10 @@ class TViewsPart : public QObject {
     // engine's names, or kept for when the engine has its tables.
     void UseVarNamesOf(const QString& templateFolder);
     void SelectEntry(QComboBox* box, const QString& fileName);
-    // The list of a template box: the files of the template folder whose
-    // names end in `suffix`, the standard one selected.
-    void FillList(QComboBox* box, const QString& suffix, const QString& standard);
+    // The list of a template box: those of the template folder's `files`
+    // whose names end in `suffix`, the standard one selected.
+    void FillList(QComboBox* box, const QStringList& files, const QString& suffix,
+                  const QString& standard);
     QString ComboFile(const QComboBox* box) const;
     void ShowError(const QString& text);
 

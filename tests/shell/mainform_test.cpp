@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -239,6 +240,22 @@ TEST_F(MainFormTest, TheEditableBoxesCompleteTypedTextFromTheirEntries) {
         EXPECT_EQ(box->lineEdit()->text(), "sludge.gst");
         EXPECT_EQ(box->lineEdit()->selectedText(), "udge.gst");
     }
+    // Text committed by an input method completes as well, also as the first
+    // text a box receives.
+    auto fresh = MakeForm();
+    fresh->show();
+    QApplication::setActiveWindow(fresh.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fresh.get()));
+    QComboBox* box = fresh->cbxPrintTpl;
+    box->clear();
+    box->addItems({"Standard.gpt", "Summary.gpt"});
+    box->setFocus(Qt::MouseFocusReason);
+    box->lineEdit()->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString("su");
+    QApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->lineEdit()->text(), "summary.gpt");
+    EXPECT_EQ(box->lineEdit()->selectedText(), "mmary.gpt");
 }
 
 TEST_F(MainFormTest, TheResultPagesAreHiddenWithTheResultsPageSelected) {

@@ -169,9 +169,10 @@ TEST(FrameSet, FramesByNameAndSource) {
     for (const char* none : {"frameset <frame name=a src=b>", "<p>x</p><frames", "< frameset>"})
         EXPECT_TRUE(ParseFrameSet(none).Frames.empty()) << none;
     // A page read from a file finds its "Main" frame as its text would.
-    for (const QByteArray page :
+    for (const QByteArray& page :
          {QByteArray("<p>a</p><FrameSet><frame name=MAIN src='m.htm'></frameset>"),
-          QByteArray("<p>\xc3\xa4</p><frame\xc5\xbfet><frame name=main src=m.htm>"),
+          QByteArray("<p>\xc3\xa4</p><frame\xc5\xbf"
+                     "et><frame name=main src=m.htm>"),
           QByteArray("<p>no frames</p><f"), QByteArray("<frame name=main src=m.htm>")}) {
         const bool set = !ParseFrameSet(QString::fromUtf8(page)).Frames.empty();
         EXPECT_EQ(MainFrameFile("/t/page.gst", page), set ? "/t/m.htm" : "") << page.constData();
