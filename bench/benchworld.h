@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdlib>
+#include <memory>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
+#include "plant/calc.h"
+#include "plant/recordfile.h"
+#include "shell/mainform.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
 
@@ -52,6 +57,20 @@ inline void InstallProgram(const QString& program, const QString& home) {
     }
     const TSettings s;
     Paths() = ComputePaths(PrivatePathSources(program, home), s);
+}
+
+// Calculates `plant`, writes it to `file` and opens it in a new main window
+// as a user would (no start page), shown. Null when the file cannot be
+// written or the window has no open command.
+inline std::unique_ptr<TMainForm> OpenCalculatedPlant(const QString& file, TPlantData plant) {
+    CalcAll(plant);
+    if (!WriteRecordFile(QFile::encodeName(file).toStdString(), plant)) return nullptr;
+    auto form = std::make_unique<TMainForm>(QStringList{});
+    form->FirstIdle = false;
+    if (!form->Hooks.OpenFile) return nullptr;
+    form->Hooks.OpenFile(file);
+    form->show();
+    return form;
 }
 
 }  // namespace sedrano

@@ -160,18 +160,9 @@ int main(int argc, char** argv) {
     sedrano::InstallProgram(world.path() + "/program", home);
 
     // The default plant, calculated and opened as a user would.
-    sedrano::TPlantData plant = sedrano::BuiltInDefaults();
-    sedrano::CalcAll(plant);
-    const QString file = world.path() + "/plant.gda";
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return 1;
-    out.write(reinterpret_cast<const char*>(&plant), sizeof plant);
-    out.close();
-    sedrano::g_form = std::make_unique<sedrano::TMainForm>(QStringList{});
-    sedrano::g_form->FirstIdle = false;
-    if (!sedrano::g_form->Hooks.OpenFile || !sedrano::g_form->Hooks.FilePrintPreview) return 1;
-    sedrano::g_form->Hooks.OpenFile(file);
-    sedrano::g_form->show();
+    sedrano::g_form =
+        sedrano::OpenCalculatedPlant(world.path() + "/plant.gda", sedrano::BuiltInDefaults());
+    if (!sedrano::g_form || !sedrano::g_form->Hooks.FilePrintPreview) return 1;
     QCoreApplication::processEvents();
 
     ::benchmark::Initialize(&argc, argv);

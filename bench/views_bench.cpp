@@ -88,18 +88,9 @@ int main(int argc, char** argv) {
     sedrano::InstallProgram(world.path() + "/program", home);
 
     // A calculated plant with every option, opened as a user would.
-    sedrano::TPlantData plant = sedrano::test::FullPlant();
-    sedrano::CalcAll(plant);
-    const QString file = world.path() + "/plant.gda";
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return 1;
-    out.write(reinterpret_cast<const char*>(&plant), sizeof plant);
-    out.close();
-    sedrano::g_form = std::make_unique<sedrano::TMainForm>(QStringList{});
-    sedrano::g_form->FirstIdle = false;
-    if (!sedrano::g_form->Hooks.OpenFile) return 1;
-    sedrano::g_form->Hooks.OpenFile(file);
-    sedrano::g_form->show();
+    sedrano::g_form =
+        sedrano::OpenCalculatedPlant(world.path() + "/plant.gda", sedrano::test::FullPlant());
+    if (!sedrano::g_form) return 1;
     sedrano::ViewsPartOf(*sedrano::g_form)->ViewResultExecute();
     QCoreApplication::processEvents();
     // The baseline: Qt's own browser at the viewer's size, showing the same

@@ -191,17 +191,8 @@ TEST(ShippedReport, PreviewAndPdfHaveTheSamePages) {
 }
 
 // The plants whose printed reports the page tests lay out.
-struct ReportPlant {
-    const char* name;
-    TPlantData (*make)();
-};
 const ReportPlant kReportPlants[] = {
-    {"default plant",
-     [] {
-         TPlantData p = BuiltInDefaults();
-         CalcAll(p);
-         return p;
-     }},
+    {"default plant", CalculatedDefaults},
     {"50,000 population equivalents", LargeTownPlant},
 };
 

@@ -24,17 +24,6 @@
 namespace sedrano::test {
 namespace {
 
-struct Plant {
-    const char* name;
-    TPlantData (*make)();
-};
-
-TPlantData DefaultPlant() {
-    TPlantData p = BuiltInDefaults();
-    CalcAll(p);
-    return p;
-}
-
 TPlantData Typical() {
     TPlantData p = TypicalPlant();
     CalcAll(p);
@@ -58,8 +47,8 @@ TPlantData RectangularFlight() {
     return p;
 }
 
-const Plant kPlants[] = {
-    {"default", DefaultPlant},
+const ReportPlant kPlants[] = {
+    {"default", CalculatedDefaults},
     {"typical", Typical},
     {"full", Full},
     {"rectangular with flight scraper", RectangularFlight},
@@ -80,7 +69,7 @@ void ExpectNoFailedValues(const std::string& out, const std::string& where) {
 }
 
 TEST(ShippedTemplates, EveryPlantAndLoadCasePrintsOnlyValues) {
-    for (const Plant& plant : kPlants) {
+    for (const ReportPlant& plant : kPlants) {
         Shipped s(plant.make());
         for (const char* name : {"Standard.gst", "Standard.gpt", "Standard.gxt"}) {
             for (int row = 0; row < 4; ++row) {

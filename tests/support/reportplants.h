@@ -22,6 +22,13 @@ namespace sedrano::test {
 
 inline const std::filesystem::path kShipFolder = SEDRANO_SOURCE_DIR "/resources/ship";
 
+// The built-in defaults, calculated.
+inline TPlantData CalculatedDefaults() {
+    TPlantData p = BuiltInDefaults();
+    CalcAll(p);
+    return p;
+}
+
 // A town of 50,000 population equivalents: 10,000 m³/d at 300 mg/l BOD5,
 // 600 mg/l COD and 55 mg/l TKN, designed at 12 °C for nitrification with
 // pre-anoxic denitrification; two circular tanks with suction scrapers; all
@@ -68,12 +75,7 @@ struct ReportPlant {
 // The plants the report tests run over, one of each kind.
 inline const std::vector<ReportPlant>& ReportPlants() {
     static const std::vector<ReportPlant> plants = {
-        {"built-in defaults",
-         [] {
-             TPlantData p = BuiltInDefaults();
-             CalcAll(p);
-             return p;
-         }},
+        {"built-in defaults", CalculatedDefaults},
         {"carbon removal only, BOD basis",
          [] {
              TPlantData p = TypicalPlant();
