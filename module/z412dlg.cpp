@@ -265,6 +265,9 @@ bool TZ412Dlg::InitData(const QString& arg) {
     if (!folder.isEmpty())
         file = ToPath(QDir(folder).filePath(QLatin1String(kDefaultsFileName))).string();
     DataModul->NewData(file);
+    // A new calculation differs from no file yet, whatever the one it
+    // replaces held.
+    DataModified = false;
     return true;
 }
 
@@ -274,7 +277,11 @@ bool TZ412Dlg::KeepFailure(const FileResult& result) {
 }
 
 bool TZ412Dlg::ReadData(const QString& file) {
-    return KeepFailure(DataModul->LoadFromFile(ToPath(file)));
+    if (!KeepFailure(DataModul->LoadFromFile(ToPath(file)))) return false;
+    // The calculation is now the file's; a failed read keeps the flag with
+    // the record it left untouched.
+    DataModified = false;
+    return true;
 }
 
 bool TZ412Dlg::SaveData(const QString& file) {

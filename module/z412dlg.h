@@ -107,9 +107,13 @@ class TZ412Dlg : public TMainDlg {
 
     // --- Command bodies ------------------------------------------------------------
     // "INITDATA": a new calculation from the defaults file "Sedrano.gdt" in the
-    // folder of `arg` (a file path or a folder; empty: the program folder).
+    // folder of `arg` (a file path or a folder; empty: the program folder);
+    // the new calculation is not modified.
     bool InitData(const QString& arg);
+    // "READDATA": the calculation from `file`. On success it is not modified;
+    // a failed read changes neither the record nor DataModified.
     bool ReadData(const QString& file);
+    // "SAVEDATA": on success the calculation is not modified.
     bool SaveData(const QString& file);
     void EditParams();
     // "SETTODATA": the tables into the stored record, then the full

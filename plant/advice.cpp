@@ -213,14 +213,21 @@ void CheckHNB(const TPlantData& p, uint8_t, Lines& lines) {
         lines.push_back(FontBlue(tx::kGeometryPermitsMore));
 }
 
-// "QSR": solids balance of the scraper; exactly one line.
+// "QSR": solids balance of a blade or flight scraper, one line; none where the
+// calculation forms no scraper balance, whatever `Qsr` the record still holds.
+// Without bottom solids nothing is required; a requirement that is not a
+// finite number is never below the scraper's flow.
 void CheckQSR(const TPlantData& p, uint8_t, Lines& lines) {
-    // No computable requirement counts as 0.
-    const double required = RequiredSludgeRemovalFlow(p).value_or(0.0);
-    if (required < p.Qsr)
-        lines.push_back(FontGreen(tx::kSolidsBalanceFulfilled));
-    else
-        lines.push_back(FontRed(tx::kSolidsBalanceNotFulfilled));
+    if (!HasScraperBalance(p)) return;
+    bool fulfilled = false;
+    if (!(p.TSBS > 0)) {
+        fulfilled = 0.0 < p.Qsr;
+    } else {
+        const std::optional<double> required = RequiredSludgeRemovalFlow(p);
+        fulfilled = required && *required < p.Qsr;
+    }
+    lines.push_back(fulfilled ? FontGreen(tx::kSolidsBalanceFulfilled)
+                              : FontRed(tx::kSolidsBalanceNotFulfilled));
 }
 
 // "OV": oxygen demand on BOD basis against that on COD basis, active cases.

@@ -192,7 +192,7 @@ void Loading(TPlantData& p) {
 // sludge flow it does not carry. Neither a suction scraper nor a hopper tank
 // has one.
 void Scraper(TPlantData& p) {
-    if (p.NT == kHopperTank || p.RT <= 1) return;
+    if (!HasScraperBalance(p)) return;
     if (p.NT == kCircularTank) {
         if (p.vSR > 0) p.tSR = (Num(kPi) * p.dNB / p.vSR).v;
         if (p.fSR > 0) p.Qsr = (Num(p.a) * p.hSR * p.aR * p.vSR * p.dNB / 4 / p.fSR).v;
@@ -221,6 +221,10 @@ void CalcClarifier(TPlantData& plant, int loadCase) {
     Guarded([&] { Geometry(plant); });
     Guarded([&] { Loading(plant); });
     Guarded([&] { Scraper(plant); });
+}
+
+bool HasScraperBalance(const TPlantData& plant) {
+    return plant.NT != kHopperTank && plant.RT > 1;
 }
 
 std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& plant) {

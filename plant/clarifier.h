@@ -27,7 +27,14 @@ void CalcClarifier(TPlantData& plant, int loadCase);
 // (QRS x TSRS - Qk x TSZN) / TSBS, in m³/h. nullopt when TSBS is not above 0
 // (no bottom solids, or not a number) or the quotient is not a finite number;
 // each caller decides what stands in then (the tables leave the cell empty,
-// the advice and the scraper page count 0).
+// the scraper page counts 0, the advice counts 0 without bottom solids and
+// judges an unbounded requirement as not met).
 std::optional<double> RequiredSludgeRemovalFlow(const TPlantData& plant);
+
+// True when the calculation forms the scraper's removal flow `Qsr` and so a
+// solids balance of the scraper: a blade or flight scraper (`RT` above 1) in a
+// tank that is not a hopper tank (`NT` not 2). A suction scraper or a hopper
+// tank has none, whatever `Qsr` the record holds.
+bool HasScraperBalance(const TPlantData& plant);
 
 }  // namespace sedrano

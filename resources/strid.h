@@ -415,6 +415,15 @@ inline constexpr int CannotSaveCalculationBecause = 65240;  // Cannot save %s: %
 inline constexpr int CannotReadCalculationBecause = 65241;  // Cannot read the calculation in %s: %s
 inline constexpr int CannotCreateFolder = 65242;            // Cannot create the folder %s: %s
 inline constexpr int HandOverNotSavedBecause = 65243;       // Cannot save %s: %s...
+inline constexpr int ImportSetNothing =
+    65244;  // Nothing was imported from %s: no line of it names a...
+// The second line of "Wrong file format": the file and why.
+inline constexpr int WrongFormatNotRegular = 65245;  // %s is not a regular file.
+inline constexpr int WrongFormatTooShort =
+    65246;  // %s holds %d bytes, fewer than one calculation (%d bytes).
+inline constexpr int WrongFormatExtension =
+    65247;  // %s does not end in the extension of a calculation file (%s).
+inline constexpr int WrongFormatFirstByte = 65248;  // %s begins with the byte %d, not with 1 or 2.
 
 // Result and message views, hot spots.
 inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...

@@ -425,6 +425,13 @@ constexpr StrEntry kStrings[] = {
     {65241, "Cannot read the calculation in %s: %s"},
     {65242, "Cannot create the folder %s: %s"},
     {65243, "Cannot save %s: %s\nThe module was switched without reading it back."},
+    {65244,
+     "Nothing was imported from %s: no line of it names a field of the calculation.\n"
+     "Each line is read as text (UTF-8) in the form NAME;VALUE."},
+    {65245, "%s is not a regular file."},
+    {65246, "%s holds %d bytes, fewer than one calculation (%d bytes)."},
+    {65247, "%s does not end in the extension of a calculation file (%s)."},
+    {65248, "%s begins with the byte %d, not with 1 or 2."},
 
     // Result and message views, hot spots: headings of the messages page.
     {63800,

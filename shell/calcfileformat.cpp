@@ -42,6 +42,17 @@ int ModuleOfExtension(std::string_view extension, std::string_view list) {
     return static_cast<int>((at + 1) / 4);
 }
 
+std::string ListedExtensions(std::string_view list) {
+    std::string out;
+    for (std::size_t at = 0; at < list.size(); at += 4) {
+        const std::string_view one = list.substr(at, 4);
+        const std::size_t blank = one.find(' ');
+        if (!out.empty()) out += ", ";
+        out += one.substr(0, blank);
+    }
+    return out;
+}
+
 TCalcFileTest CheckCalcFile(const std::filesystem::path& file, std::string_view list) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return Unreadable(errno);
@@ -73,11 +84,21 @@ TCalcFileTest CheckCalcFile(const std::filesystem::path& file, std::string_view 
 
     TCalcFileTest out;
     out.Module = ModuleOfExtension(FileExtension(file), list);
-    if (longEnough && (first == 1 || first == 2) && out.Module >= 0) {
+    if (!S_ISREG(st.st_mode))
+        out.Why = TWrongFormat::NotRegular;
+    else if (!longEnough)
+        out.Why = TWrongFormat::TooShort;
+    else if (out.Module < 0)
+        out.Why = TWrongFormat::Extension;
+    else if (first != 1 && first != 2)
+        out.Why = TWrongFormat::FirstByte;
+    if (out.Why == TWrongFormat::None) {
         out.Result = TCalcFileCheck::Ok;
     } else {
         out.Result = TCalcFileCheck::WrongFormat;
         out.Module = -1;
+        out.Size = static_cast<long long>(st.st_size);
+        out.FirstByte = first;
     }
     return out;
 }

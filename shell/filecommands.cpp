@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "module/maindlg.h"
+#include "plant/plantdata.h"
 #include "platform/fileio.h"
 #include "resources/strid.h"
 #include "shell/calcfileformat.h"
@@ -22,6 +23,30 @@ QString Caption() {
 
 QString FolderOf(const QString& fileName) {
     return QFileInfo(fileName).absolutePath();
+}
+
+// "Wrong file format" and, on the next line, the file and why.
+QString WrongFormatText(const QString& fileName, const TCalcFileTest& test) {
+    QString why;
+    switch (test.Why) {
+        case TWrongFormat::NotRegular:
+            why = FormatStr(str::WrongFormatNotRegular, {fileName});
+            break;
+        case TWrongFormat::TooShort:
+            why = FormatStr(str::WrongFormatTooShort, {fileName, QString::number(test.Size),
+                                                       QString::number(sizeof(TPlantData))});
+            break;
+        case TWrongFormat::Extension:
+            why = FormatStr(str::WrongFormatExtension,
+                            {fileName, QString::fromStdString(ListedExtensions())});
+            break;
+        case TWrongFormat::FirstByte:
+            why = FormatStr(str::WrongFormatFirstByte, {fileName, QString::number(test.FirstByte)});
+            break;
+        case TWrongFormat::None:
+            return LoadQStr(str::WrongFileFormat);
+    }
+    return LoadQStr(str::WrongFileFormat) + QLatin1Char('\n') + why;
 }
 
 }  // namespace
@@ -87,7 +112,7 @@ bool TFileCommands::OpenFile(const QString& fileName) {
         return false;
     }
     if (test.Result != TCalcFileCheck::Ok) {
-        ShowError(LoadQStr(str::WrongFileFormat));
+        ShowError(WrongFormatText(fileName, test));
         return false;
     }
     host_.SelectModule(test.Module);
@@ -200,6 +225,13 @@ bool TFileCommands::ImportFile(const QString& fileName) {
             site_.DialogParent(), TPrompts::Icon::Warning, Caption(),
             FormatStr(str::ImportStopped, {fileName, QString::number(result.FailedLine),
                                            QString::fromStdString(result.Error)}));
+        return false;
+    }
+    if (result.ValuesSet == 0) {
+        // Names all mistyped, or a file that is no UTF-8 text (UTF-16, binary):
+        // nothing happened, and the user should know.
+        Prompts().Message(site_.DialogParent(), TPrompts::Icon::Warning, Caption(),
+                          FormatStr(str::ImportSetNothing, {fileName}));
         return false;
     }
     return true;

@@ -17,7 +17,11 @@
 //   - "Save existing data ?" answered Yes stops the command when the save
 //     does not happen (Save As cancelled, or the save failed);
 //   - an import marks the calculation modified, keeps an empty cell's value,
-//     and reports the line that stopped it, keeping the lines before it;
+//     and reports the line that stopped it, keeping the lines before it; an
+//     import that sets no value (no line names a field, or no line is text
+//     the import reads) says so, naming the file;
+//   - a file refused by the format test is named, with why, on the line
+//     after "Wrong file format";
 //   - Export reports a failure, and a missing export template, instead of
 //     success.
 #pragma once
@@ -77,8 +81,8 @@ class TFileCommands {
     bool FileSaveAsExecute(const QString& proposedName = {});
     void FileImportExecute();
     // Imports field values (shell/importfile.h) and takes them into the
-    // calculation. False when the file could not be read or a line failed
-    // (reported).
+    // calculation. False when the file could not be read, a line failed or no
+    // value was set (each reported in one message).
     bool ImportFile(const QString& fileName);
     void FileExportExecute();
     // "+", "-" or a number: the output mode, clamped to 0..3; a change sends

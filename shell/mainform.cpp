@@ -42,6 +42,7 @@
 #include "resources/strid.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
+#include "shell/windowplace.h"
 
 namespace sedrano {
 namespace {
@@ -610,20 +611,12 @@ void TMainForm::WriteSettings() {
 }
 
 QRect TMainForm::OnScreen(const QRect& stored) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* s : screens) {
-        if (s->availableGeometry().intersects(stored)) return stored;
-    }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return stored;
-    const QRect area = primary->availableGeometry();
-    QRect r = stored;
-    r.setWidth(std::min(r.width(), area.width()));
-    r.setHeight(std::min(r.height(), area.height()));
-    // As near to the stored place as the screen allows.
-    r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
-    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
-    return r;
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+    return FitOnScreens(stored, areas);
 }
 
 void TMainForm::UpdateRecentMenus() {

@@ -292,8 +292,10 @@ class TMainForm : public QMainWindow {
     void HelpContents1Execute();
     void HelpAbout1Execute();
 
-    // The window bounds to use for a stored rectangle: unchanged when it
-    // overlaps a screen, else moved onto the primary screen.
+    // The window bounds to use for a stored rectangle: unchanged when it fits
+    // the available area of the screen it overlaps most, else moved and, if
+    // need be, shrunk onto that screen (onto the primary screen when it
+    // overlaps none); see FitOnScreens (shell/windowplace.h).
     static QRect OnScreen(const QRect& stored);
 
   protected:

@@ -15,5 +15,6 @@ sedrano_qt_library(shell
     recentfiles.cpp
     settings.cpp
     startdlg.cpp
+    windowplace.cpp
   DEPS print module_base report shell_files platform_qt platform_memtable platform_fileio
        resources_strings Qt6::Widgets Qt6::PrintSupport)

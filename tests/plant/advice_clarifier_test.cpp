@@ -1,7 +1,12 @@
 // Advice on the secondary settling tank: "TE", "ANB", "HNB", "QSR".
 // "@" in an expected line stands for the decimal separator; every table runs
 // under "." and ",".
+#include <cfloat>
+#include <limits>
+
+#include "plant/calc.h"
 #include "tests/plant/advice_test_support.h"
+#include "tests/support/wizardplants.h"
 
 namespace sedrano::test {
 namespace {
@@ -285,9 +290,12 @@ TEST(AdviceHNB, CircularAndRectangularTanks) {
         });
 }
 
+// The terms of the solids balance in a circular tank with a blade scraper.
 std::function<void(TPlantData&)> Balance(double qrs, double tsrs, double qk, double tszn,
                                          double tsbs, double qsr) {
     return [=](TPlantData& r) {
+        r.NT = 1;
+        r.RT = 2;
         r.QRS = qrs;
         r.TSRS = tsrs;
         r.Qk = qk;
@@ -299,31 +307,147 @@ std::function<void(TPlantData&)> Balance(double qrs, double tsrs, double qk, dou
 
 TEST(AdviceQSR, ScraperSolidsBalance) {
     // (100 x 12 - 50 x 4) / 10 = 100 m³/h are required.
-    RunTable("QSR",
-             {
-                 {"zero record: 0 is not below 0", nullptr, 0, {Red(kBalanceNotOk)}},
-                 {"no bottom solids: required 0, any scraper flow fulfils",
-                  Balance(100, 12, 50, 4, 0, 0.1),
-                  0,
-                  {Green(kBalanceOk)}},
-                 {"negative bottom solids: required 0",
-                  Balance(100, 12, 50, 4, -1, 0),
-                  0,
-                  {Red(kBalanceNotOk)}},
-                 {"scraper flow above required",
-                  Balance(100, 12, 50, 4, 10, 100.5),
-                  0,
-                  {Green(kBalanceOk)}},
-                 {"scraper flow equal to required",
-                  Balance(100, 12, 50, 4, 10, 100),
-                  0,
-                  {Red(kBalanceNotOk)}},
-                 {"scraper flow below required",
-                  Balance(100, 12, 50, 4, 10, 99),
-                  3,
-                  {Red(kBalanceNotOk)}},
-                 {"negative requirement", Balance(10, 1, 50, 4, 10, 0), 0, {Green(kBalanceOk)}},
-             });
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto with = [](std::function<void(TPlantData&)> balance, uint8_t nt, uint8_t rt) {
+        return [=](TPlantData& r) {
+            balance(r);
+            r.NT = nt;
+            r.RT = rt;
+        };
+    };
+    RunTable(
+        "QSR",
+        {
+            {"zero record: no scraper type, no balance", nullptr, 0, {}},
+            {"blade scraper, nothing calculated: 0 is not below 0",
+             Balance(0, 0, 0, 0, 0, 0),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"no bottom solids: required 0, any scraper flow fulfils",
+             Balance(100, 12, 50, 4, 0, 0.1),
+             0,
+             {Green(kBalanceOk)}},
+            {"negative bottom solids: required 0",
+             Balance(100, 12, 50, 4, -1, 0),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"bottom solids not a number: required 0",
+             Balance(100, 12, 50, 4, nan, 0.1),
+             0,
+             {Green(kBalanceOk)}},
+            {"scraper flow above required",
+             Balance(100, 12, 50, 4, 10, 100.5),
+             0,
+             {Green(kBalanceOk)}},
+            {"scraper flow equal to required",
+             Balance(100, 12, 50, 4, 10, 100),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"scraper flow below required",
+             Balance(100, 12, 50, 4, 10, 99),
+             3,
+             {Red(kBalanceNotOk)}},
+            {"negative requirement", Balance(10, 1, 50, 4, 10, 0), 0, {Green(kBalanceOk)}},
+            {"required flow overflows to infinity",
+             Balance(DBL_MAX, 10, 0, 4, 0.5, DBL_MAX),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"required flow overflows, infinite scraper flow",
+             Balance(DBL_MAX, 10, 0, 4, 0.5, inf),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"required flow overflows to minus infinity",
+             Balance(DBL_MAX, -10, 0, 4, 0.5, 100),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"required flow not a number",
+             Balance(inf, 1, inf, 1, 10, 100),
+             0,
+             {Red(kBalanceNotOk)}},
+            {"flight scraper in a rectangular tank",
+             with(Balance(100, 12, 50, 4, 10, 100.5), 3, 3),
+             1,
+             {Green(kBalanceOk)}},
+            {"blade scraper in a rectangular tank",
+             with(Balance(100, 12, 50, 4, 10, 99), 3, 2),
+             2,
+             {Red(kBalanceNotOk)}},
+            {"suction scraper, stale flow that would fulfil",
+             with(Balance(100, 12, 50, 4, 10, 500), 1, 1),
+             0,
+             {}},
+            {"suction scraper, stale flow that would not fulfil",
+             with(Balance(100, 12, 50, 4, 10, 0), 3, 1),
+             0,
+             {}},
+            {"no scraper type, stale flow", with(Balance(100, 12, 50, 4, 10, 99), 1, 0), 0, {}},
+            {"hopper tank with a blade scraper type left over",
+             with(Balance(100, 12, 50, 4, 10, 99), 2, 2),
+             0,
+             {}},
+            {"hopper tank, stale flow, no bottom solids",
+             with(Balance(100, 12, 50, 4, 0, 0), 2, 0),
+             3,
+             {}},
+        });
+}
+
+bool MentionsSolidsBalance(const Lines& lines) {
+    for (const std::string& l : lines)
+        if (l.find("solids balance") != std::string::npos) return true;
+    return false;
+}
+
+// Plants calculated as a user would have them: those with a suction scraper or
+// a hopper tank get no solids balance line in any load case, neither from the
+// key alone nor from "*", and neither with the scraper flow of an earlier
+// calculation left in the record; blade and flight scrapers get the one line
+// the balance gives.
+TEST(AdviceQSR, CalculatedPlantsByScraper) {
+    struct Row {
+        const char* name;
+        PlantSetup setup;
+        bool balance;
+    };
+    const Row rows[] = {
+        {"circular tank, blade scraper", PlantSetup::BladeCircular, true},
+        {"rectangular tank, blade scraper", PlantSetup::BladeRect, true},
+        {"rectangular tank, flight scraper", PlantSetup::FlightRect, true},
+        {"rectangular tank, suction scraper", PlantSetup::Rectangular, false},
+        {"hopper tank", PlantSetup::Hopper, false},
+    };
+    for (const Row& row : rows) {
+        const TPlantData calculated = SetupPlant(row.setup);
+        TPlantData stale = calculated;
+        stale.Qsr = 1e6;  // a scraper flow kept from a blade scraper calculated before
+        for (const TPlantData* rec : {&calculated, &stale}) {
+            for (uint8_t k = 0; k <= 3; ++k) {
+                SCOPED_TRACE(::testing::Message() << row.name << (rec == &stale ? ", stale" : "")
+                                                  << ", load case " << int(k));
+                const Lines lines = Check("QSR", *rec, k);
+                EXPECT_EQ(MentionsSolidsBalance(Check("*", *rec, k)), row.balance);
+                if (!row.balance) {
+                    EXPECT_TRUE(lines.empty());
+                    continue;
+                }
+                const double required = (rec->QRS * rec->TSRS - rec->Qk * rec->TSZN) / rec->TSBS;
+                ASSERT_GT(rec->TSBS, 0);
+                EXPECT_EQ(lines,
+                          (Lines{required < rec->Qsr ? Green(kBalanceOk) : Red(kBalanceNotOk)}));
+            }
+        }
+        // The calculated blade and flight scrapers form a flow of their own.
+        if (row.balance) EXPECT_GT(calculated.Qsr, 0) << row.name;
+    }
+    // A plant switched from a blade to a suction scraper and calculated again
+    // keeps the blade scraper's flow, and still gets no line.
+    TPlantData switched = SetupPlant(PlantSetup::BladeRect);
+    ASSERT_GT(switched.Qsr, 0);
+    switched.RT = 1;
+    CalcAll(switched);
+    EXPECT_GT(switched.Qsr, 0);
+    for (uint8_t k = 0; k <= 3; ++k) EXPECT_FALSE(MentionsSolidsBalance(Check("*", switched, k)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "tests/plant/advice_test_support.h"
 
@@ -81,6 +82,7 @@ TPlantData Nitrifying() {
     r.qA = 0.8;
     r._qA = 1.6;
     r.NT = 1;
+    r.RT = 2;  // blade scraper
     r.HNB = 4;
     r.H2 = 2;
     r.QRS = 100;
@@ -120,7 +122,7 @@ Lines NitrifyingAll() {
 }
 
 // Objective 7 with denitrification and precipitation, primary settling, on a
-// COD basis, tank not calculated.
+// COD basis, a flight scraper in a rectangular tank not calculated.
 TPlantData Stabilising() {
     TPlantData r = ZeroPlantData();
     r.RZ = 0x57;
@@ -129,6 +131,8 @@ TPlantData Stabilising() {
     r.BDBSB = 7000;
     r._TTS = 25;
     r._TSZN = 4;
+    r.NT = 3;
+    r.RT = 3;
     auto& c = r.LC[0];
     c.Flags = 0x0001;
     c.CCSBzb = 600;
@@ -182,10 +186,10 @@ TEST(AdviceTopics, StarRunsEveryTopicInOrder) {
         // Objective 3: the safety-factor line of "TTS" and that of "SF" both appear.
         EXPECT_EQ(Check("*", Nitrifying(), 0), ForSeparator(NitrifyingAll(), sep));
         EXPECT_EQ(Check("*", Stabilising(), 0), ForSeparator(StabilisingAll(), sep));
-        // The zero record: alkalinity, the uncalculated tank, the scraper balance.
+        // The zero record: alkalinity and the uncalculated tank; without a
+        // scraper type there is no scraper balance to judge.
         EXPECT_EQ(Check("*", ZeroPlantData(), 0),
-                  ForSeparator({Red(kAlkalinity), SolidsLine(" 0@00", " 0@00"), Red(kBalanceNotOk)},
-                               sep));
+                  ForSeparator({Red(kAlkalinity), SolidsLine(" 0@00", " 0@00")}, sep));
     }
 }
 
@@ -233,10 +237,13 @@ TEST(AdviceTopics, OtherKeysYieldNothing) {
 }
 
 TEST(AdviceTopics, LinesAreAppendedNeverCleared) {
+    TPlantData rec = ZeroPlantData();
+    rec.NT = 1;
+    rec.RT = 2;
     Lines lines{"earlier line"};
-    CheckTopic("QSR", ZeroPlantData(), 0, lines);
-    CheckTopic("XX", ZeroPlantData(), 0, lines);
-    CheckTopic("QSR", ZeroPlantData(), 0, lines);
+    CheckTopic("QSR", rec, 0, lines);
+    CheckTopic("XX", rec, 0, lines);
+    CheckTopic("QSR", rec, 0, lines);
     EXPECT_EQ(lines, (Lines{"earlier line", Red(kBalanceNotOk), Red(kBalanceNotOk)}));
 }
 
@@ -304,7 +311,7 @@ TEST(AdviceTopics, NonFiniteAndHugeValuesDoNotCrash) {
     for (double v :
          {inf, -inf, nan, -nan, 1e300, -1e300, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, 9.3e18, -9.3e18}) {
         for (uint8_t rz : {0x01, 0x03, 0x07, 0x13, 0x57, 0xFF}) {
-            for (uint8_t nt : {1, 2}) {
+            for (auto [nt, rt] : {std::pair<uint8_t, uint8_t>{1, 2}, {3, 3}, {2, 2}, {1, 1}}) {
                 TPlantData rec = ZeroPlantData();
                 for (auto m : kPlantDoubles) rec.*m = v;
                 for (auto& c : rec.LC) {
@@ -314,16 +321,19 @@ TEST(AdviceTopics, NonFiniteAndHugeValuesDoNotCrash) {
                 }
                 rec.RZ = rz;
                 rec.NT = nt;
+                rec.RT = rt;
                 rec.VE = 0x03;
                 for (uint8_t k : {0, 1, 2, 3, 4}) {
-                    SCOPED_TRACE(::testing::Message() << "value " << v << " RZ " << int(rz)
-                                                      << " NT " << int(nt) << " case " << int(k));
+                    SCOPED_TRACE(::testing::Message()
+                                 << "value " << v << " RZ " << int(rz) << " NT " << int(nt)
+                                 << " RT " << int(rt) << " case " << int(k));
                     const Lines lines = Check("*", rec, k);
                     ExpectWellFormed(lines);
-                    // "TE" and "QSR" always yield their one line (TSZN equals its
-                    // permissible value here, so no thickening notice).
+                    // "TE" always yields its one line (TSZN equals its permissible
+                    // value here, so no thickening notice); "QSR" yields one for a
+                    // blade or flight scraper outside a hopper tank, none otherwise.
                     EXPECT_EQ(Check("TE", rec, k).size(), 1u);
-                    EXPECT_EQ(Check("QSR", rec, k).size(), 1u);
+                    EXPECT_EQ(Check("QSR", rec, k).size(), nt != 2 && rt > 1 ? 1u : 0u);
                 }
             }
         }

@@ -26,6 +26,8 @@ TEST(CalcFileFormat, Extensions) {
     EXPECT_EQ(ModuleOfExtension(".gdt"), -1);
     EXPECT_EQ(ModuleOfExtension(""), -1);
     EXPECT_EQ(ModuleOfExtension(".xyz", ".gda.xyz"), 1);
+    EXPECT_EQ(ListedExtensions(), ".gda");
+    EXPECT_EQ(ListedExtensions(".gda.xyz.c  "), ".gda, .xyz, .c");
 }
 
 TEST(CalcFileFormat, TableOfFiles) {
@@ -40,23 +42,37 @@ TEST(CalcFileFormat, TableOfFiles) {
         return dir / name;
     };
     constexpr std::size_t kRec = sizeof(TPlantData);
+    const fs::path fifo = dir / "pipe.gda";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    using W = TWrongFormat;
     struct Case {
         fs::path file;
         TCalcFileCheck result;
+        TWrongFormat why;
+        long long size;  // with TooShort
+        int first;       // with FirstByte
     } const cases[] = {
-        {write("one.gda", kRec, 1), TCalcFileCheck::Ok},
-        {write("two.gda", kRec, 2), TCalcFileCheck::Ok},
-        {write("longer.gda", kRec + 100, 1), TCalcFileCheck::Ok},
-        {write("three.gda", kRec, 3), TCalcFileCheck::WrongFormat},
-        {write("zero.gda", kRec, 0), TCalcFileCheck::WrongFormat},
-        {write("UPPER.GDA", kRec, 1), TCalcFileCheck::Ok},
-        {write("short.gd", kRec, 1), TCalcFileCheck::Ok},
-        {write("short.gda", kRec - 1, 1), TCalcFileCheck::WrongFormat},
-        {write("empty.gda", 0, 1), TCalcFileCheck::WrongFormat},
-        {write("noextension", kRec, 1), TCalcFileCheck::WrongFormat},
-        {write("other.txt", kRec, 1), TCalcFileCheck::WrongFormat},
-        {write("defaults.gdt", kRec, 1), TCalcFileCheck::WrongFormat},
-        {dir / "missing.gda", TCalcFileCheck::Unreadable},
+        {write("one.gda", kRec, 1), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("two.gda", kRec, 2), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("longer.gda", kRec + 100, 1), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("three.gda", kRec, 3), TCalcFileCheck::WrongFormat, W::FirstByte, 0, 3},
+        {write("zero.gda", kRec, 0), TCalcFileCheck::WrongFormat, W::FirstByte, 0, 0},
+        {write("high.gda", kRec, '\xFF'), TCalcFileCheck::WrongFormat, W::FirstByte, 0, 255},
+        {write("UPPER.GDA", kRec, 1), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("short.gd", kRec, 1), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("dot.", kRec, 2), TCalcFileCheck::Ok, W::None, 0, 0},
+        {write("short.gda", kRec - 1, 1), TCalcFileCheck::WrongFormat, W::TooShort,
+         static_cast<long long>(kRec - 1), 0},
+        {write("small.gda", 3000, 1), TCalcFileCheck::WrongFormat, W::TooShort, 3000, 0},
+        {write("empty.gda", 0, 1), TCalcFileCheck::WrongFormat, W::TooShort, 0, 0},
+        // Size comes before the extension, the extension before the first byte.
+        {write("small.txt", 10, 7), TCalcFileCheck::WrongFormat, W::TooShort, 10, 0},
+        {write("noextension", kRec, 1), TCalcFileCheck::WrongFormat, W::Extension, 0, 0},
+        {write("other.txt", kRec, 1), TCalcFileCheck::WrongFormat, W::Extension, 0, 0},
+        {write("defaults.gdt", kRec, 7), TCalcFileCheck::WrongFormat, W::Extension, 0, 0},
+        {fifo, TCalcFileCheck::WrongFormat, W::NotRegular, 0, 0},
+        {"/dev/null", TCalcFileCheck::WrongFormat, W::NotRegular, 0, 0},
+        {dir / "missing.gda", TCalcFileCheck::Unreadable, W::None, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.filename().string());
@@ -64,6 +80,9 @@ TEST(CalcFileFormat, TableOfFiles) {
         EXPECT_EQ(t.Result, c.result);
         EXPECT_EQ(t.Module, c.result == TCalcFileCheck::Ok ? 0 : -1);
         EXPECT_EQ(t.Error.empty(), c.result != TCalcFileCheck::Unreadable);
+        EXPECT_EQ(t.Why, c.why);
+        if (c.why == W::TooShort) EXPECT_EQ(t.Size, c.size);
+        if (c.why == W::FirstByte) EXPECT_EQ(t.FirstByte, c.first);
     }
 
     // A write-protected file passes: it is opened for reading only.

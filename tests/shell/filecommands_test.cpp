@@ -78,20 +78,32 @@ class FileCommandsTest : public ::testing::Test {
 
 TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
     OpenCalculation("previous.gda", "previous");
+    // A refused file's message: "Wrong file format", then the file and why.
     struct Case {
         const char* name;
         QByteArray bytes;  // empty: no file
         bool opens;
         const char* message;  // the start of the message shown, "" for none
+        const char* why;      // after the file name on the second line; nullptr: no such line
     } const cases[] = {
-        {"three.gda", CalcBytes(3), false, "Wrong file format"},
-        {"UPPER.GDA", CalcBytes(1, TLoggingModule::kRecordSize, "upper"), true, ""},
-        {"short.gd", CalcBytes(1, TLoggingModule::kRecordSize, "gd"), true, ""},
-        {"two.gda", CalcBytes(2, TLoggingModule::kRecordSize, "two"), true, ""},
-        {"short.gda", CalcBytes(1, TLoggingModule::kRecordSize - 1), false, "Wrong file format"},
-        {"empty.gda", QByteArray(), false, "Wrong file format"},
-        {"noextension", CalcBytes(1), false, "Wrong file format"},
-        {"missing.gda", QByteArray(), false, "Cannot open "},
+        {"three.gda", CalcBytes(3), false, "Wrong file format",
+         " begins with the byte 3, not with 1 or 2."},
+        {"zero.gda", CalcBytes(0), false, "Wrong file format",
+         " begins with the byte 0, not with 1 or 2."},
+        {"UPPER.GDA", CalcBytes(1, TLoggingModule::kRecordSize, "upper"), true, "", nullptr},
+        {"short.gd", CalcBytes(1, TLoggingModule::kRecordSize, "gd"), true, "", nullptr},
+        {"two.gda", CalcBytes(2, TLoggingModule::kRecordSize, "two"), true, "", nullptr},
+        {"short.gda", CalcBytes(1, TLoggingModule::kRecordSize - 1), false, "Wrong file format",
+         " holds 6783 bytes, fewer than one calculation (6784 bytes)."},
+        {"empty.gda", QByteArray(), false, "Wrong file format",
+         " holds 0 bytes, fewer than one calculation (6784 bytes)."},
+        {"noextension", CalcBytes(1), false, "Wrong file format",
+         " does not end in the extension of a calculation file (.gda)."},
+        {"plant.gdt", CalcBytes(1), false, "Wrong file format",
+         " does not end in the extension of a calculation file (.gda)."},
+        {"short-and-wrong.txt", CalcBytes(9, 100), false, "Wrong file format",
+         " holds 100 bytes, fewer than one calculation (6784 bytes)."},
+        {"missing.gda", QByteArray(), false, "Cannot open ", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +137,7 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
             ASSERT_EQ(Messages().size(), 1u);
             EXPECT_TRUE(Messages()[0].Text.startsWith(c.message))
                 << Messages()[0].Text.toStdString();
+            if (c.why) EXPECT_EQ(Messages()[0].Text, "Wrong file format\n" + file + c.why);
             EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Error);
         }
     }
@@ -392,9 +405,13 @@ TEST_F(FileCommandsTest, ImportMarksModifiedAndReportsTheFailingLine) {
 
 TEST_F(FileCommandsTest, ImportOfNothingChangesNothing) {
     WriteFile(Data("empty.csv"), "no separator\n#1;5\n");
-    EXPECT_TRUE(commands_.ImportFile(Data("empty.csv")));
+    EXPECT_FALSE(commands_.ImportFile(Data("empty.csv")));
     EXPECT_FALSE(module_->DataModified);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(shell_.log, QStringList{}) << "nothing sent to the module";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].Text.startsWith("Nothing was imported from " + Data("empty.csv")))
+        << Messages()[0].Text.toStdString();
+    prompts_.Asked.clear();
     EXPECT_FALSE(commands_.ImportFile(Data("missing.csv")));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages()[0].Text.startsWith("Cannot read " + Data("missing.csv")));

@@ -508,11 +508,16 @@ TEST_F(MainFormTest, StoredBoundsOffEveryScreenAreMovedOntoTheScreen) {
         << form->geometry().x() << "," << form->geometry().y();
     EXPECT_EQ(form->geometry().size(), QSize(600, 400));
 
-    // Partly on the screen stays where it was; too large shrinks to the screen.
+    // Partly on the screen moves fully onto it; too large shrinks to the screen;
+    // one that fits stays.
     const QRect partly(screen.right() - 100, screen.top() + 10, 600, 400);
-    EXPECT_EQ(TMainForm::OnScreen(partly), partly);
+    EXPECT_EQ(TMainForm::OnScreen(partly),
+              QRect(screen.right() + 1 - 600, screen.top() + 10, 600, 400));
+    const QRect fits(screen.left() + 20, screen.top() + 10, 600, 400);
+    EXPECT_EQ(TMainForm::OnScreen(fits), fits);
     const QRect huge = TMainForm::OnScreen(QRect(50000, 50000, 20000, 20000));
     EXPECT_EQ(huge, screen);
+    EXPECT_EQ(TMainForm::OnScreen(QRect(screen.topLeft(), screen.size() * 2)), screen);
 }
 
 TEST_F(MainFormTest, TheToolbarSwitchIsRememberedAndOneClickShowsThem) {

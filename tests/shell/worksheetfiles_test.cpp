@@ -1,17 +1,21 @@
 // The file commands of the main window with the worksheet module: an import
 // recalculates, so the results page shows the imported inputs with their own
-// results; a save or read that fails says why.
+// results; a save or read that fails says why; a calculation just read or made
+// new is not modified; an import that sets nothing and a file of the wrong
+// format say so, naming the file.
 #include <cerrno>
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "module/z412dlg.h"
 #include "plant/calc.h"
 #include "plant/datamodul.h"
 #include "platform/fileio.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
@@ -59,6 +63,26 @@ class WorksheetFilesTest : public ShellFixture {
     QString Data(const QString& name) const { return Paths().DataPath + name; }
     std::vector<TScriptedPrompts::Request> Messages() const {
         return scripted.AskedOf(Kind::Message);
+    }
+    std::vector<TScriptedPrompts::Request> Questions() const {
+        return scripted.AskedOf(Kind::Question);
+    }
+    // Two calculation files of the module's current record, the first one
+    // opened.
+    void OpenOneOfTwoFiles() {
+        for (const char* name : {"other.gda", "plant.gda"}) {
+            scripted.QueueFile(Data(name));
+            ASSERT_TRUE(Commands().FileSaveAsExecute());
+        }
+        ASSERT_TRUE(Commands().OpenFile(Data("plant.gda")));
+        ASSERT_FALSE(module->DataModified);
+        form->UpdateActions();
+        scripted.Asked.clear();
+    }
+    // Open from the menu with the file chosen in the dialog.
+    void OpenFromMenu(const QString& file) {
+        scripted.QueueFile(file);
+        form->FileOpen->trigger();
     }
 
     std::unique_ptr<TMainForm> form;
@@ -168,6 +192,153 @@ TEST_F(WorksheetFilesTest, AFailedReadSaysWhy) {
     EXPECT_EQ(Messages()[0].Text,
               "Cannot read the calculation in " + Data("plant.gda") + ": Input/output error");
     EXPECT_EQ(form->FileId(), "");
+}
+
+// An import marks the calculation modified; opening another file with the
+// save question answered No gives that file unmodified, so the next Open asks
+// nothing.
+TEST_F(WorksheetFilesTest, AnOpenedCalculationAfterAnImportIsNotModified) {
+    OpenOneOfTwoFiles();
+    WriteFile(Data("flow.csv"), "QD#0;12000\n");
+    scripted.QueueFile(Data("flow.csv"));
+    form->FileImport->trigger();
+    ASSERT_TRUE(module->DataModified);
+    ASSERT_EQ(module->DataModul->Rec.LC[0].QD, 12000);
+
+    scripted.Asked.clear();
+    scripted.QueueAnswer(TPrompts::Answer::No);
+    OpenFromMenu(Data("other.gda"));
+    ASSERT_TRUE(scripted.AllAnswered());
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(Questions()[0].Text, "Save existing data ?");
+    EXPECT_EQ(form->FileId(), Data("other.gda"));
+    EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000) << "the file's record";
+    EXPECT_FALSE(module->DataModified);
+
+    scripted.Asked.clear();
+    OpenFromMenu(Data("plant.gda"));
+    EXPECT_TRUE(scripted.AllAnswered());
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(scripted.Unscripted, 0);
+    EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+// An edit closed with OK marks the calculation modified; New with the save
+// question answered No gives a new calculation that is not modified, also
+// when its wizard is cancelled, so the next Open asks nothing.
+TEST_F(WorksheetFilesTest, ANewCalculationAfterAnEditIsNotModified) {
+    OpenOneOfTwoFiles();
+    {
+        ScopedModalRunner edit([](QDialog& d) {
+            static_cast<TZ412Dlg&>(d).WorkRec.LC[0].QD = 11000;
+            return TMainDlg::mrOk;
+        });
+        form->EditMain->trigger();
+    }
+    ASSERT_TRUE(module->DataModified);
+    ASSERT_EQ(module->DataModul->Rec.LC[0].QD, 11000);
+
+    scripted.QueueAnswer(TPrompts::Answer::No);
+    int wizards = 0;
+    {
+        ScopedModalRunner wizard([&wizards](QDialog&) {
+            ++wizards;
+            return TMainDlg::mrCancel;
+        });
+        form->FileNew->trigger();
+    }
+    ASSERT_TRUE(scripted.AllAnswered());
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(Questions()[0].Text, "Save existing data ?");
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(form->FileId(), "");
+    EXPECT_NE(module->DataModul->Rec.LC[0].QD, 11000) << "a new calculation";
+    EXPECT_FALSE(module->DataModified);
+
+    scripted.Asked.clear();
+    OpenFromMenu(Data("plant.gda"));
+    EXPECT_TRUE(scripted.AllAnswered());
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(scripted.Unscripted, 0);
+    EXPECT_EQ(form->FileId(), Data("plant.gda"));
+}
+
+// An import file in which no line names a field, or that is no UTF-8 text,
+// sets nothing and says so in one message that names the file.
+TEST_F(WorksheetFilesTest, AnImportThatSetsNothingSaysSo) {
+    OpenOneOfTwoFiles();
+    const QString utf16 = QStringLiteral("Projekt;Plant 16\r\nQD;12000\r\n");
+    QByteArray utf16Bytes("\xFF\xFE", 2);
+    utf16Bytes.append(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } const cases[] = {
+        {"typos.csv", "Projkt;Plant\nQDD#0;12000\nVBBB;5\nno separator\n"},
+        {"utf16.csv", utf16Bytes},
+        {"nul.csv", QByteArray(300, '\0')},
+        {"empty.csv", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = Data(c.name);
+        WriteFile(file, c.bytes);
+        scripted.Asked.clear();
+        scripted.QueueFile(file);
+        form->FileImport->trigger();
+        ASSERT_TRUE(scripted.AllAnswered());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Warning);
+        EXPECT_EQ(Messages()[0].Text, "Nothing was imported from " + file +
+                                          ": no line of it names a field of the calculation.\n"
+                                          "Each line is read as text (UTF-8) in the form "
+                                          "NAME;VALUE.");
+        EXPECT_FALSE(module->DataModified);
+        EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000);
+        EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    }
+    // One field named among the typos imports it, without that message.
+    WriteFile(Data("one.csv"), "Projkt;Plant\nQD#0;12000\n");
+    scripted.Asked.clear();
+    scripted.QueueFile(Data("one.csv"));
+    form->FileImport->trigger();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 12000);
+    EXPECT_TRUE(module->DataModified);
+}
+
+// A file the format test refuses: "Wrong file format", then the file and why;
+// the open calculation stays.
+TEST_F(WorksheetFilesTest, AWrongFileFormatNamesTheFileAndWhy) {
+    OpenOneOfTwoFiles();
+    QByteArray wrongFirst = ReadFile(Data("other.gda"));
+    ASSERT_EQ(wrongFirst.size(), 6784);
+    wrongFirst[0] = 9;
+    WriteFile(Data("small.gda"), QByteArray(3000, '\1'));
+    WriteFile(Data("first.gda"), wrongFirst);
+    WriteFile(Data("plant.txt"), ReadFile(Data("other.gda")));
+    const QString fifo = Data("pipe.gda");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        QString file;
+        QString why;
+    } const cases[] = {
+        {Data("small.gda"), " holds 3000 bytes, fewer than one calculation (6784 bytes)."},
+        {fifo, " is not a regular file."},
+        {Data("first.gda"), " begins with the byte 9, not with 1 or 2."},
+        {Data("plant.txt"), " does not end in the extension of a calculation file (.gda)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        scripted.Asked.clear();
+        OpenFromMenu(c.file);
+        ASSERT_TRUE(scripted.AllAnswered());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Error);
+        EXPECT_EQ(Messages()[0].Text, "Wrong file format\n" + c.file + c.why);
+        EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    }
 }
 
 }  // namespace
