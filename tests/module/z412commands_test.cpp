@@ -147,7 +147,7 @@ TEST_F(Z412Commands, InitDataReadsTheDefaultsFileOfTheNamedFolder) {
         dlg.DataModified = true;
         EXPECT_TRUE(dlg.Exec("INITDATA", TExecArg(c.arg), 0, 0));
         EXPECT_EQ(TextAt(dlg.DataModul->Rec, rp::Projekt), QByteArray(c.project));
-        EXPECT_TRUE(dlg.DataModified);  // INITDATA leaves the flag
+        EXPECT_FALSE(dlg.DataModified);  // a new calculation is not modified
         EXPECT_EQ(dlg.GetInfo("Projekt"), QString::fromLatin1(c.project));
     }
     QDir::setCurrent(saved);
@@ -171,11 +171,12 @@ TEST_F(Z412Commands, ReadDataIsAllOrNothing) {
     EXPECT_FALSE(dlg.Exec("ReadData", TExecArg(), 0, 0));
     EXPECT_TRUE(SameBytes(dlg.DataModul->Rec, before));
     EXPECT_EQ(dlg.GetInfo("Projekt"), QString::fromStdString(before.Projekt.Get()));
+    EXPECT_TRUE(dlg.DataModified);  // a failed read leaves the flag with the record
 
     EXPECT_TRUE(dlg.Exec("ReadData", TExecArg(Path("good.gda")), 0, 0));
     EXPECT_EQ(Bytes(dlg.DataModul->Rec), Bytes(other));
     EXPECT_EQ(dlg.GetInfo("Projekt"), QStringLiteral("Read"));
-    EXPECT_TRUE(dlg.DataModified);  // READDATA leaves the flag
+    EXPECT_FALSE(dlg.DataModified);  // the calculation just read is the file's
 }
 
 TEST_F(Z412Commands, AFailedSaveKeepsTheFlagAndTheOldFile) {

@@ -150,7 +150,10 @@ TEST_F(Z412Pages, AnEmptyPageShowsItsMessagesFromTheWorkingCopy) {
     Open(6);
     EXPECT_EQ(AdviceLines(dlg.WorkRec, 2, {"ZB", "T2"}).isEmpty(), dlg.Ctl("MsgBoxL2")->isHidden());
 
-    // The scraper page: its result box stays, the label shows the advice.
+    // The scraper page of a blade scraper: its result box stays, the label
+    // shows the advice.
+    dlg.WorkRec.NT = 1;
+    dlg.WorkRec.RT = 2;
     Open(10);
     EXPECT_FALSE(dlg.Ctl("MsgBoxRaeumer")->isHidden());
     EXPECT_FALSE(dlg.Ctl("MsgQSR")->isHidden());

@@ -421,7 +421,7 @@ TEST(AdviceQSR, CalculatedPlantsByScraper) {
         const TPlantData calculated = SetupPlant(row.setup);
         TPlantData stale = calculated;
         stale.Qsr = 1e6;  // a scraper flow kept from a blade scraper calculated before
-        for (const TPlantData* rec : {&calculated, &stale}) {
+        for (const TPlantData* rec : {&calculated, static_cast<const TPlantData*>(&stale)}) {
             for (uint8_t k = 0; k <= 3; ++k) {
                 SCOPED_TRACE(::testing::Message() << row.name << (rec == &stale ? ", stale" : "")
                                                   << ", load case " << int(k));
@@ -438,7 +438,9 @@ TEST(AdviceQSR, CalculatedPlantsByScraper) {
             }
         }
         // The calculated blade and flight scrapers form a flow of their own.
-        if (row.balance) EXPECT_GT(calculated.Qsr, 0) << row.name;
+        if (row.balance) {
+            EXPECT_GT(calculated.Qsr, 0) << row.name;
+        }
     }
     // A plant switched from a blade to a suction scraper and calculated again
     // keeps the blade scraper's flow, and still gets no line.

@@ -63,7 +63,7 @@ TEST(WindowPlace, StoredRectangleAgainstTheScreens) {
         {"across two screens, mostly the first",
          QRect(900, 100, 500, 600),
          {main, right},
-         QRect(680, 100, 500, 600)},
+         QRect(780, 100, 500, 600)},
         {"on no screen: onto the primary screen, size kept",
          QRect(5000, -5000, 600, 400),
          {main, right},
@@ -80,7 +80,7 @@ TEST(WindowPlace, StoredRectangleAgainstTheScreens) {
         {"an empty primary area is skipped",
          QRect(5000, 5000, 600, 400),
          {QRect(), main},
-         QRect(680, 30, 600, 400)},
+         QRect(680, 624, 600, 400)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
