@@ -95,7 +95,8 @@ TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
     EXPECT_FALSE(form->CalcOpen);
     const auto shown = scripted.AskedOf(Kind::Message);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].Text, "Wrong file format");
+    EXPECT_EQ(shown[0].Text, "Wrong file format\n" + Paths().DataPath +
+                                 "three.gda begins with the byte 3, not with 1 or 2.");
 }
 
 TEST_F(HostingWindowTest, DroppedFileAsksBeforeReplacingModifiedData) {
