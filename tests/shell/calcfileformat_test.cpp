@@ -81,8 +81,12 @@ TEST(CalcFileFormat, TableOfFiles) {
         EXPECT_EQ(t.Module, c.result == TCalcFileCheck::Ok ? 0 : -1);
         EXPECT_EQ(t.Error.empty(), c.result != TCalcFileCheck::Unreadable);
         EXPECT_EQ(t.Why, c.why);
-        if (c.why == W::TooShort) EXPECT_EQ(t.Size, c.size);
-        if (c.why == W::FirstByte) EXPECT_EQ(t.FirstByte, c.first);
+        if (c.why == W::TooShort) {
+            EXPECT_EQ(t.Size, c.size);
+        }
+        if (c.why == W::FirstByte) {
+            EXPECT_EQ(t.FirstByte, c.first);
+        }
     }
 
     // A write-protected file passes: it is opened for reading only.

@@ -137,7 +137,9 @@ TEST_F(FileCommandsTest, FormatTestAsATableOfFiles) {
             ASSERT_EQ(Messages().size(), 1u);
             EXPECT_TRUE(Messages()[0].Text.startsWith(c.message))
                 << Messages()[0].Text.toStdString();
-            if (c.why) EXPECT_EQ(Messages()[0].Text, "Wrong file format\n" + file + c.why);
+            if (c.why) {
+                EXPECT_EQ(Messages()[0].Text, "Wrong file format\n" + file + c.why);
+            }
             EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Error);
         }
     }
