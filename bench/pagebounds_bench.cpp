@@ -91,6 +91,40 @@ void BM_PrintLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintLayout)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Print reports past the page bound (print/pagerenderer.h), laid out and cut
+// to kMaxReportPages pages. Counter `pages`: the pages of the cut report.
+QString PastThePageBound(int which) {
+    switch (which) {
+        case 0:  // a page per paragraph, 1,500 times
+            return QStringLiteral("<p style=\"page-break-before: always\">page</p>\n")
+                .repeated(1500);
+        case 1:  // 140 bytes of lines each taller than the bound
+            return QStringLiteral("<p style=\"line-height: 100000000%\">") +
+                   QStringLiteral("word ").repeated(20) + QStringLiteral("</p>");
+        default:  // taller than Qt's layout counts
+            return QStringLiteral("<img width=\"10\" height=\"2147483647\"><p>x</p>");
+    }
+}
+
+void BM_PrintPageBound(benchmark::State& state) {
+    static const char* const names[] = {"page breaks 1500", "line height 1e8 %",
+                                        "image 2147483647 px"};
+    const QString page = PastThePageBound(static_cast<int>(state.range(0)));
+    int pages = 0;
+    for (auto _ : state) {
+        TPageRenderer print;
+        print.LoadHtml(page);
+        pages = print.PageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.SetLabel(names[state.range(0)]);
+    state.counters["pages"] = pages;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_PrintPageBound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 }  // namespace sedrano
 

@@ -18,6 +18,8 @@
 #include <QTextTable>
 
 #include "platform/qt/pagefiles.h"
+#include "platform/qt/qstrings.h"
+#include "resources/strid.h"
 
 namespace sedrano {
 namespace {
@@ -45,6 +47,11 @@ QSizeF A4() {
 const char* const kStyleSheet =
     "pre, code, tt, kbd, samp { font-family: Arial; }\n"
     "a { text-decoration: none; }\n";
+
+// The line at the end of a report cut at the page bound.
+QString CutNote() {
+    return LoadQStr(str::ReportCutPages).arg(kMaxReportPages);
+}
 
 std::unique_ptr<QTextDocument> NewDocument() {
     auto doc = std::make_unique<QTextDocument>();
@@ -275,6 +282,7 @@ void TPageRenderer::LoadHtml(const QString& html) {
     // pages are asked for, and then once, at the paper's size.
     Doc().setPageSize(QSizeF(0, 0));
     doc_->setHtml(html);
+    cut_ = false;
     ApplyLayout();
 }
 
@@ -283,11 +291,13 @@ std::unique_ptr<TPageRenderer> TPageRenderer::Take() {
     taken->doc_ = std::move(doc_);
     taken->sized_ = sized_;
     taken->paged_ = paged_;
+    taken->cut_ = cut_;
     taken->paper_ = paper_;
     taken->margins_ = margins_;
     taken->events_ = events_;
     sized_ = false;
     paged_ = false;
+    cut_ = false;
     return taken;
 }
 
@@ -308,6 +318,7 @@ QTextDocument& TPageRenderer::Laid() const {
         if (!doc.isEmpty()) QTextCursor(paged.get()).insertFragment(QTextDocumentFragment(&doc));
         doc_ = std::move(paged);
         sized_ = true;
+        if (CutToPages(*doc_, kMaxReportPages, CutNote())) cut_ = true;
     }
     return *doc_;
 }
@@ -316,6 +327,8 @@ QTextDocument& TPageRenderer::Paged() const {
     QTextDocument& doc = Laid();
     if (!paged_) {
         KeepHeadingsWithNext(doc);
+        // The breaks move what they keep together down, past the bound too.
+        if (CutToPages(doc, kMaxReportPages, CutNote())) cut_ = true;
         paged_ = true;
     }
     return doc;
@@ -328,6 +341,7 @@ std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     BoundResources(*doc);
     copy->doc_ = std::move(doc);
     copy->paged_ = paged_;
+    copy->cut_ = cut_;
     copy->paper_ = paper_;
     copy->margins_ = margins_;
     copy->events_ = events_;
@@ -365,7 +379,12 @@ bool TPageRenderer::IsEmpty() const {
 }
 
 int TPageRenderer::PageCount() const {
-    return Paged().pageCount();
+    return std::clamp(Paged().pageCount(), 0, kMaxReportPages);
+}
+
+bool TPageRenderer::WasCut() const {
+    Paged();
+    return cut_;
 }
 
 bool TPageRenderer::PageEvent(int pageNum) const {
@@ -428,6 +447,8 @@ TRunResult TPageRenderer::Print(QPagedPaintDevice& device, int from, int to) con
     const int count = PageCount();
     from = std::max(from, 1);
     to = std::min(to, count);
+
+    if (from > to) return TRunResult::NoPages;
 
     QPainter painter;
     bool open = false;

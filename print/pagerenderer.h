@@ -10,6 +10,9 @@
 // the page event with a stop flag; for each page it draws the content and then
 // calls the header event (with the painter set on the top margin band) and the
 // footer event (on the bottom margin band).
+//
+// A report has at most kMaxReportPages pages: a longer layout is cut when it
+// is laid out, and its last line says so (CutToPages).
 #pragma once
 
 #include <functional>
@@ -46,10 +49,14 @@ struct TPageEvents {
 
 // How a run through the pages ended.
 enum class TRunResult {
-    Done,     // every page of the range was drawn
+    Done,     // every page of the range was drawn, at least one
     Stopped,  // a callback set its stop flag
     Failed,   // the device could not be opened or could not take another page
+    NoPages,  // the range holds no page of the report: nothing was drawn
 };
+
+// The most pages a report is laid out on.
+inline constexpr int kMaxReportPages = 1000;
 
 class TPageRenderer {
   public:
@@ -80,8 +87,11 @@ class TPageRenderer {
 
     // True when the document holds no text or object at all.
     bool IsEmpty() const;
-    // The number of pages; lays the document out when needed.
+    // The number of pages, 0 to kMaxReportPages; lays the document out when
+    // needed.
     int PageCount() const;
+    // True when the laid-out report passed kMaxReportPages and was cut.
+    bool WasCut() const;
 
     TPageEvents& Events() { return events_; }
     const TPageEvents& Events() const { return events_; }
@@ -98,8 +108,9 @@ class TPageRenderer {
     // The page loop onto a paged device (printer, PDF writer): page event 0,
     // layout, then for each page from `from` to `to` (clamped to the document)
     // the page event, a new sheet and the page. The device is opened on the
-    // first page only, so a run stopped before it leaves no output. The
-    // device's coordinates must start at the paper's corner (no margins).
+    // first page only, so a run stopped before it leaves no output, and a
+    // range without a page of the report answers NoPages. The device's
+    // coordinates must start at the paper's corner (no margins).
     TRunResult Print(QPagedPaintDevice& device, int from, int to) const;
 
     // Formats for the screen: page event 0, layout, and the page event for
@@ -124,6 +135,7 @@ class TPageRenderer {
     mutable std::unique_ptr<QTextDocument> doc_;  // made by Doc()
     mutable bool sized_ = false;                  // the page size is set (Laid)
     mutable bool paged_ = false;                  // the breaks suit the layout
+    mutable bool cut_ = false;                    // the layout was cut at the page bound
     QSizeF paper_;
     TPrintMargins margins_;
     TPageEvents events_;
@@ -149,6 +161,15 @@ class TPageRenderer {
 // break. Both set the same breaks.
 enum class TBreakSearch { BySection, OneByOne };
 int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search = TBreakSearch::BySection);
+
+// Cuts `doc`, laid out in pages of its page size, to at most `maxPages`
+// pages: what ends within the page before the last stays (whole table rows,
+// whole lines of a paragraph), the rest goes, and a bold paragraph of
+// `note` ends the document. A layout that no cut brings within the bound
+// keeps only the note. A note of an earlier cut is taken away first, so the
+// function can run again after the layout changed. Answers false, and
+// changes nothing, when the document fits.
+bool CutToPages(QTextDocument& doc, int maxPages, const QString& note);
 
 // Centimetres to layout pixels.
 constexpr double CmToLayout(double cm) {

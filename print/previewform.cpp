@@ -396,6 +396,10 @@ bool ShowPrintPreview(QWidget* owner, TPageRenderer& viewer, const TPrintHooks& 
     bool abort = false;
     TPreviewForm form(owner, viewer.Take(), hooks, abort);
     if (abort) return false;
+    if (form.PageCount() < 1) {  // a layout without a page to show
+        if (hooks.ShowError) hooks.ShowError(LoadQStr(str::ReportEmpty));
+        return false;
+    }
     RunModal(form);
     return true;
 }

@@ -2,6 +2,7 @@
 # and the preview form.
 sedrano_qt_library(print
   SOURCES
+    pagecut.cpp
     pagedecor.cpp
     pagerenderer.cpp
     previewform.cpp

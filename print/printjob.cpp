@@ -70,7 +70,7 @@ TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, QPrinter& prin
         if (hooks.ShowError) hooks.ShowError(PrintErrorText(error, printer, asked, count));
         return error;
     };
-    if (count == 0) return fail(TPrintError::EmptyReport);
+    if (count < 1) return fail(TPrintError::EmptyReport);
     if (range.IsEmpty()) return fail(TPrintError::PagesOutside);
     const TPrintError setup = SetUpPrinter(printer, renderer);
     if (setup != TPrintError::None) return fail(setup);
@@ -78,6 +78,7 @@ TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, QPrinter& prin
     TPrnStatusForm status(parent);
     bool abort = false;
     const TRunResult result = status.DoPrint(renderer, printer, range.From, range.To, abort);
+    if (result == TRunResult::NoPages) return fail(TPrintError::EmptyReport);
     if (result == TRunResult::Failed || printer.printerState() == QPrinter::Error) {
         return fail(printer.outputFormat() == QPrinter::PdfFormat ? TPrintError::CannotWritePdf
                                                                   : TPrintError::PrinterFailed);

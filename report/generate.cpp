@@ -87,6 +87,7 @@ void TReport::Generate(TTemplateStream* Template, std::string* Output,
     if (includeDepth_ == 0) {  // a new generation, not an include of one
         outputStart_ = Output->size();
         includesOpened_ = 0;
+        includeBytes_ = 0;
     }
     currentOutput_ = Output;
     RunState run;
@@ -194,6 +195,13 @@ void TReport::Include(std::string_view name, const RunState& run) {
     const std::string path = ResolveInclude(name, run.folder);
     std::optional<std::string> content = readFile_(path);
     if (!content) return;
+    // What a generation reads is bounded as what it writes: comment lines
+    // that print nothing would otherwise cost the time of gigabytes.
+    includeBytes_ += content->size();
+    if (includeBytes_ > kMaxIncludeBytes)
+        throw ETemplateConvertError("The template reads more than " +
+                                    std::to_string(kMaxIncludeBytes >> 20) +
+                                    " MB through its includes, at " + path);
     TTemplateStream stream{std::move(*content), 0};
     std::string* output = currentOutput_;
     IncludeLevel level(includeDepth_);

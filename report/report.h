@@ -18,10 +18,11 @@
 // a row of "#", an expression that cannot be parsed as a row of "*", and an
 // unknown name as itself. The errors that leave Generate (ETemplateConvertError)
 // are a "#" without a digit behind it in a placeholder name, and a generation
-// that grows past its bounds: more than kMaxOutputBytes of output or more
+// that grows past its bounds: more than kMaxOutputBytes of output, more
 // than kMaxIncludes include files (a template that includes itself many
-// times per line would otherwise write gigabytes). What was written to the
-// output until then stays there.
+// times per line would otherwise write gigabytes) or more than
+// kMaxIncludeBytes read through includes (the message names the include
+// that passed it). What was written to the output until then stays there.
 #pragma once
 
 #include <cstdint>
@@ -146,9 +147,11 @@ class TReport {
     // Include levels below the template being generated.
     static constexpr int kMaxIncludeDepth = 3;
     // Bounds of one generation (a call of Generate with its includes): the
-    // bytes it appends to the output, and the includes it opens.
+    // bytes it appends to the output, the includes it opens and the bytes it
+    // reads through them.
     static constexpr std::size_t kMaxOutputBytes = std::size_t{64} << 20;
     static constexpr int kMaxIncludes = 1024;
+    static constexpr std::size_t kMaxIncludeBytes = std::size_t{16} << 20;
     // The largest include or renaming file read from disk.
     static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
@@ -173,8 +176,9 @@ class TReport {
     std::vector<TStrEntry> strVars_;
     std::uint8_t includeDepth_ = 0;
     std::string* currentOutput_ = nullptr;
-    std::size_t outputStart_ = 0;  // size of the output when the generation began
-    int includesOpened_ = 0;       // includes the generation has opened
+    std::size_t outputStart_ = 0;   // size of the output when the generation began
+    int includesOpened_ = 0;        // includes the generation has opened
+    std::size_t includeBytes_ = 0;  // bytes the generation has read through includes
     std::vector<TNameEntry> nameList_;
     std::unordered_map<std::string, std::size_t> nameIndex_;  // upper-case name -> first entry
     std::uint8_t currentRow_ = 0;

@@ -461,5 +461,6 @@ inline constexpr int NoPrinter = 63919;  // No printer is available. Print to a 
 inline constexpr int PdfNotWritten = 63920;       // The PDF file "%1" could not be written.
 inline constexpr int PrintFailed = 63921;         // Printing on "%1" failed.
 inline constexpr int PagesOutsideReport = 63922;  // The report has %1 page(s)...
+inline constexpr int ReportCutPages = 63923;  // The report was cut here: it has more than %1 pages.
 
 }  // namespace sedrano::str

@@ -471,6 +471,7 @@ constexpr StrEntry kStrings[] = {
     {63920, "The PDF file \"%1\" could not be written."},
     {63921, "Printing on \"%1\" failed."},
     {63922, "The report has %1 page(s): pages %2 to %3 hold nothing to print."},
+    {63923, "The report was cut here: it has more than %1 pages."},
 };
 
 // The entries ordered by number, built once on first use.

@@ -25,7 +25,84 @@ bool IsDesktopScheme(const QString& scheme) {
            scheme == QLatin1String("mailto");
 }
 
+// Where a mail program may see one parameter of a mail link end and the
+// next begin.
+bool IsParameterSeparator(QChar c) {
+    return c == QLatin1Char('&') || c == QLatin1Char(';') || c == QLatin1Char('?');
+}
+
+// The text as a mail program may read it: percent escapes decoded, also
+// escapes of escapes, and "+" as a blank.
+QString Unescaped(QStringView text) {
+    QByteArray bytes = text.toUtf8();
+    for (int round = 0; round < 4; ++round) {
+        const QByteArray next = QByteArray::fromPercentEncoding(bytes);
+        if (next == bytes) break;
+        bytes = next;
+    }
+    bytes.replace('+', ' ');
+    return QString::fromUtf8(bytes);
+}
+
+bool NamesAttachment(QStringView parameter) {
+    const qsizetype eq = parameter.indexOf(QLatin1Char('='));
+    const QString name = (eq < 0 ? parameter : parameter.left(eq)).trimmed().toString().toLower();
+    return name == QLatin1String("attach") || name == QLatin1String("attachment");
+}
+
+// True when `text`, unescaped and split at the separators, holds a
+// parameter that names files to attach, counting from part `firstPart`.
+bool HidesAttachment(QStringView text, int firstPart) {
+    const QString unescaped = Unescaped(text);
+    const QStringView all(unescaped);
+    int part = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && !IsParameterSeparator(all[i])) continue;
+        if (part >= firstPart && NamesAttachment(all.mid(start, i - start))) return true;
+        ++part;
+        start = i + 1;
+    }
+    return false;
+}
+
 }  // namespace
+
+QString WithoutMailAttachments(const QString& link) {
+    const QStringView text(link);
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) return link;
+    const qsizetype query = text.indexOf(QLatin1Char('?'), colon + 1);
+    const qsizetype addressEnd = query < 0 ? text.size() : query;
+    const QStringView address = text.mid(colon + 1, addressEnd - colon - 1);
+
+    const bool dropAddress = HidesAttachment(address, 1);
+    bool changed = dropAddress;
+    QString kept;  // the parameters that stay, with the separators before them
+    bool anyKept = false;
+    if (query >= 0) {
+        QChar before;  // the separator in front of the parameter looked at
+        qsizetype start = query + 1;
+        for (qsizetype i = start; i <= text.size(); ++i) {
+            if (i < text.size() && !IsParameterSeparator(text[i])) continue;
+            const QStringView parameter = text.mid(start, i - start);
+            if (HidesAttachment(parameter, 0)) {
+                changed = true;
+            } else {
+                if (anyKept) kept += before;
+                kept += parameter;
+                anyKept = true;
+            }
+            if (i < text.size()) before = text[i];
+            start = i + 1;
+        }
+    }
+    if (!changed) return link;
+    QString out = link.left(colon + 1);
+    if (!dropAddress) out += address;
+    if (anyKept) out += QLatin1Char('?') + kept;
+    return out;
+}
 
 QStringList HotSpotCommandNames() {
     QStringList names;
@@ -78,10 +155,12 @@ THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash
     }
 
     // Mail and web links go to the desktop as written, when that is how
-    // the desktop reads them too.
+    // the desktop reads them too; a mail link never names files to attach.
     const QString scheme = HotSpotScheme(raw);
     if (IsDesktopScheme(scheme)) {
-        const QString target = TrimControls(raw);
+        const QString target = scheme == QLatin1String("mailto")
+                                   ? WithoutMailAttachments(TrimControls(raw))
+                                   : TrimControls(raw);
         const QUrl url(target);
         if (url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0) {
             action.What = THotSpotAction::Kind::OpenUrl;

@@ -7,8 +7,10 @@
 //     argument, which keeps its case;
 //   - a mail or web link: its own scheme, the text before its first ":"
 //     trimmed of blanks, is http, https or mailto in any case; it goes to the
-//     desktop as written. A link that merely holds "http://" somewhere else
-//     ("file:///x#http://") is no web link;
+//     desktop as written, except that a mail link loses the parameters that
+//     would have the mail program attach files (WithoutMailAttachments). A
+//     link that merely holds "http://" somewhere else ("file:///x#http://")
+//     is no web link;
 //   - a "FILE://" document: the text after "FILE:/" (found without regard to
 //     case) names a file below the program folder; it is opened only when its
 //     canonical path lies strictly inside the program folder and it is a
@@ -99,6 +101,17 @@ THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash
 // The scheme a link names for itself: the text before its first ":",
 // trimmed of blanks and control characters, in lower case ("" without ":").
 QString HotSpotScheme(const QString& raw);
+
+// A mail link without the parameters that name files to attach: every
+// parameter whose name, read as a mail program may read it (percent escapes
+// decoded, also twice, "+" as a blank, blanks off its ends, any letter case),
+// is "attach" or "attachment" goes, with its separator. Parameters follow the
+// first "?" and are separated by "&", ";" or a further "?"; a parameter (or
+// the address) that hides such a parameter behind escaped separators
+// ("subject=x%26attach%3D...") goes too. When nothing is left behind the "?",
+// the "?" goes as well. Everything else stays exactly as written: the order,
+// the other parameters, their escapes and separators.
+QString WithoutMailAttachments(const QString& link);
 
 // The status-bar text while the mouse is over a link: the link when it holds
 // ":" (a mail or web link), else nothing.

@@ -88,10 +88,12 @@ void TPrinting::PrintDirect() {
     const TPrintHooks hooks = PrintHooks();
     QPrinter printer(QPrinter::HighResolution);
     const int count = ReportViewer.IsEmpty() ? 0 : ReportViewer.PageCount();
-    TPrintError error = count == 0 ? TPrintError::EmptyReport : SetUpPrinter(printer, ReportViewer);
+    TPrintError error = count < 1 ? TPrintError::EmptyReport : SetUpPrinter(printer, ReportViewer);
     if (error == TPrintError::None) {
-        if (ReportViewer.Print(printer, 1, kAllPagesTo) == TRunResult::Failed ||
-            printer.printerState() == QPrinter::Error)
+        const TRunResult result = ReportViewer.Print(printer, 1, kAllPagesTo);
+        if (result == TRunResult::NoPages)
+            error = TPrintError::EmptyReport;
+        else if (result == TRunResult::Failed || printer.printerState() == QPrinter::Error)
             error = printer.outputFormat() == QPrinter::PdfFormat ? TPrintError::CannotWritePdf
                                                                   : TPrintError::PrinterFailed;
     }

@@ -52,6 +52,7 @@ TEST(Strings, TextsByNumber) {
         {64972, "m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>"},
         {64974, "Calculation acc. to Z412"},
         {64975, "Page"},
+        {63923, "The report was cut here: it has more than %1 pages."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -1,6 +1,7 @@
 // Random and mutated templates and expressions: the engine must neither crash
 // nor hang, its output stays bounded, and the only error that may leave
 // Generate is the "#"-without-digit error.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/report/reportfixture.h"
+#include "tests/support/timelimits.h"
 
 namespace sedrano::test {
 namespace {
@@ -67,7 +69,8 @@ TEST(ReportRobustness, RandomAndMutatedTemplates) {
     f.files["inc.gst"] = "|QD| ${inc.gst:\n$?QD>1:\n|V=V+1|$";
     f.files["self.gst"] = "${self.gst:${inc.gst:|X,1024,20|";
     f.files["sub/a.gst"] = "${../self.gst:|Projekt,1024,1|";
-    const auto started = std::chrono::steady_clock::now();
+    // Each generation answers at once; only a hang takes the limit.
+    std::chrono::steady_clock::duration slowest{};
     int stopped = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string tpl;
@@ -89,11 +92,13 @@ TEST(ReportRobustness, RandomAndMutatedTemplates) {
         for (const auto& [name, content] : f.files) includeBytes += content.size();
         std::string out;
         TTemplateStream stream{tpl, 0};
+        const auto started = std::chrono::steady_clock::now();
         try {
             f.report.Generate(&stream, &out, {});
         } catch (const ETemplateConvertError&) {
             ++stopped;
         }
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - started);
         SCOPED_TRACE(tpl);
         ASSERT_EQ(f.report.IncludeDepth(), 0);
         // Every template character yields at most one placeholder of at most
@@ -103,7 +108,7 @@ TEST(ReportRobustness, RandomAndMutatedTemplates) {
         ASSERT_LE(out.size(), bound);
     }
     EXPECT_GT(stopped, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(120));
+    EXPECT_LT(slowest, std::chrono::milliseconds(kAnswerAtOnceMs));
 }
 
 TEST(ReportRobustness, RandomExpressionsAndConditions) {

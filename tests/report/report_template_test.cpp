@@ -316,6 +316,44 @@ TEST(ReportTemplateIncludes, ManyIncludesStopTheGenerationAndSayWhy) {
     EXPECT_EQ(f.Run("ok"), "ok\r\n");
 }
 
+TEST(ReportTemplateIncludes, BytesReadThroughIncludesStopTheGenerationAndSayWhere) {
+    // A file of comment lines prints nothing, so the output cap never sees
+    // it: 1,024 includes of 4 MB would read 4 GB. The generation stops at
+    // the include that passes the bound on bytes read.
+    ReportFixture f;
+    std::string comments;
+    while (comments.size() + 64 <= TReport::kMaxFileBytes)
+        comments += "$#" + std::string(60, 'c') + ":\r\n";
+    f.files["tpl/comments.gst"] = comments + "tail\r\n";
+    const std::size_t fileBytes = f.files["tpl/comments.gst"].size();
+    const std::size_t fit = TReport::kMaxIncludeBytes / fileBytes;  // includes that fit
+    ASSERT_GE(fit, 2u);
+    std::string top = "top\n";
+    for (int i = 0; i < 1024; ++i) top += "${comments.gst:\n";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const int readsBefore = f.reads;
+        std::string out;
+        TTemplateStream stream{top, 0};
+        try {
+            f.report.Generate(&stream, &out, "tpl");
+            ADD_FAILURE() << "no error";
+        } catch (const ETemplateConvertError& e) {
+            EXPECT_STREQ(e.what(),
+                         "The template reads more than 16 MB through its includes, at "
+                         "tpl/comments.gst");
+        }
+        EXPECT_EQ(f.reads - readsBefore, static_cast<int>(fit) + 1);
+        EXPECT_EQ(out, "top\r\n" + Repeat("tail\r\n", static_cast<int>(fit)));
+        EXPECT_EQ(f.report.IncludeDepth(), 0);
+    }
+
+    // Includes within the bound are read as before, and the count starts
+    // anew with each generation.
+    f.files["tpl/small.gst"] = "s";
+    EXPECT_EQ(f.Run("${comments.gst:\n${small.gst:", "tpl"), "tail\r\ns\r\n");
+}
+
 TEST(ReportTemplateEngine, OutputBeyondTheCapStopsTheGenerationAndSaysWhy) {
     ReportFixture f;
     // Each line of 160 placeholders of width 1024 writes 160 kB; 500 lines

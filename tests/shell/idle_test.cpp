@@ -14,6 +14,7 @@
 #include "platform/qt/pagecontrol.h"
 #include "shell/startdlg.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/timelimits.h"
 
 namespace sedrano::test {
 namespace {
@@ -152,8 +153,9 @@ TEST_F(FirstIdleTest, TheStartDialogsAnswerRunsNewOpenOrTheRecentFile) {
 }
 
 // Runs a real event loop (one that goes idle and blocks, unlike
-// QTest::qWait) until `done` holds or `ms` milliseconds pass.
-bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+// QTest::qWait) until `done` holds or `ms` milliseconds pass; by default
+// until only a hang would still keep it from holding.
+bool WaitFor(const std::function<bool()>& done, int ms = kAnswerAtOnceMs) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms) {

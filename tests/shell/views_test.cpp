@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -719,6 +721,14 @@ TEST_F(ViewsTest, FramesAndImagesAreReadOnlyFromRegularFilesWithinTheLimit) {
     EXPECT_EQ(form->ScreenTemplate.File, root + "/f/body.gst");
 }
 
+// How deep tables nest in a document.
+int TableDepth(const QTextFrame* frame) {
+    int deepest = 0;
+    for (const QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, TableDepth(child));
+    return deepest + (qobject_cast<const QTextTable*>(frame) ? 1 : 0);
+}
+
 // A page past a bound is cut with a line that says so; a frame set past its
 // frame limit shows its first frames and says so.
 TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
@@ -732,13 +742,18 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         const char* name;
         QString body;
         QString message;
+        QString line;  // a line the body repeats
+        int maxLines;  // how many of them the cut page keeps at most
     } const cases[] = {
         {"18 nested tables", deepTables,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
+         "", 0},
         {"10,000 nested divs", deepDivs,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep."},
+         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
+         "a", 512},
         {"1 MB of output", QString("<p>row of a long page</p>").repeated(40000),
-         "The page was cut here: it is larger than 256 KB."},
+         "The page was cut here: it is larger than 256 KB.", "row of a long page",
+         (256 << 10) / 25},
     };
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -755,6 +770,12 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_TRUE(text.startsWith("first"));
         EXPECT_TRUE(text.trimmed().endsWith(c.message)) << text.right(200).toStdString();
+        EXPECT_LE(TableDepth(view->document()->rootFrame()), 4);
+        if (!c.line.isEmpty()) {
+            const auto lines = text.split(QLatin1Char('\n')).count(c.line);
+            EXPECT_GT(lines, 0);
+            EXPECT_LE(lines, c.maxLines);
+        }
     }
 
     QString frames;

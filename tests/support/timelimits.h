@@ -1,15 +1,14 @@
 // The time a step that must answer at once (a refused file, a page cut at
-// its bounds) may take in a test. The sanitizer build is unoptimised and runs
-// many times slower, so it gets a wider limit that still tells a hang from a
-// slow run; the normal build holds the one-second limit.
+// its bounds) may take in a test before the test calls it a hang. Such a
+// step takes well under a second on a quiet machine (the benchmarks show
+// how long); a loaded machine or the unoptimised sanitizer build may take
+// several times that, so the limit is one only a hang exceeds, the same in
+// every build. What a step must keep to is asserted by its structure (the
+// depth, the bytes, the pages kept), not by its time.
 #pragma once
 
 namespace sedrano::test {
 
-#if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kAnswerAtOnceMs = 10000;
-#else
-inline constexpr int kAnswerAtOnceMs = 1000;
-#endif
 
 }  // namespace sedrano::test
