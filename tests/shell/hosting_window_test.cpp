@@ -60,20 +60,20 @@ class HostingWindowTest : public ShellFixture {
 TEST_F(HostingWindowTest, CreationRegistersAndSelectsTheBuiltInModule) {
     auto form = Window();
     ASSERT_NE(module_, nullptr);
-    EXPECT_EQ(form->CurModule, module_);
-    EXPECT_EQ(form->ModuleIndex, 0);
+    EXPECT_EQ(form->CurModule(), module_);
+    EXPECT_EQ(form->ModuleIndex(), 0);
     EXPECT_EQ(form->cbxModules->count(), 1);
     EXPECT_EQ(form->cbxModules->itemText(0), "Worksheet for tests");
     EXPECT_EQ(form->cbxModules->currentIndex(), 0);
     EXPECT_EQ(module_->TemplPath, Paths().TemplatePath + "EN/");
-    ASSERT_EQ(form->DataSets.size(), 3u);
-    EXPECT_EQ(form->DataSets[0]->Name(), "dp");
+    ASSERT_EQ(form->DataSets().size(), 3u);
+    EXPECT_EQ(form->DataSets()[0]->Name(), "dp");
     EXPECT_EQ(form->Report->DataSets()->size(), 3u);
     EXPECT_EQ(commands_.filter("InitData"),
               QStringList{"m: InitData [" + Paths().ProgramDir + "Sedrano.gdt]"});
     EXPECT_FALSE(form->CalcOpen);
     EXPECT_EQ(form->FileId(), "");
-    ASSERT_NE(HostingPartOf(*form), nullptr);
+    ASSERT_NE(dynamic_cast<THostingPart*>(form->Hosting()), nullptr);
 }
 
 TEST_F(HostingWindowTest, CommandLineFileOpens) {

@@ -291,8 +291,8 @@ TEST_F(MainFormTest, WithoutAModuleOnlyTheWindowsOwnCommandsAreEnabled) {
     EXPECT_EQ(Enabled(*form),
               QStringList({"FileExit", "ViewSpeedBar", "SetStartDlg", "SetPaths", "HelpAbout1"}));
     EXPECT_FALSE(form->btnEditMain->isEnabled());
-    EXPECT_EQ(form->CurModule, nullptr);
-    EXPECT_EQ(form->ModuleIndex, -1);
+    EXPECT_EQ(form->CurModule(), nullptr);
+    EXPECT_EQ(form->ModuleIndex(), -1);
 }
 
 TEST_F(MainFormTest, CalculationActionsWaitForAnOpenCalculationAndStayEnabled) {
@@ -344,23 +344,27 @@ TEST_F(MainFormTest, HelpIsEnabledOnlyWhileTheHelpFileExists) {
     EXPECT_FALSE(form->HelpContents1->isEnabled());
 }
 
-TEST_F(MainFormTest, CreationLoadsTheModuleThenBuildsTheCommandsThenOpensTheCommandLineFile) {
+TEST_F(MainFormTest, CreationLoadsTheModuleThenOpensTheCommandLineFile) {
     auto form = MakeForm({"/calc/plant.gda", "/ignored.gda"});
-    EXPECT_EQ(log->Calls, QStringList({"LoadModules", "BuildCommands", "QuerySave",
-                                       "OpenFile:/calc/plant.gda"}));
+    EXPECT_EQ(log->Calls, QStringList({"LoadModules", "QuerySave", "OpenFile:/calc/plant.gda"}));
     EXPECT_EQ(form->statusBar()->currentMessage(), "/calc/plant.gda");
     EXPECT_FALSE(form->FirstIdle);
     EXPECT_EQ(form->windowTitle(), "Sedrano - /calc/plant.gda");
 }
 
 TEST_F(MainFormTest, AModuleThatFailsToLoadLeavesACleanWindowWithoutModule) {
-    std::vector<TMainFormPlugin> plugins = {RecordingPlugin(log), [](TMainForm& form) {
-                                                form.Hooks.LoadModules = [] {
-                                                    throw std::runtime_error("no module");
-                                                };
-                                            }};
+    // Module hosting whose module cannot be loaded.
+    class TFailingHosting : public TRecordingHosting {
+      public:
+        using TRecordingHosting::TRecordingHosting;
+        void LoadModules() override { throw std::runtime_error("no module"); }
+    };
+    std::vector<TMainFormPlugin> plugins = {
+        RecordingPlugin(log), [this](TMainForm& form) {
+            form.Attach(new TFailingHosting(form, log, new TCommandLogModule(&form)));
+        }};
     auto form = std::make_unique<TMainForm>(QStringList{}, plugins);
-    EXPECT_EQ(form->CurModule, nullptr);
+    EXPECT_EQ(form->CurModule(), nullptr);
     EXPECT_FALSE(form->FileNew->isEnabled());
     EXPECT_TRUE(form->FirstIdle);
     EXPECT_TRUE(form->cbxModules->isEditable());
@@ -591,7 +595,7 @@ TEST_F(MainFormTest, ParametersAndTheWindowsCommandsReachTheModule) {
     form->CalcOpen = true;
     form->UpdateActions();
     form->EditParam->trigger();
-    auto* module = dynamic_cast<TCommandLogModule*>(form->CurModule);
+    auto* module = dynamic_cast<TCommandLogModule*>(form->CurModule());
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->Commands, QStringList({"EditParams:"}));
 
