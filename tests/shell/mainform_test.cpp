@@ -325,6 +325,50 @@ TEST_F(MainFormTest, CalculationActionsWaitForAnOpenCalculationAndStayEnabled) {
     EXPECT_EQ(Enabled(*form), all);
 }
 
+TEST_F(MainFormTest, TheActionsOfAMissingPartStayDisabledAndDoNothing) {
+    struct Case {
+        const char* name;
+        bool views, printing;
+        QStringList disabled;  // of the actions enabled with every part there
+    } const cases[] = {
+        {"every part", true, true, {}},
+        {"no views",
+         false,
+         true,
+         {"FileSetScreenTemplate", "FileSetPrinterTemplate", "FileSetExportTemplate", "ViewResult",
+          "ViewMessages"}},
+        {"no printing", true, false, {"FilePrintPreview", "FilePrint"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Calls.clear();
+        auto parts = [this, c](TMainForm& form) {
+            form.Attach(new TRecordingHosting(form, log, new TCommandLogModule(&form)));
+            if (c.views) form.Attach(new TRecordingViews(form, log));
+            if (c.printing) form.Attach(new TRecordingPrinting(form, log));
+        };
+        auto form = std::make_unique<TMainForm>(QStringList{}, std::vector<TMainFormPlugin>{parts});
+        form->CalcOpen = true;
+        form->UpdateActions();
+        QStringList expected;
+        for (const ActionRowCase& r : kActions) {
+            if (QString(r.Name) != "HelpContents1" && !c.disabled.contains(r.Name))
+                expected << r.Name;
+        }
+        EXPECT_EQ(Enabled(*form), expected);
+        // Triggered from code all the same, they reach nothing.
+        for (const QString& name : c.disabled) {
+            auto* action = form->findChild<QAction*>(name);
+            ASSERT_NE(action, nullptr) << name.toStdString();
+            action->setEnabled(true);
+            action->trigger();
+        }
+        EXPECT_EQ(log->Calls, QStringList{"LoadModules"});
+        // Copy asks the views for the main frame; without them it copies nothing.
+        form->EditCopyExecute();
+    }
+}
+
 TEST_F(MainFormTest, HelpIsEnabledOnlyWhileTheHelpFileExists) {
     auto form = MakeForm();
     const QString help = root + "/program/help/Sedrano.chm";
