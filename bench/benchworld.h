@@ -67,8 +67,8 @@ inline std::unique_ptr<TMainForm> OpenCalculatedPlant(const QString& file, TPlan
     if (!WriteRecordFile(QFile::encodeName(file).toStdString(), plant)) return nullptr;
     auto form = std::make_unique<TMainForm>(QStringList{});
     form->FirstIdle = false;
-    if (!form->Hooks.OpenFile) return nullptr;
-    form->Hooks.OpenFile(file);
+    if (!form->Hosting()) return nullptr;
+    form->Hosting()->OpenFile(file);
     form->show();
     return form;
 }

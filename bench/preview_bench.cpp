@@ -90,7 +90,7 @@ double ProgramPreview() {
                               d->reject();
                       });
     t.start();
-    g_form->Hooks.FilePrintPreview();
+    g_form->Printing()->FilePrintPreviewExecute();
     return ns;
 }
 
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     // The default plant, calculated and opened as a user would.
     sedrano::g_form =
         sedrano::OpenCalculatedPlant(world.path() + "/plant.gda", sedrano::BuiltInDefaults());
-    if (!sedrano::g_form || !sedrano::g_form->Hooks.FilePrintPreview) return 1;
+    if (!sedrano::g_form || !sedrano::g_form->Printing()) return 1;
     QCoreApplication::processEvents();
 
     ::benchmark::Initialize(&argc, argv);

@@ -49,7 +49,7 @@ double Median(std::vector<double> v) {
 }
 
 void BM_RefreshView(benchmark::State& state) {
-    TViewsPart* views = ViewsPartOf(*g_form);
+    TViewCommands* views = g_form->Views();
     std::vector<double> refresh, setHtml;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -91,12 +91,11 @@ int main(int argc, char** argv) {
     sedrano::g_form =
         sedrano::OpenCalculatedPlant(world.path() + "/plant.gda", sedrano::test::FullPlant());
     if (!sedrano::g_form) return 1;
-    sedrano::ViewsPartOf(*sedrano::g_form)->ViewResultExecute();
+    sedrano::g_form->Views()->ViewResultExecute();
     QCoreApplication::processEvents();
     // The baseline: Qt's own browser at the viewer's size, showing the same
     // page before the first run as the viewer does.
-    sedrano::TLinkBrowser* view =
-        sedrano::ViewsPartOf(*sedrano::g_form)->ScreenViewer()->ActiveViewer();
+    QTextBrowser* view = sedrano::g_form->Views()->MainFrameViewer();
     if (!view) return 1;
     sedrano::g_plain = std::make_unique<QTextBrowser>();
     sedrano::g_plain->setFrameShape(view->frameShape());

@@ -1,11 +1,13 @@
 # The Qt side of the platform: controls with the forms' event rules, HTML
-# label, page control, grid, colours, screen scaling, hints, help, modal runs.
+# label, page control, grid, colours, screen scaling, hints, help, modal runs,
+# icons and editable combo boxes.
 sedrano_qt_library(platform_qt
   SOURCES
     qt/colors.cpp
     qt/controls.cpp
     qt/dates.cpp
     qt/dpi.cpp
+    qt/editablecombo.cpp
     qt/flatbutton.cpp
     qt/grid.cpp
     qt/groupbox.cpp

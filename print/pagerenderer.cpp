@@ -202,9 +202,9 @@ std::vector<std::pair<int, int>> Sections(QTextDocument& doc, const std::vector<
     return sections;
 }
 
-}  // namespace
-
-int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search) {
+// The breaks of KeepHeadingsWithNext, the items looked at section by section
+// or, with `bySection` False, as one stretch with a layout after each break.
+int KeepHeadings(QTextDocument& doc, bool bySection) {
     ClearKeptBreaks(doc);
     if (doc.pageSize().height() <= 0) return 0;
     const std::vector<FlowItem> items = Flow(doc);
@@ -218,7 +218,7 @@ int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search) {
     // together, with one layout for all of them. Then each section with a
     // break goes on below it.
     std::vector<std::pair<int, int>> open;
-    if (search == TBreakSearch::BySection)
+    if (bySection)
         open = Sections(doc, items);
     else if (n > 0)
         open.emplace_back(0, n);
@@ -254,6 +254,18 @@ int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search) {
         open = std::move(next);
     }
     return breaks;
+}
+
+}  // namespace
+
+int KeepHeadingsWithNext(QTextDocument& doc) {
+    return KeepHeadings(doc, true);
+}
+
+// The one-at-a-time search, the reference the tests hold the program's search
+// to: declared in their own header only.
+int KeepHeadingsOneByOne(QTextDocument& doc) {
+    return KeepHeadings(doc, false);
 }
 
 void SetLayoutFont(QPainter& painter, const QString& family, double points) {

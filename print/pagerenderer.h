@@ -155,12 +155,11 @@ class TPageRenderer {
 // run again after the paper or the margins change. Answers the number of
 // breaks set.
 //
-// Each break needs the document laid out again below it. BySection looks at
-// the stretches between the report's own page breaks side by side and lays
-// out once for the breaks found in all of them; OneByOne lays out after each
-// break. Both set the same breaks.
-enum class TBreakSearch { BySection, OneByOne };
-int KeepHeadingsWithNext(QTextDocument& doc, TBreakSearch search = TBreakSearch::BySection);
+// Each break needs the document laid out again below it: the stretches
+// between the report's own page breaks are looked at side by side and laid
+// out once for the breaks found in all of them, which gives the breaks that
+// setting one at a time and laying out after each would give.
+int KeepHeadingsWithNext(QTextDocument& doc);
 
 // Cuts `doc`, laid out in pages of its page size, to at most `maxPages`
 // pages: what ends within the page before the last stays (whole table rows,

@@ -2,7 +2,7 @@
 //
 // On a new machine the data folder (the documents folder + "Sedrano"), the
 // template folder (the application data folder + "Sedrano") and the built-in
-// module's template folder below it (+ the language folder, "EN/") do not
+// module's template folder below it (+ the language folder kLanguageFolder) do not
 // exist yet, so the file dialogs would open one level up and the template
 // dialogs in a folder that is not there. At start the program makes them,
 // as an installer would have:

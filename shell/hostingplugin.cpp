@@ -27,7 +27,6 @@ THostingPart::THostingPart(TMainForm& form)
       host_(*this, &form, form.Report.get()),
       commands_(*this, host_, Paths().DataPathNoSlash) {
     setObjectName(QStringLiteral("ModuleHosting"));
-    host_.LanguageFolder = form.LanguageFolder;
     for (const auto& [baseName, factory] : BuiltInModules())
         host_.RegisterBuiltIn(baseName, factory);
 }
@@ -35,6 +34,74 @@ THostingPart::THostingPart(TMainForm& form)
 void THostingPart::LoadModules() {
     host_.LoadModule(Paths().ModulePath + QLatin1String(kBuiltInModuleFile));
     host_.SelectModule(0);
+}
+
+TMainDlg* THostingPart::CurModule() const {
+    return host_.CurModule();
+}
+
+int THostingPart::ModuleIndex() const {
+    return host_.ModuleIndex();
+}
+
+const TDataSetList& THostingPart::DataSets() const {
+    return host_.DataSets();
+}
+
+bool THostingPart::EditDialog(std::uint8_t mode, int page, const QString& name) {
+    return host_.EditDialog(mode, page, name);
+}
+
+bool THostingPart::QuerySave() {
+    return commands_.QuerySave();
+}
+
+void THostingPart::OpenFile(const QString& fileName) {
+    commands_.OpenFile(fileName);
+}
+
+void THostingPart::FileNewExecute() {
+    commands_.FileNewExecute();
+}
+
+void THostingPart::FileOpenExecute() {
+    commands_.FileOpenExecute();
+}
+
+void THostingPart::FileSaveExecute() {
+    commands_.FileSaveExecute();
+}
+
+void THostingPart::FileSaveAsExecute() {
+    commands_.FileSaveAsExecute();
+}
+
+void THostingPart::FileImportExecute() {
+    commands_.FileImportExecute();
+}
+
+void THostingPart::FileExportExecute() {
+    commands_.FileExportExecute();
+}
+
+void THostingPart::SaveFileAs(const QString& fileName) {
+    commands_.FileSaveAsExecute(fileName);
+}
+
+void THostingPart::ImportFile(const QString& fileName) {
+    commands_.ImportFile(fileName);
+}
+
+void THostingPart::SetOutputMode(const QString& text) {
+    commands_.SetMode(text);
+}
+
+void THostingPart::SetModuleIndex(const QString& text) {
+    host_.SetModuleIndex(text);
+}
+
+void THostingPart::SetExportDefaultSuffix(const QString& suffix) {
+    commands_.SetExportDefaultSuffix(suffix);
 }
 
 THostFolders THostingPart::Folders() const {
@@ -55,26 +122,22 @@ void THostingPart::ModuleRegistered(const QString& caption) {
 }
 
 void THostingPart::ModuleSelected(int index) {
-    // The window shows the host's selection; nothing else writes these.
-    form_.CurModule = host_.CurModule();
-    form_.ModuleIndex = host_.ModuleIndex();
-    form_.DataSets = host_.DataSets();
     if (form_.cbxModules) form_.cbxModules->setCurrentIndex(index);
 }
 
 void THostingPart::LoadTemplates(const QString& folder) {
-    if (form_.Hooks.LoadTemplates)
-        form_.Hooks.LoadTemplates(folder);
+    if (TViewCommands* views = form_.Views())
+        views->LoadTemplates(folder);
     else
         form_.SetTemplateDir(folder);  // without the views only the folder is needed
 }
 
 void THostingPart::ReloadChosenTemplates() {
-    if (form_.Hooks.ReloadTemplates) form_.Hooks.ReloadTemplates();
+    if (TViewCommands* views = form_.Views()) views->ReloadChosenTemplates();
 }
 
 void THostingPart::RefreshView() {
-    if (form_.Hooks.RefreshView) form_.Hooks.RefreshView();
+    if (TViewCommands* views = form_.Views()) views->RefreshView();
 }
 
 void THostingPart::ShowError(const QString& text) {
@@ -122,28 +185,11 @@ bool THostingPart::PrepareExport(std::string& output, QString& error) {
 void AttachModuleHosting(TMainForm& form) {
     auto* part = new THostingPart(form);
     form.Attach(part);
-    TMainFormHooks& h = form.Hooks;
-    h.LoadModules = [part] { part->LoadModules(); };
-    h.EditDialog = [part](std::uint8_t mode, int page, const QString& name) {
-        return part->Host().EditDialog(mode, page, name);
-    };
-    h.QuerySave = [part] { return part->Commands().QuerySave(); };
-    h.OpenFile = [part](const QString& file) { part->Commands().OpenFile(file); };
-    h.FileNew = [part] { part->Commands().FileNewExecute(); };
-    h.FileOpen = [part] { part->Commands().FileOpenExecute(); };
-    h.FileSave = [part] { part->Commands().FileSaveExecute(); };
-    h.FileSaveAs = [part] { part->Commands().FileSaveAsExecute(); };
-    h.FileImport = [part] { part->Commands().FileImportExecute(); };
-    h.FileExport = [part] { part->Commands().FileExportExecute(); };
     if (form.cbxModules) {
         // A module picked by the user; selecting an entry from code fires nothing.
         QObject::connect(form.cbxModules, &QComboBox::activated, part,
                          [part](int index) { part->Host().SelectModule(index); });
     }
-}
-
-THostingPart* HostingPartOf(const TMainForm& form) {
-    return form.Hosting();
 }
 
 }  // namespace sedrano

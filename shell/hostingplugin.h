@@ -1,7 +1,8 @@
 // Module hosting and the file commands in the main window: the plug-in that
-// creates the module host and the file commands for a TMainForm and connects
-// them to its hooks, its module list and its state (CurModule, ModuleIndex,
-// DataSets, FileId, CalcOpen, OutputMode).
+// creates the module host and the file commands for a TMainForm, attaches
+// them as its Hosting() (the window's CurModule, ModuleIndex and DataSets read
+// the host), and connects them to its module list and its state (FileId,
+// CalcOpen, OutputMode).
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "shell/filecommands.h"
 #include "shell/modulehost.h"
+#include "shell/shellparts.h"
 
 namespace sedrano {
 
@@ -28,7 +30,10 @@ using TBuiltInModules = std::map<QString, TModuleHost::Factory>;
 TBuiltInModules& BuiltInModules();
 
 // The part's objects, owned by the window.
-class THostingPart : public QObject, public TModuleHostSite, public TFileCommandsSite {
+class THostingPart : public QObject,
+                     public TModuleHosting,
+                     public TModuleHostSite,
+                     public TFileCommandsSite {
     Q_OBJECT
   public:
     explicit THostingPart(TMainForm& form);
@@ -36,9 +41,26 @@ class THostingPart : public QObject, public TModuleHostSite, public TFileCommand
     TModuleHost& Host() { return host_; }
     TFileCommands& Commands() { return commands_; }
 
-    // Registers the built-in module described in the module folder and
-    // selects module 0.
-    void LoadModules();
+    // TModuleHosting. LoadModules registers the built-in module described in
+    // the module folder and selects module 0.
+    void LoadModules() override;
+    TMainDlg* CurModule() const override;
+    int ModuleIndex() const override;
+    const TDataSetList& DataSets() const override;
+    bool EditDialog(std::uint8_t mode, int page, const QString& name) override;
+    bool QuerySave() override;
+    void OpenFile(const QString& fileName) override;
+    void FileNewExecute() override;
+    void FileOpenExecute() override;
+    void FileSaveExecute() override;
+    void FileSaveAsExecute() override;
+    void FileImportExecute() override;
+    void FileExportExecute() override;
+    void SaveFileAs(const QString& fileName) override;
+    void ImportFile(const QString& fileName) override;
+    void SetOutputMode(const QString& text) override;
+    void SetModuleIndex(const QString& text) override;
+    void SetExportDefaultSuffix(const QString& suffix) override;
 
     // TModuleHostSite
     THostFolders Folders() const override;
@@ -69,8 +91,5 @@ class THostingPart : public QObject, public TModuleHostSite, public TFileCommand
 
 // The plug-in function (see shell/mainform.h).
 void AttachModuleHosting(TMainForm& form);
-
-// The window's part (its Hosting()), or nullptr when it was not attached.
-THostingPart* HostingPartOf(const TMainForm& form);
 
 }  // namespace sedrano

@@ -42,8 +42,9 @@ enum class THotSpotCommand {
     FileExec,
 };
 
-// The one table of command names: the router, the executor and the window's
-// Commands list all read it, in this order.
+// The one table of command names, in this order: the router and the
+// executor read it, and it stands for the window's command list, which is
+// never built.
 struct THotSpotCommandName {
     const char* Name;
     THotSpotCommand Command;
@@ -62,7 +63,7 @@ inline constexpr std::array<THotSpotCommandName, 11> kHotSpotCommands{{
     {"FILEEXEC", THotSpotCommand::FileExec},
 }};
 
-// The command names in table order (the window's Commands list).
+// The command names in table order.
 QStringList HotSpotCommandNames();
 // A command's name, and the command of a name (without regard to case;
 // nullopt for no command name).

@@ -3,10 +3,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -15,22 +12,19 @@
 #include <QCompleter>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIconEngine>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/colors.h"
+#include "platform/qt/editablecombo.h"
 #include "platform/qt/help.h"
 #include "platform/qt/hint.h"
 #include "platform/qt/htmllabel.h"
@@ -40,6 +34,7 @@
 #include "platform/qt/styleicon.h"
 #include "report/report.h"
 #include "resources/strid.h"
+#include "shell/modulehost.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
 #include "shell/windowplace.h"
@@ -49,13 +44,15 @@ namespace {
 
 // When an action is enabled.
 enum class Rule {
-    Always,  // always (hook permitting)
+    Always,  // always (its part permitting)
     Module,  // while a module is selected
     Open,    // once a calculation is open (never disabled again)
     Help,    // while the application's help file exists
 };
 
-using Hook = std::function<void()> TMainFormHooks::*;
+// The part that runs an action's command (the action is available only while
+// it is attached), or None for the window's own commands.
+enum class Part { None, Hosting, Views, Printing };
 
 struct ActionRow {
     QAction* TMainForm::*Member;
@@ -65,198 +62,95 @@ struct ActionRow {
     QKeySequence Shortcut;
     int HelpContext;
     Rule When;
-    Hook ViaHook;                  // the other part's command (also: available
-                                   // only while it is there), or nullptr
-    void (TMainForm::*Handler)();  // the window's own command, run instead of
-                                   // the hook when both are given, or nullptr
-    QStyle::StandardPixmap Icon;   // QStyle::SP_CustomBase: no image
+    Part Via;
+    void (*Run)(TMainForm&);      // the command (OnHosting, OnViews, OnPrinting, Own)
+    QStyle::StandardPixmap Icon;  // QStyle::SP_CustomBase: no image
     bool Checkable;
 };
 
 constexpr auto kNoIcon = QStyle::SP_CustomBase;
 
+// The commands of the rows: an operation of a part (nothing while the part is
+// missing) or of the window.
+template <void (TModuleHosting::*Op)()>
+void OnHosting(TMainForm& form) {
+    if (TModuleHosting* part = form.Hosting()) (part->*Op)();
+}
+template <void (TViewCommands::*Op)()>
+void OnViews(TMainForm& form) {
+    if (TViewCommands* part = form.Views()) (part->*Op)();
+}
+template <void (TPrintCommands::*Op)()>
+void OnPrinting(TMainForm& form) {
+    if (TPrintCommands* part = form.Printing()) (part->*Op)();
+}
+template <void (TMainForm::*Op)()>
+void Own(TMainForm& form) {
+    (form.*Op)();
+}
+
 const std::vector<ActionRow>& ActionTable() {
     using M = TMainForm;
-    using H = TMainFormHooks;
+    using H = TModuleHosting;
+    using V = TViewCommands;
+    using P = TPrintCommands;
     using S = QStyle;
     const QKeySequence none;
     // clang-format off
     static const std::vector<ActionRow> rows = {
-        // member, name, caption, hint, shortcut, help context, rule, hook, own handler, icon, checkable
-        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, &H::FileNew, &M::FileNewExecute, S::SP_FileIcon, false},
-        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, &H::FileOpen, &M::FileOpenExecute, S::SP_DialogOpenButton, false},
-        {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, &H::FileSave, nullptr, S::SP_DialogSaveButton, false},
-        {&M::FileSaveAs, "FileSaveAs", str::ActFileSaveAs, str::HintFileSaveAs, none, 514, Rule::Open, &H::FileSaveAs, nullptr, kNoIcon, false},
-        {&M::FileImport, "FileImport", str::ActFileImport, str::HintFileImport, none, 515, Rule::Open, &H::FileImport, nullptr, kNoIcon, false},
-        {&M::FileExport, "FileExport", str::ActFileExport, str::HintFileExport, none, 0, Rule::Open, &H::FileExport, nullptr, kNoIcon, false},
-        {&M::FileSetScreenTemplate, "FileSetScreenTemplate", str::ActFileSetScreenTemplate, str::HintFileSetScreenTemplate, QKeySequence(Qt::CTRL | Qt::Key_B), 516, Rule::Module, &H::FileSetScreenTemplate, nullptr, S::SP_FileDialogContentsView, false},
-        {&M::FileSetPrinterTemplate, "FileSetPrinterTemplate", str::ActFileSetPrinterTemplate, str::HintFileSetPrinterTemplate, none, 517, Rule::Module, &H::FileSetPrinterTemplate, nullptr, S::SP_FileDialogDetailedView, false},
-        {&M::FileSetExportTemplate, "FileSetExportTemplate", str::ActFileSetExportTemplate, str::HintFileSetExportTemplate, none, 0, Rule::Module, &H::FileSetExportTemplate, nullptr, kNoIcon, false},
-        {&M::FilePrintPreview, "FilePrintPreview", str::ActFilePrintPreview, str::HintFilePrintPreview, none, 519, Rule::Open, &H::FilePrintPreview, nullptr, kNoIcon, false},
-        {&M::FilePrint, "FilePrint", str::ActFilePrint, str::HintFilePrint, none, 518, Rule::Open, &H::FilePrint, nullptr, kNoIcon, false},
-        {&M::FileExit, "FileExit", str::ActFileExit, str::HintFileExit, none, 0, Rule::Always, nullptr, &M::FileExitExecute, kNoIcon, false},
-        {&M::EditCopy, "EditCopy", str::ActEditCopy, str::HintEditCopy, QKeySequence(Qt::CTRL | Qt::Key_C), 0, Rule::Open, nullptr, &M::EditCopyExecute, kNoIcon, false},
-        {&M::EditMain, "EditMain", str::ActEditMain, str::HintEditMain, none, 0, Rule::Open, nullptr, &M::EditMainExecute, kNoIcon, false},
-        {&M::EditParam, "EditParam", str::ActEditParam, str::HintEditParam, none, 0, Rule::Open, nullptr, &M::EditParamExecute, kNoIcon, false},
-        {&M::ViewSpeedBar, "ViewSpeedBar", str::ActViewSpeedBar, str::HintViewSpeedBar, none, 0, Rule::Always, nullptr, &M::ViewSpeedBarExecute, kNoIcon, true},
-        {&M::ViewResult, "ViewResult", str::ActViewResult, str::HintViewResult, none, 0, Rule::Open, &H::ViewResult, nullptr, kNoIcon, false},
-        {&M::ViewMessages, "ViewMessages", str::ActViewMessages, str::HintViewMessages, none, 0, Rule::Open, &H::ViewMessages, nullptr, kNoIcon, false},
-        {&M::SetStartDlg, "SetStartDlg", str::ActSetStartDlg, str::HintSetStartDlg, none, 0, Rule::Always, nullptr, &M::SetStartDlgExecute, kNoIcon, true},
-        {&M::SetPaths, "SetPaths", str::ActSetPaths, str::HintSetPaths, none, 0, Rule::Always, nullptr, &M::SetPathsExecute, kNoIcon, false},
-        {&M::HelpContents1, "HelpContents1", str::ActHelpContents, str::HintHelpContents, none, 0, Rule::Help, nullptr, &M::HelpContents1Execute, S::SP_DialogHelpButton, false},
-        {&M::HelpAbout1, "HelpAbout1", str::ActHelpAbout, str::HintHelpAbout, none, 0, Rule::Always, nullptr, &M::HelpAbout1Execute, kNoIcon, false},
+        // member, name, caption, hint, shortcut, help context, rule, part, command, icon, checkable
+        {&M::FileNew, "FileNew", str::ActFileNew, str::HintFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), 511, Rule::Module, Part::Hosting, Own<&M::FileNewExecute>, S::SP_FileIcon, false},
+        {&M::FileOpen, "FileOpen", str::ActFileOpen, str::HintFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), 512, Rule::Module, Part::Hosting, Own<&M::FileOpenExecute>, S::SP_DialogOpenButton, false},
+        {&M::FileSave, "FileSave", str::ActFileSave, str::HintFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), 513, Rule::Open, Part::Hosting, OnHosting<&H::FileSaveExecute>, S::SP_DialogSaveButton, false},
+        {&M::FileSaveAs, "FileSaveAs", str::ActFileSaveAs, str::HintFileSaveAs, none, 514, Rule::Open, Part::Hosting, OnHosting<&H::FileSaveAsExecute>, kNoIcon, false},
+        {&M::FileImport, "FileImport", str::ActFileImport, str::HintFileImport, none, 515, Rule::Open, Part::Hosting, OnHosting<&H::FileImportExecute>, kNoIcon, false},
+        {&M::FileExport, "FileExport", str::ActFileExport, str::HintFileExport, none, 0, Rule::Open, Part::Hosting, OnHosting<&H::FileExportExecute>, kNoIcon, false},
+        {&M::FileSetScreenTemplate, "FileSetScreenTemplate", str::ActFileSetScreenTemplate, str::HintFileSetScreenTemplate, QKeySequence(Qt::CTRL | Qt::Key_B), 516, Rule::Module, Part::Views, OnViews<&V::FileSetScreenTemplateExecute>, S::SP_FileDialogContentsView, false},
+        {&M::FileSetPrinterTemplate, "FileSetPrinterTemplate", str::ActFileSetPrinterTemplate, str::HintFileSetPrinterTemplate, none, 517, Rule::Module, Part::Views, OnViews<&V::FileSetPrinterTemplateExecute>, S::SP_FileDialogDetailedView, false},
+        {&M::FileSetExportTemplate, "FileSetExportTemplate", str::ActFileSetExportTemplate, str::HintFileSetExportTemplate, none, 0, Rule::Module, Part::Views, OnViews<&V::FileSetExportTemplateExecute>, kNoIcon, false},
+        {&M::FilePrintPreview, "FilePrintPreview", str::ActFilePrintPreview, str::HintFilePrintPreview, none, 519, Rule::Open, Part::Printing, OnPrinting<&P::FilePrintPreviewExecute>, kNoIcon, false},
+        {&M::FilePrint, "FilePrint", str::ActFilePrint, str::HintFilePrint, none, 518, Rule::Open, Part::Printing, OnPrinting<&P::FilePrintExecute>, kNoIcon, false},
+        {&M::FileExit, "FileExit", str::ActFileExit, str::HintFileExit, none, 0, Rule::Always, Part::None, Own<&M::FileExitExecute>, kNoIcon, false},
+        {&M::EditCopy, "EditCopy", str::ActEditCopy, str::HintEditCopy, QKeySequence(Qt::CTRL | Qt::Key_C), 0, Rule::Open, Part::None, Own<&M::EditCopyExecute>, kNoIcon, false},
+        {&M::EditMain, "EditMain", str::ActEditMain, str::HintEditMain, none, 0, Rule::Open, Part::Hosting, Own<&M::EditMainExecute>, kNoIcon, false},
+        {&M::EditParam, "EditParam", str::ActEditParam, str::HintEditParam, none, 0, Rule::Open, Part::None, Own<&M::EditParamExecute>, kNoIcon, false},
+        {&M::ViewSpeedBar, "ViewSpeedBar", str::ActViewSpeedBar, str::HintViewSpeedBar, none, 0, Rule::Always, Part::None, Own<&M::ViewSpeedBarExecute>, kNoIcon, true},
+        {&M::ViewResult, "ViewResult", str::ActViewResult, str::HintViewResult, none, 0, Rule::Open, Part::Views, OnViews<&V::ViewResultExecute>, kNoIcon, false},
+        {&M::ViewMessages, "ViewMessages", str::ActViewMessages, str::HintViewMessages, none, 0, Rule::Open, Part::Views, OnViews<&V::ViewMessagesExecute>, kNoIcon, false},
+        {&M::SetStartDlg, "SetStartDlg", str::ActSetStartDlg, str::HintSetStartDlg, none, 0, Rule::Always, Part::None, Own<&M::SetStartDlgExecute>, kNoIcon, true},
+        {&M::SetPaths, "SetPaths", str::ActSetPaths, str::HintSetPaths, none, 0, Rule::Always, Part::None, Own<&M::SetPathsExecute>, kNoIcon, false},
+        {&M::HelpContents1, "HelpContents1", str::ActHelpContents, str::HintHelpContents, none, 0, Rule::Help, Part::None, Own<&M::HelpContents1Execute>, S::SP_DialogHelpButton, false},
+        {&M::HelpAbout1, "HelpAbout1", str::ActHelpAbout, str::HintHelpAbout, none, 0, Rule::Always, Part::None, Own<&M::HelpAbout1Execute>, kNoIcon, false},
     };
     // clang-format on
     return rows;
 }
 
-// Whether the action of a row can run: its hook is there, and the module it
+bool Attached(const TMainForm& form, Part part) {
+    switch (part) {
+        case Part::None:
+            return true;
+        case Part::Hosting:
+            return form.Hosting() != nullptr;
+        case Part::Views:
+            return form.Views() != nullptr;
+        case Part::Printing:
+            return form.Printing() != nullptr;
+    }
+    return false;
+}
+
+// Whether the action of a row can run: its part is there, and the module it
 // needs is selected.
 bool RowAvailable(const TMainForm& form, const ActionRow& row) {
-    if (row.ViaHook && !(form.Hooks.*(row.ViaHook))) return false;
+    if (!Attached(form, row.Via)) return false;
     if (row.When == Rule::Module || row.When == Rule::Open) {
-        if (!form.CurModule) return false;
+        if (!form.CurModule()) return false;
     }
-    if (form.*row.Member == form.EditMain && !form.Hooks.EditDialog) return false;
     return true;
 }
 
 constexpr const char* kHelpContextProperty = "sedranoHelpContext";
-
-// The style's icons, loaded once for every window.
-QIcon StandardIcon(QStyle::StandardPixmap which) {
-    static std::map<int, QIcon> icons;
-    auto it = icons.find(int(which));
-    if (it == icons.end()) it = icons.emplace(int(which), StyleIcon(which)).first;
-    return it->second;
-}
-
-// The pictures of the icons the style lacks, on a 16-pixel grid scaled to
-// the painter: a printer, and a page under a lens.
-void PaintPicture(QPainter& p, bool printer) {
-    const QColor ink(60, 60, 60);
-    p.setPen(QPen(ink, 1));
-    if (printer) {
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper in
-        p.setBrush(QColor(170, 170, 175));
-        p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);  // body
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 10.5, 7, 4));  // paper out
-        p.setPen(QPen(QColor(40, 160, 60), 1.2));
-        p.drawPoint(QPointF(12.5, 8.5));
-    } else {
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 1.5, 9, 12));  // page
-        p.setPen(QPen(QColor(150, 150, 150), 0.8));
-        for (qreal y = 4; y < 11; y += 2) p.drawLine(QPointF(4, y), QPointF(10, y));
-        p.setPen(QPen(ink, 1.4));
-        p.setBrush(QColor(200, 225, 250, 200));
-        p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);  // lens
-        p.drawLine(QPointF(11.8, 11.8), QPointF(14.8, 14.8));
-    }
-}
-
-// An icon drawn by the program at the size it is drawn at, when it is first
-// drawn at that size; disabled and selected images come from the style as
-// for any icon.
-class TPaintedIconEngine final : public QIconEngine {
-  public:
-    explicit TPaintedIconEngine(bool printer) : printer_(printer) {}
-
-    QIconEngine* clone() const override { return new TPaintedIconEngine(*this); }
-    QString key() const override { return QStringLiteral("SedranoPaintedIcon"); }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        const std::pair<int, int> at{side, int(mode)};
-        auto it = cache_.find(at);
-        if (it != cache_.end()) return it->second;
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        {
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(side / 16.0, side / 16.0);
-            PaintPicture(p, printer_);
-        }
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
-            if (!generated.isNull()) pm = generated;
-        }
-        return cache_.emplace(at, pm).first->second;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        PaintCentred(*this, painter, rect, mode, state);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32)};
-    }
-
-  private:
-    bool printer_;
-    std::map<std::pair<int, int>, QPixmap> cache_;
-};
-
-// Icons the style lacks: "print" (a printer) or "preview" (a page under a
-// lens), one for every window.
-QIcon PaintedIcon(const char* which) {
-    static std::map<std::string, QIcon> icons;
-    auto it = icons.find(which);
-    if (it != icons.end()) return it->second;
-    const QIcon icon(new TPaintedIconEngine(std::string_view(which) == "print"));
-    return icons.emplace(which, icon).first->second;
-}
-
-// Gives an editable combo box the completer setEditable(true) would have
-// given it (the box's items, any case, completed in the line) when the first
-// key or input-method text reaches the box, before its line edit takes it:
-// the completer works on typed text only.
-class TFirstKeyCompleter final : public QObject {
-  public:
-    explicit TFirstKeyCompleter(QComboBox* box) : QObject(box), box_(box) {
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ &&
-            (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
-            box_->removeEventFilter(this);
-            if (box_->lineEdit() && !box_->completer()) {
-                auto* completer = new QCompleter(box_->model(), box_->lineEdit());
-                completer->setCaseSensitivity(Qt::CaseInsensitive);
-                completer->setCompletionMode(QCompleter::InlineCompletion);
-                completer->setCompletionColumn(box_->modelColumn());
-                box_->setCompleter(completer);
-            }
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    QComboBox* box_;
-};
-
-// Makes a combo box editable as setEditable(true) does (a line edit with the
-// box's palette, completing from the box's items), but leaves its drop-down
-// list to be made when it is first needed and its completer to the first
-// typed key: the list of an editable box looks the same whenever it is made,
-// and the completer works only on typed text. `placeholder`
-// stands in for the completer while the box takes its line edit.
-void MakeEditable(QComboBox* box, QCompleter* placeholder) {
-    auto* edit = new QLineEdit(box);
-    edit->setPalette(box->palette());
-    edit->setCompleter(placeholder);
-    box->setLineEdit(edit);
-    edit->setCompleter(nullptr);
-    new TFirstKeyCompleter(box);
-}
 
 bool OpenHelpFileExists() {
     const QString help = ApplicationHelpFile();
@@ -300,10 +194,9 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     // 8: the calculation actions wait for an open calculation.
     for (QAction* a : OpenActions()) a->setEnabled(false);
 
-    // 9: the shell's objects.
+    // 9: the shell's objects; the module list, its selection and the data
+    // sets belong to module hosting, the language folder is a constant.
     Report = std::make_unique<TReport>();
-    LanguageFolder = QStringLiteral("EN");
-    ModuleIndex = -1;
 
     // The other parts attach.
     for (const TMainFormPlugin& plugin : plugins) {
@@ -312,7 +205,7 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
 
     // 10: the built-in module; an error here is swallowed and creation goes on.
     try {
-        if (Hooks.LoadModules) Hooks.LoadModules();
+        if (hosting_) hosting_->LoadModules();
     } catch (const std::exception&) {
     } catch (...) {}
     MakeEditable(cbxModules, &placeholder);
@@ -320,8 +213,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     // 11: links and images of the start page resolve from the program folder.
     IntroViewer->setSearchPaths({Paths().ProgramDirNoSlash});
 
-    // 12: the hot-spot commands.
-    if (Hooks.BuildCommands) Hooks.BuildCommands();
+    // 12: the hot-spot commands stand in a constant table (shell/hotspots.h):
+    // nothing to build.
 
     // 14: the command-line file.
     if (!commandLineFile.isEmpty()) {
@@ -343,21 +236,14 @@ void TMainForm::CreateActions() {
         ApplyHint(action, LoadQStr(row.Hint));
         if (!row.Shortcut.isEmpty()) action->setShortcut(row.Shortcut);
         if (row.HelpContext) action->setProperty(kHelpContextProperty, row.HelpContext);
-        if (row.Icon != kNoIcon) action->setIcon(StandardIcon(row.Icon));
+        if (row.Icon != kNoIcon) action->setIcon(SharedStyleIcon(row.Icon));
         action->setCheckable(row.Checkable);
-        if (row.Handler) {
-            const auto handler = row.Handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        } else if (row.ViaHook) {
-            const Hook hook = row.ViaHook;
-            connect(action, &QAction::triggered, this, [this, hook] {
-                if (Hooks.*hook) (Hooks.*hook)();
-            });
-        }
+        const auto run = row.Run;
+        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
         this->*row.Member = action;
     }
-    FilePrint->setIcon(PaintedIcon("print"));
-    FilePrintPreview->setIcon(PaintedIcon("preview"));
+    FilePrint->setIcon(PaintedIcon(TPicture::Printer));
+    FilePrintPreview->setIcon(PaintedIcon(TPicture::Preview));
 }
 
 void TMainForm::CreateMenus() {
@@ -443,7 +329,7 @@ void TMainForm::CreateToolbars(QCompleter* placeholder) {
     btnEditMain = new QToolButton(ModuleToolBar);
     btnEditMain->setObjectName(QStringLiteral("btnEditMain"));
     btnEditMain->setFocusPolicy(Qt::NoFocus);
-    btnEditMain->setIcon(StandardIcon(QStyle::SP_FileDialogListView));
+    btnEditMain->setIcon(SharedStyleIcon(QStyle::SP_FileDialogListView));
     ApplyHint(btnEditMain, LoadQStr(str::HintEditMain));
     connect(btnEditMain, &QToolButton::clicked, this, &TMainForm::EditMainExecute);
     ModuleToolBar->addWidget(btnEditMain);
@@ -644,6 +530,23 @@ void TMainForm::UpdateRecentMenus() {
     }
 }
 
+TMainDlg* TMainForm::CurModule() const {
+    return hosting_ ? hosting_->CurModule() : nullptr;
+}
+
+std::int32_t TMainForm::ModuleIndex() const {
+    return hosting_ ? hosting_->ModuleIndex() : -1;
+}
+
+const TDataSetList& TMainForm::DataSets() const {
+    static const TDataSetList none;
+    return hosting_ ? hosting_->DataSets() : none;
+}
+
+QString TMainForm::LanguageFolder() {
+    return QLatin1String(kLanguageFolder);
+}
+
 void TMainForm::SetTemplateDir(const QString& moduleFolder) {
     const QString dir = IncludeTrailingSlash(moduleFolder);
     TemplateDir = QFileInfo::exists(dir + QLatin1String(kStandardScreenTemplate))
@@ -710,7 +613,7 @@ void TMainForm::UpdateActions() {
         }
         if (action->isEnabled() != enabled) action->setEnabled(enabled);
     }
-    const bool editButton = CurModule && Hooks.EditDialog;
+    const bool editButton = CurModule() != nullptr;
     if (btnEditMain->isEnabled() != editButton) btnEditMain->setEnabled(editButton);
 }
 

@@ -9,36 +9,37 @@
 //
 // Where the other parts of the shell plug in
 // ------------------------------------------
-// The commands of the other parts are reached through Hooks (TMainFormHooks).
-// Each part provides a plug-in function (TMainFormPlugin) that the window
-// calls during creation, after its widgets and actions exist and before the
-// module is loaded; the function creates the part's objects (QObjects parented
-// to the window, so they live as long as it), attaches the part (Attach) and
-// fills its hooks:
-//   module hosting  (shell/modulehost.*)   LoadModules, EditDialog; sets
-//                                          CurModule, ModuleIndex, DataSets
-//                                          when a module is selected; fills
-//                                          and connects cbxModules
-//   file commands   (shell/filecommands.*, shell/importfile.*)
-//                                          QuerySave, OpenFile, FileNew ...
-//                                          FileExport; calls SetFileId and
-//                                          sets CalcOpen
+// The other parts are objects the window reaches through its accessors
+// Hosting(), Views() and Printing(), typed by what they offer
+// (shell/shellparts.h). Each part provides a plug-in function
+// (TMainFormPlugin) that the window calls during creation, after its widgets
+// and actions exist and before the module is loaded; the function creates the
+// part's object (a QObject parented to the window, so it lives as long as it)
+// and attaches it (Attach):
+//   module hosting  (shell/hostingplugin.*, shell/modulehost.*,
+//                    shell/filecommands.*, shell/importfile.*)
+//                                          the modules (CurModule, ModuleIndex
+//                                          and DataSets read it), EditDialog,
+//                                          the file commands; calls SetFileId
+//                                          and sets CalcOpen; fills and
+//                                          connects cbxModules
 //   views           (shell/views.*, shell/frameview.*, shell/hotspots.*)
 //                                          the template choice (ScreenTemplate,
 //                                          PrintTemplate, ExportTemplate), the
-//                                          view commands, MainFrameViewer and
-//                                          the links of generated pages; puts
+//                                          view commands, the links of
+//                                          generated pages, PreparePrint; puts
 //                                          ScreenViewer into tsResultHTM,
 //                                          connects cbxScreenTpl/cbxPrintTpl
 //                                          and the screen viewer's right click
 //                                          to EditCopyExecute
-//   printing        (print/, shell)        FilePrintPreview, FilePrint; uses
-//                                          ReportViewer on tsPrint and the
-//                                          print dialog of Prompts()
+//   printing        (print/, shell/printing.*)
+//                                          FilePrintPreview, FilePrint and the
+//                                          direct print; uses the print dialog
+//                                          of Prompts()
 // Every template output (screen, print, export) goes through Generate.
 // The program's list of plug-ins is ProgramPlugins() (shell/plugins.cpp).
 //
-// An action whose hook is not connected, or that needs a module while none is
+// An action whose part is not attached, or that needs a module while none is
 // selected, stays disabled: without a module the window offers only Exit,
 // the switches, the directories, help and the About box.
 #pragma once
@@ -56,6 +57,7 @@
 #include "platform/memtable.h"
 #include "shell/outputtemplate.h"
 #include "shell/recentfiles.h"
+#include "shell/shellparts.h"
 
 class QAction;
 class QComboBox;
@@ -70,69 +72,12 @@ class QToolButton;
 namespace sedrano {
 
 class TDlgPath;
-class THostingPart;
 class THTMLabel;
 class TMainDlg;
 class TMainForm;
 class TPageControl;
-class TPrinting;
 class TReport;
 class TTabSheet;
-class TViewsPart;
-
-// The entry points of the other parts of the shell (see the file comment).
-// An empty hook means the part is not there; its actions stay disabled.
-struct TMainFormHooks {
-    // Module hosting: register "Z412.MTX" in ModulePath and select module 0.
-    // Runs once during creation; an exception it throws is swallowed.
-    std::function<void()> LoadModules;
-    // Sends "EDIT" to the current module; True when the user left with OK.
-    std::function<bool(std::uint8_t mode, int page, const QString& name)> EditDialog;
-
-    // File commands.
-    std::function<bool()> QuerySave;  // False only when the user cancelled
-    // Checks and opens a calculation file, without the save question: files
-    // named from outside the Open dialog (command line, dropped file, recent
-    // files, start dialog; the hot spots should do the same) go through
-    // OpenGivenFile, which asks QuerySave first and then calls this.
-    std::function<void(const QString& fileName)> OpenFile;
-    std::function<void()> FileNew;
-    std::function<void()> FileOpen;
-    std::function<void()> FileSave;
-    std::function<void()> FileSaveAs;
-    std::function<void()> FileImport;
-    std::function<void()> FileExport;
-
-    // Views and templates.
-    std::function<void()> FileSetScreenTemplate;
-    std::function<void()> FileSetPrinterTemplate;
-    std::function<void()> FileSetExportTemplate;
-    std::function<void()> ViewResult;
-    std::function<void()> ViewMessages;
-    // The viewer of the screen viewer's frame "Main", or nullptr.
-    std::function<QTextBrowser*()> MainFrameViewer;
-    // Module selection: the templates of the module's folder, and the
-    // templates named in the template lists loaded again.
-    std::function<void(const QString& folder)> LoadTemplates;
-    std::function<void()> ReloadTemplates;
-    // Regenerates the visible view.
-    std::function<void()> RefreshView;
-
-    // Creation step 12: the hot-spot command list is built. The program's
-    // commands stand in a constant table (shell/hotspots.h), so no part of
-    // the program fills this hook.
-    std::function<void()> BuildCommands;
-
-    // Printing.
-    std::function<void()> FilePrintPreview;
-    std::function<void()> FilePrint;
-    // Stands in for the report of the current calculation: when set,
-    // printing calls it instead of generating the chosen print template
-    // into Output.
-    std::function<void()> PreparePrint;
-    // "FILEPRINT": the report printed directly, pages 1 to 99999.
-    std::function<void()> PrintDirect;
-};
 
 using TMainFormPlugin = std::function<void(TMainForm&)>;
 
@@ -151,12 +96,15 @@ class TMainForm : public QMainWindow {
     // (FormDestroy).
     ~TMainForm() override;
 
-    TMainFormHooks Hooks;
-
     // --- State (see the file comment for who writes what) -------------------
     bool SpeedBarOn = true;
     bool StartDialogOn = true;
-    TMainDlg* CurModule = nullptr;  // the selected module; nullptr: none
+    // The selected module (nullptr: none), its index (-1 before the first
+    // selection) and the data sets handed to the template engine, as module
+    // hosting holds them.
+    TMainDlg* CurModule() const;
+    std::int32_t ModuleIndex() const;
+    const TDataSetList& DataSets() const;
     // The selected module's effective template folder, with trailing "/"
     // (SetTemplateDir).
     QString TemplateDir;
@@ -164,13 +112,13 @@ class TMainForm : public QMainWindow {
     // The chosen screen, print and export templates.
     TOutputTemplate ScreenTemplate, PrintTemplate, ExportTemplate;
     QStringList Topics;  // topic list exchanged with the module
-    TDataSetList DataSets;
     std::unique_ptr<TReport> Report;
     bool FirstIdle = true;
     bool CalcOpen = false;
-    std::int32_t ModuleIndex = -1;
     std::int8_t OutputMode = 0;
-    QString LanguageFolder = QStringLiteral("EN");
+    // The folder below the base template folder that holds the templates of
+    // modules described by ".MTX" files.
+    static QString LanguageFolder();
     TMRUList MRUList;
     // The data folder (without trailing "/") when the window was created:
     // the start folder of the open, save, import and export dialogs, which
@@ -191,12 +139,12 @@ class TMainForm : public QMainWindow {
 
     // The parts of the shell, as their plug-ins attached them (nullptr: not
     // attached). The parts reach each other only through these.
-    THostingPart* Hosting() const { return hosting_; }
-    TViewsPart* Views() const { return views_; }
-    TPrinting* Printing() const { return printing_; }
-    void Attach(THostingPart* part) { hosting_ = part; }
-    void Attach(TViewsPart* part) { views_ = part; }
-    void Attach(TPrinting* part) { printing_ = part; }
+    TModuleHosting* Hosting() const { return hosting_; }
+    TViewCommands* Views() const { return views_; }
+    TPrintCommands* Printing() const { return printing_; }
+    void Attach(TModuleHosting* part) { hosting_ = part; }
+    void Attach(TViewCommands* part) { views_ = part; }
+    void Attach(TPrintCommands* part) { printing_ = part; }
 
     // The current calculation file; setting it rebuilds the caption.
     const QString& FileId() const { return fileId_; }
@@ -273,12 +221,16 @@ class TMainForm : public QMainWindow {
     // The recent-file list's click.
     void MRUListClick(const QString& fileName);
 
-    // Commands of the other parts, through their hooks (nothing when a hook
-    // is missing). QuerySave answers True without a hook.
+    // Operations of the other parts (nothing when the part is missing).
+    // QuerySave answers True without module hosting; New and Open say that
+    // no module is loaded.
     bool QuerySave();
     void FileNewExecute();
     void FileOpenExecute();
     bool EditDialog(std::uint8_t mode, int page, const QString& name);
+    // The report of the current calculation into Output: by the views, or
+    // without them the chosen print template generated.
+    void PreparePrint();
 
     // Command handlers of the window.
     void FileExitExecute();
@@ -321,9 +273,9 @@ class TMainForm : public QMainWindow {
     std::vector<QAction*> OpenActions() const;
 
     QString fileId_;
-    THostingPart* hosting_ = nullptr;
-    TViewsPart* views_ = nullptr;
-    TPrinting* printing_ = nullptr;
+    TModuleHosting* hosting_ = nullptr;
+    TViewCommands* views_ = nullptr;
+    TPrintCommands* printing_ = nullptr;
     bool openActionsEnabled_ = false;
     bool idleScheduled_ = false;
     bool inIdle_ = false;

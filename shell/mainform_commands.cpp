@@ -131,13 +131,13 @@ void TMainForm::dropEvent(QDropEvent* event) {
 
 void TMainForm::OpenGivenFile(const QString& fileName) {
     if (fileName.isEmpty()) return;
-    if (!CurModule || !Hooks.OpenFile) {
+    if (!CurModule()) {
         Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
                           LoadQStr(str::NoModuleToOpen).replace(QStringLiteral("%s"), fileName));
         return;
     }
     if (!QuerySave()) return;
-    Hooks.OpenFile(fileName);
+    hosting_->OpenFile(fileName);
 }
 
 void TMainForm::MRUListClick(const QString& fileName) {
@@ -147,30 +147,38 @@ void TMainForm::MRUListClick(const QString& fileName) {
 // --- Commands of the other parts ----------------------------------------------------
 
 bool TMainForm::QuerySave() {
-    return Hooks.QuerySave ? Hooks.QuerySave() : true;
+    return hosting_ ? hosting_->QuerySave() : true;
 }
 
 void TMainForm::FileNewExecute() {
-    if (!CurModule || !Hooks.FileNew) {
+    if (!CurModule()) {
         Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
                           LoadQStr(str::NoModuleLoaded));
         return;
     }
-    Hooks.FileNew();
+    hosting_->FileNewExecute();
 }
 
 void TMainForm::FileOpenExecute() {
-    if (!CurModule || !Hooks.FileOpen) {
+    if (!CurModule()) {
         Prompts().Message(this, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
                           LoadQStr(str::NoModuleLoaded));
         return;
     }
-    Hooks.FileOpen();
+    hosting_->FileOpenExecute();
 }
 
 bool TMainForm::EditDialog(std::uint8_t mode, int page, const QString& name) {
-    if (!CurModule || !Hooks.EditDialog) return false;
-    return Hooks.EditDialog(mode, page, name);
+    if (!CurModule()) return false;
+    return hosting_->EditDialog(mode, page, name);
+}
+
+void TMainForm::PreparePrint() {
+    // A generation that stops leaves what it produced.
+    if (views_)
+        views_->PreparePrint();
+    else
+        Generate(PrintTemplate);
 }
 
 // --- The window's own commands -------------------------------------------------------
@@ -180,12 +188,12 @@ void TMainForm::FileExitExecute() {
 }
 
 void TMainForm::EditCopyExecute() {
-    QTextBrowser* main = Hooks.MainFrameViewer ? Hooks.MainFrameViewer() : nullptr;
+    QTextBrowser* main = views_ ? views_->MainFrameViewer() : nullptr;
     if (main) main->copy();
 }
 
 void TMainForm::EditMainExecute() {
-    if (!CurModule || !Hooks.EditDialog) return;
+    if (!CurModule()) return;
     if (!CalcOpen) FileNewExecute();
     // The input dialogue opens even when the new-calculation wizard was
     // cancelled.
@@ -197,7 +205,7 @@ void TMainForm::cmdEditDlgExecute() {
 }
 
 void TMainForm::EditParamExecute() {
-    if (CurModule) CurModule->Exec(QStringLiteral("EditParams"), TExecArg(), 0, 0);
+    if (CurModule()) CurModule()->Exec(QStringLiteral("EditParams"), TExecArg(), 0, 0);
 }
 
 void TMainForm::ViewSpeedBarExecute() {

@@ -55,7 +55,7 @@ int TModuleHost::LoadDescribedModule(const QString& fileName) {
     descriptor.Module = factory->second(owner_);
     if (!descriptor.Module) return 0;
     GivePaths(descriptor.Module,
-              IncludeTrailingSlash(site_.Folders().TemplatePath + LanguageFolder));
+              IncludeTrailingSlash(site_.Folders().TemplatePath + QLatin1String(kLanguageFolder)));
     descriptor.ModuleDir = IncludeTrailingSlash(QFileInfo(fileName).absolutePath());
     descriptor.Caption = text.Caption;
     descriptor.Description = text.Description;

@@ -143,10 +143,6 @@ class TModuleHost {
     // The hand-over file a switch would use now.
     QString HandOverFile() const;
 
-    // The folder below the base template folder of modules described by
-    // ".MTX" files.
-    QString LanguageFolder = QLatin1String(kLanguageFolder);
-
   private:
     int Register(TModuleDescriptor descriptor);
     int LoadDescribedModule(const QString& fileName);

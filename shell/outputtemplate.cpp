@@ -1,5 +1,6 @@
 #include "shell/outputtemplate.h"
 
+#include <functional>
 #include <utility>
 
 #include <QFile>
@@ -29,6 +30,8 @@ std::optional<QByteArray> ReadShellFile(const QString& fileName, QString* error)
     return bytes;
 }
 
+// The watcher of the reads, for the tests that count them: declared in their
+// own header only, as the program sets none.
 void SetShellFileReadObserver(std::function<void(const QString&)> observer) {
     Observer() = std::move(observer);
 }

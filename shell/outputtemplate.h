@@ -4,11 +4,9 @@
 // TOutputTemplate is a chosen template: its file, its bytes as they were when
 // it was chosen, and its folder, against which its includes, links and images
 // resolve. ReadShellFile reads a template, a frame of a screen template or any
-// other file the views show, whole; a test may watch every such read through
-// SetShellFileReadObserver.
+// other file the views show, whole.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,9 +34,5 @@ TOutputTemplate OutputTemplate(const QString& fileName, const QByteArray& bytes)
 // The whole file; nullopt, with the system's reason in `error`, when it
 // cannot be opened or read.
 std::optional<QByteArray> ReadShellFile(const QString& fileName, QString* error = nullptr);
-
-// Called with the name of every file ReadShellFile opens (nullptr: nobody
-// watches). For tests that count reads.
-void SetShellFileReadObserver(std::function<void(const QString& fileName)> observer);
 
 }  // namespace sedrano

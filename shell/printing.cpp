@@ -34,11 +34,7 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 }
 
 void TPrinting::LoadReport() {
-    // A generation that stops leaves what it produced.
-    if (main_.Hooks.PreparePrint)
-        main_.Hooks.PreparePrint();
-    else
-        main_.Generate(main_.PrintTemplate);
+    main_.PreparePrint();
     ReportViewer.LoadHtml(BoundedPageHtml(main_.Output));
 }
 
@@ -102,15 +98,7 @@ void TPrinting::PrintDirect() {
 }
 
 void PrintingPlugin(TMainForm& main) {
-    auto* printing = new TPrinting(main);
-    main.Attach(printing);
-    main.Hooks.FilePrintPreview = [printing] { printing->FilePrintPreviewExecute(); };
-    main.Hooks.FilePrint = [printing] { printing->FilePrintExecute(); };
-    main.Hooks.PrintDirect = [printing] { printing->PrintDirect(); };
-}
-
-TPrinting* PrintingOf(TMainForm& main) {
-    return main.Printing();
+    main.Attach(new TPrinting(main));
 }
 
 }  // namespace sedrano

@@ -3,15 +3,16 @@
 // page, and the direct print of the hot-spot command "FILEPRINT".
 //
 // The report viewer is a page renderer (print/pagerenderer.h) that the user
-// never sees: each command generates the report (the chosen print template,
-// through the window's Generate), loads it and formats, previews or prints it. The user reaches the print
-// dialog and the failure messages through Prompts().
+// never sees: each command has the report generated (the window's
+// PreparePrint), loads it and formats, previews or prints it. The user
+// reaches the print dialog and the failure messages through Prompts().
 #pragma once
 
 #include <QObject>
 
 #include "print/pagerenderer.h"
 #include "print/printjob.h"
+#include "shell/shellparts.h"
 
 class QPainter;
 
@@ -19,7 +20,7 @@ namespace sedrano {
 
 class TMainForm;
 
-class TPrinting : public QObject {
+class TPrinting : public QObject, public TPrintCommands {
     Q_OBJECT
 
   public:
@@ -28,17 +29,16 @@ class TPrinting : public QObject {
     // The report laid out on pages, with the window's header and footer.
     TPageRenderer ReportViewer;
 
-    // The report of the current calculation into ReportViewer: the chosen
-    // print template generated into the window's Output (or what the hook
-    // PreparePrint puts there, where it is set).
+    // The report of the current calculation into ReportViewer: the window's
+    // PreparePrint, then its Output loaded.
     void LoadReport();
     // The preview command: the report, then the preview form.
-    void FilePrintPreviewExecute();
+    void FilePrintPreviewExecute() override;
     // The print command: the report, the print dialog, the print run.
-    void FilePrintExecute();
+    void FilePrintExecute() override;
     // "FILEPRINT": the report, printed pages 1 to 99999 on the default
     // printer, without the dialog and without the progress form.
-    void PrintDirect();
+    void PrintDirect() override;
 
     // The page header: the page number centred, Arial 8.
     void ReportViewerPrintHeader(QPainter& canvas, int page, double w, double h, bool& stop);
@@ -54,9 +54,5 @@ class TPrinting : public QObject {
 
 // Attaches printing to the main window (a TMainFormPlugin).
 void PrintingPlugin(TMainForm& main);
-
-// The printing object of a window (its Printing()), or nullptr before
-// PrintingPlugin ran.
-TPrinting* PrintingOf(TMainForm& main);
 
 }  // namespace sedrano

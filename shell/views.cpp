@@ -23,9 +23,7 @@
 #include "report/report.h"
 #include "resources/strid.h"
 #include "shell/boundedpage.h"
-#include "shell/filecommands.h"
 #include "shell/frameview.h"
-#include "shell/hostingplugin.h"
 #include "shell/hotspots.h"
 #include "shell/mainform.h"
 #include "shell/outputtemplate.h"
@@ -115,10 +113,6 @@ bool TViewsPart::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-THostingPart* TViewsPart::Hosting() const {
-    return form_.Hosting();
 }
 
 void TViewsPart::ShowError(const QString& text) {
@@ -267,8 +261,8 @@ bool TViewsPart::SetPrintTemplate(const QString& fileName) {
 
 bool TViewsPart::SetExportTemplate(const QString& fileName) {
     if (!ChooseTemplate(form_.ExportTemplate, fileName)) return false;
-    if (THostingPart* hosting = Hosting())
-        hosting->Commands().SetExportDefaultSuffix(ExportSuffixFor(fileName));
+    if (TModuleHosting* hosting = form_.Hosting())
+        hosting->SetExportDefaultSuffix(ExportSuffixFor(fileName));
     return true;
 }
 
@@ -331,8 +325,8 @@ void TViewsPart::RefreshView() {
             // it with the advice lines.
             form_.Topics = QStringList{QString::fromLatin1(kTopicGroups[g].Topics)};
             const bool any =
-                form_.CurModule &&
-                form_.CurModule->Exec(QStringLiteral("CheckTopics"), TExecArg(&form_.Topics), 0, 0);
+                form_.CurModule() && form_.CurModule()->Exec(QStringLiteral("CheckTopics"),
+                                                             TExecArg(&form_.Topics), 0, 0);
             if (!any) continue;
             html += QStringLiteral("<font face=\"Arial\" size=\"14\"><b>") +
                     LoadQStr(kTopicGroups[g].Heading) + QStringLiteral(":</font><br>");
@@ -361,6 +355,14 @@ void TViewsPart::RefreshView() {
         }
     }
     pc->show();
+}
+
+QTextBrowser* TViewsPart::MainFrameViewer() const {
+    return screen_->ActiveViewer();
+}
+
+void TViewsPart::PreparePrint() {
+    form_.Generate(form_.PrintTemplate);
 }
 
 void TViewsPart::ViewResultExecute() {
@@ -393,21 +395,14 @@ void TViewsPart::HandleHotSpot(const QString& raw) {
     }
 }
 
-bool TViewsPart::ExecuteCommand(const QString& text) {
-    const THotSpotCommandText cmd = SplitHotSpotCommand(text);
-    if (!cmd.Command) return false;
-    ExecuteCommand(*cmd.Command, cmd.Argument);
-    return true;
-}
-
 void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
-    THostingPart* hosting = Hosting();
+    TModuleHosting* hosting = form_.Hosting();
     // A module index other than the current one changes nothing: there is
     // one module, and a switch would save the calculation unasked.
     auto otherModule = [&] {
         bool ok = false;
         const int index = arg.toInt(&ok);
-        return !ok || index != form_.ModuleIndex;
+        return !ok || index != form_.ModuleIndex();
     };
     switch (command) {
         case THotSpotCommand::FileNew:
@@ -425,18 +420,18 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
                 form_.OpenGivenFile(arg);
             break;
         case THotSpotCommand::FileImport:
-            if (!arg.isEmpty() && hosting && form_.QuerySave()) hosting->Commands().ImportFile(arg);
+            if (!arg.isEmpty() && hosting && form_.QuerySave()) hosting->ImportFile(arg);
             RefreshView();
             break;
         case THotSpotCommand::FileSave:
             if (!hosting) break;
             if (arg.isEmpty())
-                hosting->Commands().FileSaveExecute();
+                hosting->FileSaveExecute();
             else
-                hosting->Commands().FileSaveAsExecute(arg);
+                hosting->SaveFileAs(arg);
             break;
         case THotSpotCommand::FilePrint:
-            if (form_.Hooks.PrintDirect) form_.Hooks.PrintDirect();
+            if (TPrintCommands* printing = form_.Printing()) printing->PrintDirect();
             break;
         case THotSpotCommand::EditDlg: {
             bool ok = false;
@@ -447,10 +442,10 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
         // The names cross over: SETMODE sets the module index, SETINDEX the
         // output mode (the load case the page shows).
         case THotSpotCommand::SetMode:
-            if (!arg.isEmpty() && !otherModule() && hosting) hosting->Host().SetModuleIndex(arg);
+            if (!arg.isEmpty() && !otherModule() && hosting) hosting->SetModuleIndex(arg);
             break;
         case THotSpotCommand::SetIndex:
-            if (!arg.isEmpty() && hosting) hosting->Commands().SetMode(arg);
+            if (!arg.isEmpty() && hosting) hosting->SetOutputMode(arg);
             break;
         case THotSpotCommand::PrintTemplate:
         case THotSpotCommand::Calculate:
@@ -477,24 +472,7 @@ void TViewsPart::MsgAllAnchorClick(const QString& raw) {
 }
 
 void AttachViews(TMainForm& form) {
-    auto* views = new TViewsPart(form);
-    form.Attach(views);
-    TMainFormHooks& h = form.Hooks;
-    h.FileSetScreenTemplate = [views] { views->FileSetScreenTemplateExecute(); };
-    h.FileSetPrinterTemplate = [views] { views->FileSetPrinterTemplateExecute(); };
-    h.FileSetExportTemplate = [views] { views->FileSetExportTemplateExecute(); };
-    h.ViewResult = [views] { views->ViewResultExecute(); };
-    h.ViewMessages = [views] { views->ViewMessagesExecute(); };
-    h.MainFrameViewer = [views]() -> QTextBrowser* {
-        return views->ScreenViewer()->ActiveViewer();
-    };
-    h.LoadTemplates = [views](const QString& folder) { views->LoadTemplates(folder); };
-    h.ReloadTemplates = [views] { views->ReloadChosenTemplates(); };
-    h.RefreshView = [views] { views->RefreshView(); };
-}
-
-TViewsPart* ViewsPartOf(const TMainForm& form) {
-    return form.Views();
+    form.Attach(new TViewsPart(form));
 }
 
 }  // namespace sedrano

@@ -29,6 +29,7 @@
 #include "platform/qt/htmllabel.h"
 #include "shell/hotspots.h"
 #include "shell/outputtemplate.h"
+#include "shell/shellparts.h"
 
 class QComboBox;
 
@@ -36,7 +37,6 @@ namespace sedrano {
 
 class TFrameViewer;
 class TMainForm;
-class THostingPart;
 
 // The four topic groups of the messages page: topic list and heading.
 struct TTopicGroup {
@@ -45,39 +45,39 @@ struct TTopicGroup {
 };
 extern const TTopicGroup kTopicGroups[4];
 
-class TViewsPart : public QObject {
+class TViewsPart : public QObject, public TViewCommands {
     Q_OBJECT
   public:
     explicit TViewsPart(TMainForm& form);
 
     // Template choice.
-    void LoadTemplates(const QString& folder);
+    void LoadTemplates(const QString& folder) override;
     // False, with the reason shown, when the file cannot be read; the
     // previous template stays then.
     bool SetScreenTemplate(const QString& fileName);
     bool SetPrintTemplate(const QString& fileName);
     bool SetExportTemplate(const QString& fileName);
-    void FileSetScreenTemplateExecute();
-    void FileSetPrinterTemplateExecute();
-    void FileSetExportTemplateExecute();
+    void FileSetScreenTemplateExecute() override;
+    void FileSetPrinterTemplateExecute() override;
+    void FileSetExportTemplateExecute() override;
     void cbxScreenTplChange();
     void cbxPrintTplChange();
     // After a module selection (its LoadTemplates, then its tables handed to
     // the engine): the templates the lists name are loaded again, except
     // those LoadTemplates has just read, and the renaming table of the last
     // choice is applied once.
-    void ReloadChosenTemplates();
+    void ReloadChosenTemplates() override;
 
     // Views.
-    void RefreshView();
-    void ViewResultExecute();
-    void ViewMessagesExecute();
+    void RefreshView() override;
+    void ViewResultExecute() override;
+    void ViewMessagesExecute() override;
+    QTextBrowser* MainFrameViewer() const override;
+    // The chosen print template generated into the window's Output.
+    void PreparePrint() override;
 
     // Links.
     void HandleHotSpot(const QString& raw);
-    // Runs one shell command given as "NAME [argument]"; False for an
-    // unknown command name.
-    bool ExecuteCommand(const QString& text);
     // Runs one shell command with its argument, as the router split them.
     void ExecuteCommand(THotSpotCommand command, const QString& argument);
     // A link of the messages page: a link key opens the input dialogue on
@@ -97,7 +97,6 @@ class TViewsPart : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    THostingPart* Hosting() const;
     // A template file's bytes, read once; the reason shown when it cannot be
     // read.
     std::optional<QByteArray> ReadTemplateFile(const QString& fileName);
@@ -129,8 +128,5 @@ class TViewsPart : public QObject {
 
 // The plug-in function (see shell/mainform.h).
 void AttachViews(TMainForm& form);
-
-// The window's part (its Views()), or nullptr when it was not attached.
-TViewsPart* ViewsPartOf(const TMainForm& form);
 
 }  // namespace sedrano

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "print/pagerenderer.h"
+#include "tests/print/breaksearch.h"
 #include "tests/print/print_support.h"
 
 namespace sedrano::test {
@@ -147,7 +148,7 @@ TEST(KeepWithNext, SectionsSideBySideSetTheBreaksOneByOneWould) {
                 doc->setHtml(html);
             }
             const int breaks = KeepHeadingsWithNext(bySection);
-            EXPECT_EQ(KeepHeadingsWithNext(oneByOne, TBreakSearch::OneByOne), breaks);
+            EXPECT_EQ(KeepHeadingsOneByOne(oneByOne), breaks);
             EXPECT_EQ(BreakPolicies(bySection), BreakPolicies(oneByOne));
             std::unique_ptr<QTextDocument> fresh(bySection.clone());
             fresh->setPageSize(bySection.pageSize());

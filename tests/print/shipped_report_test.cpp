@@ -31,6 +31,7 @@
 #include "print/previewform.h"
 #include "print/progressform.h"
 #include "report/report.h"
+#include "tests/print/breaksearch.h"
 #include "tests/print/print_support.h"
 #include "tests/support/reportplants.h"
 
@@ -220,8 +221,13 @@ TEST(ShippedReport, BreaksBySectionAreThoseSetOneByOne) {
         TPageRenderer r;
         r.LoadHtml(html);
         const QTextDocument& pages = r.Document();
-        for (const TBreakSearch search : {TBreakSearch::OneByOne, TBreakSearch::BySection}) {
-            SCOPED_TRACE(search == TBreakSearch::OneByOne ? "one by one" : "by section");
+        struct Search {
+            const char* name;
+            int (*run)(QTextDocument&);
+        };
+        for (const Search search : {Search{"one by one", KeepHeadingsOneByOne},
+                                    Search{"by section", KeepHeadingsWithNext}}) {
+            SCOPED_TRACE(search.name);
             QTextDocument plain;
             plain.documentLayout()->setPaintDevice(pages.documentLayout()->paintDevice());
             plain.setDefaultFont(pages.defaultFont());
@@ -229,7 +235,7 @@ TEST(ShippedReport, BreaksBySectionAreThoseSetOneByOne) {
             plain.setHtml(html);
             plain.rootFrame()->setFrameFormat(pages.rootFrame()->frameFormat());
             plain.setPageSize(pages.pageSize());
-            EXPECT_GT(KeepHeadingsWithNext(plain, search), 0);
+            EXPECT_GT(search.run(plain), 0);
             EXPECT_EQ(BreakPolicies(plain), BreakPolicies(pages));
             EXPECT_EQ(plain.pageCount(), pages.pageCount());
             EXPECT_EQ(FirstLines(plain), FirstLines(pages));

@@ -115,7 +115,7 @@ TEST_F(FirstStartTest, MakesTheFoldersAndSeedsTheModuleFolder) {
 
     // The program takes its templates from the seeded folder.
     auto form = Window();
-    ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule), nullptr);
+    ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule()), nullptr);
     EXPECT_EQ(form->TemplateDir, ModuleFolder());
     EXPECT_EQ(form->ScreenTemplate.File, ModuleFolder() + "Standard.gst");
 }
@@ -126,7 +126,7 @@ TEST_F(FirstStartTest, FileDialogsStartInTheDataFolder) {
     UseHome(home + "/.local/share");
     Start();
     auto form = Window();
-    THostingPart* hosting = HostingPartOf(*form);
+    THostingPart* hosting = dynamic_cast<THostingPart*>(form->Hosting());
     ASSERT_NE(hosting, nullptr);
     TFileCommands& commands = hosting->Commands();
     const std::function<void()> dialogs[] = {
@@ -214,7 +214,7 @@ TEST_F(FirstStartTest, AFolderThatCannotBeMadeIsReportedOnceAndTheProgramRuns) {
 
     // The program goes on with the templates beside it.
     auto form = Window();
-    ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule), nullptr);
+    ASSERT_NE(dynamic_cast<TZ412Dlg*>(form->CurModule()), nullptr);
     EXPECT_EQ(form->TemplateDir, program);
     EXPECT_FALSE(form->ScreenTemplate.Text.empty());
     EXPECT_EQ(scripted.AskedOf(Kind::Message).size(), 1u) << "reported once";

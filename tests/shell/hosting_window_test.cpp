@@ -1,7 +1,8 @@
 // Module hosting and the file commands inside the real main window, with a
 // recording module registered as the built-in module: registration at
 // creation, the command-line file, the save question before a dropped file,
-// and the exit question after a save that failed.
+// the exit question after a save that failed, and the window's view of the
+// selected module.
 #include <QComboBox>
 #include <QFile>
 
@@ -60,20 +61,60 @@ class HostingWindowTest : public ShellFixture {
 TEST_F(HostingWindowTest, CreationRegistersAndSelectsTheBuiltInModule) {
     auto form = Window();
     ASSERT_NE(module_, nullptr);
-    EXPECT_EQ(form->CurModule, module_);
-    EXPECT_EQ(form->ModuleIndex, 0);
+    EXPECT_EQ(form->CurModule(), module_);
+    EXPECT_EQ(form->ModuleIndex(), 0);
     EXPECT_EQ(form->cbxModules->count(), 1);
     EXPECT_EQ(form->cbxModules->itemText(0), "Worksheet for tests");
     EXPECT_EQ(form->cbxModules->currentIndex(), 0);
     EXPECT_EQ(module_->TemplPath, Paths().TemplatePath + "EN/");
-    ASSERT_EQ(form->DataSets.size(), 3u);
-    EXPECT_EQ(form->DataSets[0]->Name(), "dp");
+    ASSERT_EQ(form->DataSets().size(), 3u);
+    EXPECT_EQ(form->DataSets()[0]->Name(), "dp");
     EXPECT_EQ(form->Report->DataSets()->size(), 3u);
     EXPECT_EQ(commands_.filter("InitData"),
               QStringList{"m: InitData [" + Paths().ProgramDir + "Sedrano.gdt]"});
     EXPECT_FALSE(form->CalcOpen);
     EXPECT_EQ(form->FileId(), "");
-    ASSERT_NE(HostingPartOf(*form), nullptr);
+    ASSERT_NE(dynamic_cast<THostingPart*>(form->Hosting()), nullptr);
+}
+
+TEST_F(HostingWindowTest, TheViewsSeeTheModuleBeingSelectedWhenTheyLoadItsTemplates) {
+    // The window's module, its index and the data sets are those of the host
+    // at every moment of a selection, not copies made after it.
+    struct Seen {
+        TMainDlg* module = nullptr;
+        int index = -2;
+        std::size_t dataSets = 99;
+        int calls = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    class TWatchingViews : public TRecordingViews {
+      public:
+        TWatchingViews(TMainForm& form, std::shared_ptr<TCallLog> log, std::shared_ptr<Seen> seen)
+            : TRecordingViews(form, std::move(log)), form_(form), seen_(std::move(seen)) {}
+        void LoadTemplates(const QString& folder) override {
+            TRecordingViews::LoadTemplates(folder);
+            ++seen_->calls;
+            seen_->module = form_.CurModule();
+            seen_->index = form_.ModuleIndex();
+            seen_->dataSets = form_.DataSets().size();
+        }
+
+      private:
+        TMainForm& form_;
+        std::shared_ptr<Seen> seen_;
+    };
+    auto views = [this, seen](TMainForm& form) {
+        form.Attach(new TWatchingViews(form, log, seen));
+    };
+    auto form = std::make_unique<TMainForm>(
+        QStringList{}, std::vector<TMainFormPlugin>{AttachModuleHosting, views});
+    ASSERT_NE(module_, nullptr);
+    EXPECT_EQ(seen->calls, 1);
+    EXPECT_EQ(seen->module, module_);
+    EXPECT_EQ(seen->index, 0);
+    // The data sets follow the templates (the engine reads them after).
+    EXPECT_EQ(seen->dataSets, 0u);
+    EXPECT_EQ(form->DataSets().size(), 3u);
 }
 
 TEST_F(HostingWindowTest, CommandLineFileOpens) {

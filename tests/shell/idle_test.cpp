@@ -51,7 +51,7 @@ TEST_F(FirstIdleTest, TheStartDialogShowsOnceWhenEnabled) {
     form->Idle();
     EXPECT_EQ(startDialogs, 1);
     // Cancel: nothing happens, the window stays empty.
-    EXPECT_EQ(log->Calls, QStringList({"LoadModules", "BuildCommands"}));
+    EXPECT_EQ(log->Calls, QStringList({"LoadModules"}));
     EXPECT_FALSE(form->pcResult->isVisibleTo(form.get()));
 }
 

@@ -291,8 +291,8 @@ TEST_F(MainFormTest, WithoutAModuleOnlyTheWindowsOwnCommandsAreEnabled) {
     EXPECT_EQ(Enabled(*form),
               QStringList({"FileExit", "ViewSpeedBar", "SetStartDlg", "SetPaths", "HelpAbout1"}));
     EXPECT_FALSE(form->btnEditMain->isEnabled());
-    EXPECT_EQ(form->CurModule, nullptr);
-    EXPECT_EQ(form->ModuleIndex, -1);
+    EXPECT_EQ(form->CurModule(), nullptr);
+    EXPECT_EQ(form->ModuleIndex(), -1);
 }
 
 TEST_F(MainFormTest, CalculationActionsWaitForAnOpenCalculationAndStayEnabled) {
@@ -325,6 +325,50 @@ TEST_F(MainFormTest, CalculationActionsWaitForAnOpenCalculationAndStayEnabled) {
     EXPECT_EQ(Enabled(*form), all);
 }
 
+TEST_F(MainFormTest, TheActionsOfAMissingPartStayDisabledAndDoNothing) {
+    struct Case {
+        const char* name;
+        bool views, printing;
+        QStringList disabled;  // of the actions enabled with every part there
+    } const cases[] = {
+        {"every part", true, true, {}},
+        {"no views",
+         false,
+         true,
+         {"FileSetScreenTemplate", "FileSetPrinterTemplate", "FileSetExportTemplate", "ViewResult",
+          "ViewMessages"}},
+        {"no printing", true, false, {"FilePrintPreview", "FilePrint"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Calls.clear();
+        auto parts = [this, c](TMainForm& form) {
+            form.Attach(new TRecordingHosting(form, log, new TCommandLogModule(&form)));
+            if (c.views) form.Attach(new TRecordingViews(form, log));
+            if (c.printing) form.Attach(new TRecordingPrinting(form, log));
+        };
+        auto form = std::make_unique<TMainForm>(QStringList{}, std::vector<TMainFormPlugin>{parts});
+        form->CalcOpen = true;
+        form->UpdateActions();
+        QStringList expected;
+        for (const ActionRowCase& r : kActions) {
+            if (QString(r.Name) != "HelpContents1" && !c.disabled.contains(r.Name))
+                expected << r.Name;
+        }
+        EXPECT_EQ(Enabled(*form), expected);
+        // Triggered from code all the same, they reach nothing.
+        for (const QString& name : c.disabled) {
+            auto* action = form->findChild<QAction*>(name);
+            ASSERT_NE(action, nullptr) << name.toStdString();
+            action->setEnabled(true);
+            action->trigger();
+        }
+        EXPECT_EQ(log->Calls, QStringList{"LoadModules"});
+        // Copy asks the views for the main frame; without them it copies nothing.
+        form->EditCopyExecute();
+    }
+}
+
 TEST_F(MainFormTest, HelpIsEnabledOnlyWhileTheHelpFileExists) {
     auto form = MakeForm();
     const QString help = root + "/program/help/Sedrano.chm";
@@ -344,23 +388,27 @@ TEST_F(MainFormTest, HelpIsEnabledOnlyWhileTheHelpFileExists) {
     EXPECT_FALSE(form->HelpContents1->isEnabled());
 }
 
-TEST_F(MainFormTest, CreationLoadsTheModuleThenBuildsTheCommandsThenOpensTheCommandLineFile) {
+TEST_F(MainFormTest, CreationLoadsTheModuleThenOpensTheCommandLineFile) {
     auto form = MakeForm({"/calc/plant.gda", "/ignored.gda"});
-    EXPECT_EQ(log->Calls, QStringList({"LoadModules", "BuildCommands", "QuerySave",
-                                       "OpenFile:/calc/plant.gda"}));
+    EXPECT_EQ(log->Calls, QStringList({"LoadModules", "QuerySave", "OpenFile:/calc/plant.gda"}));
     EXPECT_EQ(form->statusBar()->currentMessage(), "/calc/plant.gda");
     EXPECT_FALSE(form->FirstIdle);
     EXPECT_EQ(form->windowTitle(), "Sedrano - /calc/plant.gda");
 }
 
 TEST_F(MainFormTest, AModuleThatFailsToLoadLeavesACleanWindowWithoutModule) {
-    std::vector<TMainFormPlugin> plugins = {RecordingPlugin(log), [](TMainForm& form) {
-                                                form.Hooks.LoadModules = [] {
-                                                    throw std::runtime_error("no module");
-                                                };
-                                            }};
+    // Module hosting whose module cannot be loaded.
+    class TFailingHosting : public TRecordingHosting {
+      public:
+        using TRecordingHosting::TRecordingHosting;
+        void LoadModules() override { throw std::runtime_error("no module"); }
+    };
+    std::vector<TMainFormPlugin> plugins = {
+        RecordingPlugin(log), [this](TMainForm& form) {
+            form.Attach(new TFailingHosting(form, log, new TCommandLogModule(&form)));
+        }};
     auto form = std::make_unique<TMainForm>(QStringList{}, plugins);
-    EXPECT_EQ(form->CurModule, nullptr);
+    EXPECT_EQ(form->CurModule(), nullptr);
     EXPECT_FALSE(form->FileNew->isEnabled());
     EXPECT_TRUE(form->FirstIdle);
     EXPECT_TRUE(form->cbxModules->isEditable());
@@ -596,7 +644,7 @@ TEST_F(MainFormTest, ParametersAndTheWindowsCommandsReachTheModule) {
     form->CalcOpen = true;
     form->UpdateActions();
     form->EditParam->trigger();
-    auto* module = dynamic_cast<TCommandLogModule*>(form->CurModule);
+    auto* module = dynamic_cast<TCommandLogModule*>(form->CurModule());
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->Commands, QStringList({"EditParams:"}));
 

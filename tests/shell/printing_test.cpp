@@ -16,6 +16,7 @@
 #include "print/progressform.h"
 #include "shell/mainform.h"
 #include "tests/print/print_support.h"
+#include "tests/shell/standinparts.h"
 #include "tests/support/scriptedprompts.h"
 
 namespace sedrano::test {
@@ -61,13 +62,25 @@ class MainPrinting : public ::testing::Test {
         return int(QDialog::Accepted);
     }};
 
+    // Views whose report is `report`.
+    class TReportViews : public TRecordingViews {
+      public:
+        explicit TReportViews(MainPrinting& test)
+            : TRecordingViews(test.main, std::make_shared<TCallLog>()), test_(test) {}
+        void PreparePrint() override {
+            ++test_.prepared;
+            test_.main.Output = test_.report.toStdString();
+        }
+
+      private:
+        MainPrinting& test_;
+    };
+
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        main.Hooks.PreparePrint = [this] {
-            ++prepared;
-            main.Output = report.toStdString();
-        };
+        main.Attach(new TReportViews(*this));
     }
+    TPrinting& Printing() { return *dynamic_cast<TPrinting*>(main.Printing()); }
     QString Pdf() const { return dir.filePath(QStringLiteral("report.pdf")); }
     std::vector<TScriptedPrompts::Request> Messages() const {
         return prompts.AskedOf(TScriptedPrompts::Kind::Message);
@@ -82,10 +95,7 @@ class MainPrinting : public ::testing::Test {
 };
 
 TEST_F(MainPrinting, PluginConnectsTheCommands) {
-    EXPECT_TRUE(main.Hooks.FilePrint);
-    EXPECT_TRUE(main.Hooks.FilePrintPreview);
-    EXPECT_TRUE(main.Hooks.PrintDirect);
-    ASSERT_NE(PrintingOf(main), nullptr);
+    ASSERT_NE(dynamic_cast<TPrinting*>(main.Printing()), nullptr);
 }
 
 TEST_F(MainPrinting, PrintRanges) {
@@ -97,7 +107,7 @@ TEST_F(MainPrinting, PrintRanges) {
         SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
         prompts.PdfFile = Pdf();
         prompts.QueuePrint(true, c.from, c.to);
-        main.Hooks.FilePrint();
+        Printing().FilePrintExecute();
         EXPECT_EQ(PdfPageCount(Pdf()), c.pages);
     }
     const auto dialogs = prompts.AskedOf(TScriptedPrompts::Kind::Print);
@@ -110,7 +120,7 @@ TEST_F(MainPrinting, PrintRanges) {
 TEST_F(MainPrinting, CancelledDialogPrintsNothing) {
     prompts.PdfFile = Pdf();
     prompts.QueuePrint(false);
-    main.Hooks.FilePrint();
+    Printing().FilePrintExecute();
     EXPECT_FALSE(QFile::exists(Pdf()));
     EXPECT_TRUE(Messages().empty());
 }
@@ -138,7 +148,7 @@ TEST_F(MainPrinting, FailuresAreShown) {
         prompts.PdfFile = c.pdf;
         report = c.report;
         if (c.dialog) prompts.QueuePrint(true);
-        main.Hooks.FilePrint();
+        Printing().FilePrintExecute();
         ExpectOneError(c.text);
         EXPECT_EQ(prompts.AskedOf(TScriptedPrompts::Kind::Print).size(), c.dialog ? 1u : 0u);
     }
@@ -146,7 +156,7 @@ TEST_F(MainPrinting, FailuresAreShown) {
 }
 
 TEST_F(MainPrinting, HeaderAndFooterOfTheWindow) {
-    TPrinting& printing = *PrintingOf(main);
+    TPrinting& printing = Printing();
     printing.LoadReport();
     const int footerTop = qRound(297 / 25.4 * 96 - 3.0 / 2.54 * 96);
     for (const QString& file : {QStringLiteral("/data/plants/Northfield.gda"), QString()}) {
@@ -172,7 +182,7 @@ TEST_F(MainPrinting, PreviewShowsTheReportAndPrintsTheDialogsRange) {
         prompts.QueuePrint(true, 2, 3);
         f.PreviewPrint->trigger();
     };
-    main.Hooks.FilePrintPreview();
+    Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(previewPages, 5);
     EXPECT_EQ(PdfPageCount(Pdf()), 2);
@@ -184,7 +194,7 @@ TEST_F(MainPrinting, PreviewShowsTheReportAndPrintsTheDialogsRange) {
 
 TEST_F(MainPrinting, PreviewOfAnEmptyReportIsReported) {
     report = QStringLiteral("<html><body></body></html>");
-    main.Hooks.FilePrintPreview();
+    Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 0);
     ExpectOneError(QStringLiteral("The report is empty: there is nothing to print or preview."));
 }
@@ -198,7 +208,7 @@ TEST_F(MainPrinting, PreviewCancelledAtOnceIsNotShown) {
         ++previews;
         return int(QDialog::Accepted);
     });
-    main.Hooks.FilePrintPreview();
+    Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(Messages().empty());
 }
@@ -207,23 +217,23 @@ TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
     // The test machine has no printer: "FILEPRINT" says so instead of
     // ending silently, and asks nothing.
     if (MachineHasPrinter()) GTEST_SKIP() << "this machine has a printer";
-    main.Hooks.PrintDirect();
+    Printing().PrintDirect();
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(prompts.AskedOf(TScriptedPrompts::Kind::Print).empty());
     ExpectOneError(QStringLiteral("No printer is available. Print to a PDF file instead."));
 }
 
 TEST_F(MainPrinting, WithoutTheViewsTheChosenPrintTemplateIsGenerated) {
-    main.Hooks.PreparePrint = nullptr;
+    main.Attach(static_cast<TViewCommands*>(nullptr));
     // No print template chosen: nothing to generate, and the user is told.
-    main.Hooks.FilePrintPreview();
+    Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 0);
     ExpectOneError(QStringLiteral("The report is empty: there is nothing to print or preview."));
 
     main.PrintTemplate = OutputTemplate(
         dir.filePath(QStringLiteral("Standard.gpt")),
         "<p>Shipped report</p><p style=\"page-break-before: always\">Second page</p>");
-    main.Hooks.FilePrintPreview();
+    Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(previewPages, 2);
     EXPECT_NE(main.Output.find("Shipped report"), std::string::npos);

@@ -56,7 +56,7 @@ class RoundTripTest : public ShellFixture {
         QDir().mkpath(Paths().DataPath);
     }
     static const TPlantData& Rec(TMainForm& form) {
-        auto* module = dynamic_cast<TZ412Dlg*>(form.CurModule);
+        auto* module = dynamic_cast<TZ412Dlg*>(form.CurModule());
         EXPECT_NE(module, nullptr);
         return module->DataModul->Rec;
     }
@@ -75,7 +75,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
     bool typed = false;
 
     auto first = Window();
-    ASSERT_NE(dynamic_cast<TZ412Dlg*>(first->CurModule), nullptr);
+    ASSERT_NE(dynamic_cast<TZ412Dlg*>(first->CurModule()), nullptr);
     {
         // The wizard: page by page to the first plant input, type a number,
         // confirm it, go on to the last page and finish.
@@ -102,7 +102,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
     }
     ASSERT_TRUE(typed) << "no wizard page has a plant input";
     ASSERT_TRUE(first->CalcOpen);
-    EXPECT_TRUE(first->CurModule->DataModified);
+    EXPECT_TRUE(first->CurModule()->DataModified);
     EXPECT_EQ(DoubleAt(Rec(*first), static_cast<std::size_t>(offset)), kTyped);
 
     first->UpdateActions();
@@ -111,7 +111,7 @@ TEST_F(RoundTripTest, NewTypeSaveAsCloseAndOpenAgain) {
     ASSERT_TRUE(scripted.AllAnswered());
     EXPECT_EQ(first->FileId(), file);
     EXPECT_EQ(first->windowTitle(), "Sedrano - " + file);
-    EXPECT_FALSE(first->CurModule->DataModified);
+    EXPECT_FALSE(first->CurModule()->DataModified);
     const TPlantData saved = Rec(*first);
 
     first->show();

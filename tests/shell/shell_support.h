@@ -1,6 +1,6 @@
 // A main window in a temporary world: its own settings file, program folder
-// and folders, scripted prompts, and a plug-in that stands in for the module
-// host and the file commands, recording every call.
+// and folders, scripted prompts, and a plug-in that stands in for the other
+// parts of the window, recording every call.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "shell/mainform.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
+#include "tests/shell/standinparts.h"
 #include "tests/support/scriptedprompts.h"
 
 namespace sedrano::test {
@@ -31,57 +32,13 @@ class TCommandLogModule : public TMainDlg {
     QStringList Commands;
 };
 
-// Everything the stand-in plug-in was asked, in order ("QuerySave",
-// "OpenFile:/x.gda", "FileNew", "EditDialog:1,1,", ...).
-struct TCallLog {
-    QStringList Calls;
-    bool QuerySaveAnswer = true;
-    bool NewOpensCalculation = true;
-    QTextBrowser* MainFrame = nullptr;
-};
-
-// Fills every hook of the module host and the file commands with recorders.
+// Attaches stand-ins for module hosting (with a TCommandLogModule), the views
+// and printing, all recording into `log`.
 inline TMainFormPlugin RecordingPlugin(std::shared_ptr<TCallLog> log) {
     return [log](TMainForm& form) {
-        auto* module = new TCommandLogModule(&form);
-        TMainForm* f = &form;
-        form.Hooks.LoadModules = [log, f, module] {
-            log->Calls << "LoadModules";
-            f->CurModule = module;
-            f->ModuleIndex = 0;
-        };
-        form.Hooks.EditDialog = [log](std::uint8_t mode, int page, const QString& name) {
-            log->Calls << QString("EditDialog:%1,%2,%3").arg(mode).arg(page).arg(name);
-            return true;
-        };
-        form.Hooks.QuerySave = [log] {
-            log->Calls << "QuerySave";
-            return log->QuerySaveAnswer;
-        };
-        form.Hooks.OpenFile = [log, f](const QString& name) {
-            log->Calls << "OpenFile:" + name;
-            f->CalcOpen = true;
-            f->SetFileId(name);
-        };
-        form.Hooks.FileNew = [log, f] {
-            log->Calls << "FileNew";
-            f->CalcOpen = log->NewOpensCalculation;
-        };
-        auto record = [log](const char* name) { return [log, name] { log->Calls << name; }; };
-        form.Hooks.FileOpen = record("FileOpen");
-        form.Hooks.FileSave = record("FileSave");
-        form.Hooks.FileSaveAs = record("FileSaveAs");
-        form.Hooks.FileImport = record("FileImport");
-        form.Hooks.FileExport = record("FileExport");
-        form.Hooks.FileSetScreenTemplate = record("FileSetScreenTemplate");
-        form.Hooks.FileSetPrinterTemplate = record("FileSetPrinterTemplate");
-        form.Hooks.FileSetExportTemplate = record("FileSetExportTemplate");
-        form.Hooks.ViewResult = record("ViewResult");
-        form.Hooks.ViewMessages = record("ViewMessages");
-        form.Hooks.FilePrintPreview = record("FilePrintPreview");
-        form.Hooks.FilePrint = record("FilePrint");
-        form.Hooks.BuildCommands = record("BuildCommands");
-        form.Hooks.MainFrameViewer = [log] { return log->MainFrame; };
+        form.Attach(new TRecordingHosting(form, log, new TCommandLogModule(&form)));
+        form.Attach(new TRecordingViews(form, log));
+        form.Attach(new TRecordingPrinting(form, log));
     };
 }
 

@@ -19,6 +19,7 @@
 #include "shell/mainform.h"
 #include "shell/outputtemplate.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/shellfilereads.h"
 #include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
@@ -89,20 +90,20 @@ TEST_F(TemplateReads, EachChosenTemplateAndItsRenamingTableOnce) {
     auto form = Window();
     const Reads atStart = counter.Take();
     Print("reads at start", atStart);
-    ASSERT_NE(form->CurModule, nullptr);
+    ASSERT_NE(form->CurModule(), nullptr);
     // The renaming table applies to the module's tables.
     EXPECT_TRUE(form->Report->FindField("fCSBA"));
     EXPECT_FALSE(form->Report->FindField("fCSB_A"));
 
     // A calculation opened, then the results page shown and refreshed.
     const QString file = Paths().DataPath + "plant.gda";
-    ASSERT_TRUE(form->CurModule->Exec("SaveData", TExecArg(file), 0, 0));
+    ASSERT_TRUE(form->CurModule()->Exec("SaveData", TExecArg(file), 0, 0));
     counter.Take();
     form->OpenGivenFile(file);
     const Reads onOpen = counter.Take();
     Print("reads on open", onOpen);
     ASSERT_TRUE(form->CalcOpen);
-    form->Hooks.ViewResult();
+    form->Views()->ViewResultExecute();
     const Reads onRefresh = counter.Take();
     Print("reads on refresh", onRefresh);
     ASSERT_FALSE(form->Output.empty());
@@ -130,20 +131,20 @@ TEST_F(TemplateReads, AChosenFrameSetOnceAndItsBytesAsChosen) {
     counter.Take();
 
     scripted.QueueFile(folder + "frames.gst");
-    form->Hooks.FileSetScreenTemplate();
+    form->Views()->FileSetScreenTemplateExecute();
     EXPECT_EQ(counter.Take(),
               (Reads{{"frames.gst", 1}, {"body.gst", 1}, {"nav.htm", 1}, {"VarNames.tra", 1}}));
     EXPECT_TRUE(form->Report->FindField("fCSBAmine"));
 
     WriteFile(folder + "body.gst", "<p>changed body</p>\n");
-    form->Hooks.ViewResult();
+    form->Views()->ViewResultExecute();
     EXPECT_EQ(counter.Take(), Reads{});
     EXPECT_NE(form->Output.find("first body"), std::string::npos);
 
     scripted.QueueFile(folder + "frames.gst");
-    form->Hooks.FileSetScreenTemplate();
+    form->Views()->FileSetScreenTemplateExecute();
     EXPECT_EQ(counter.Take()["body.gst"], 1);
-    form->Hooks.ViewResult();
+    form->Views()->ViewResultExecute();
     EXPECT_NE(form->Output.find("changed body"), std::string::npos);
 }
 

@@ -287,6 +287,20 @@ class TAdviceModule : public TMainDlg {
     }
 };
 
+// The window's views as the views part.
+TViewsPart* ViewsOf(const TMainForm& form) {
+    return dynamic_cast<TViewsPart*>(form.Views());
+}
+
+// Runs one shell command given as "NAME [argument]" as a link would; False
+// for an unknown command name.
+bool RunCommand(TViewsPart& views, const QString& text) {
+    const THotSpotCommandText cmd = SplitHotSpotCommand(text);
+    if (!cmd.Command) return false;
+    views.ExecuteCommand(*cmd.Command, cmd.Argument);
+    return true;
+}
+
 class ViewsTest : public ShellFixture {
   protected:
     void SetUp() override {
@@ -299,28 +313,21 @@ class ViewsTest : public ShellFixture {
     // A window with a stand-in module and the views.
     std::unique_ptr<TMainForm> Window() {
         auto logCopy = log;
+        logCopy->EditDialogAnswer = false;
         TMainFormPlugin module = [logCopy](TMainForm& form) {
-            auto* m = new TAdviceModule(&form);
-            TMainForm* f = &form;
-            form.Hooks.LoadModules = [f, m] {
-                f->CurModule = m;
-                f->ModuleIndex = 0;
-            };
-            form.Hooks.EditDialog = [logCopy](std::uint8_t mode, int page, const QString& name) {
-                logCopy->Calls << QString("EditDialog:%1,%2,%3").arg(mode).arg(page).arg(name);
-                return false;
-            };
+            form.Attach(new TRecordingHosting(form, logCopy, new TAdviceModule(&form)));
         };
         auto form = std::make_unique<TMainForm>(QStringList{},
                                                 std::vector<TMainFormPlugin>{module, AttachViews});
         form->FirstIdle = false;
+        log->Calls.clear();  // the module's selection at creation
         return form;
     }
 };
 
 TEST_F(ViewsTest, WithoutStandardScreenTemplateTheProgramFolderServes) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     ASSERT_NE(views, nullptr);
     views->LoadTemplates(Paths().TemplatePath + "EN/");
     EXPECT_EQ(form->TemplateDir, Paths().ProgramDir);
@@ -345,7 +352,7 @@ TEST_F(ViewsTest, TemplateListsHoldTheFolderFilesOfTheirKind) {
         WriteFile(dir + name, "<p>t</p>");
     QDir().mkpath(dir + "folder.gst");
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->LoadTemplates(dir);
     auto items = [](const QComboBox* box) {
         QStringList names;
@@ -360,7 +367,7 @@ TEST_F(ViewsTest, TemplateListsHoldTheFolderFilesOfTheirKind) {
 
 TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->LoadTemplates(Paths().ProgramDir);
     const QString foreign = root + "/elsewhere/Mine.gst";
     WriteFile(foreign, "<p>mine</p>");
@@ -383,7 +390,7 @@ TEST_F(ViewsTest, ATemplateFromAnotherFolderIsListedOnceByItsFullPath) {
 
 TEST_F(ViewsTest, AStoppedGenerationShowsItsReasonAndKeepsThePage) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     WriteFile(root + "/t/good.gst", "<p>good page</p>\n");
     WriteFile(root + "/t/bad.gst", "<p>before</p>\n|QD#x|\n");
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/good.gst"));
@@ -437,7 +444,7 @@ class TLayoutAfterText : public QObject {
 // as setHtml gives them.
 TEST_F(ViewsTest, ARefreshLaysTheResultsPageOutOnceAtTheWidthItIsSeenAt) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     QString longPage;
     for (int i = 0; i < 300; ++i)
         longPage += QString("<p>result line %1 of the plant</p>\n").arg(i);
@@ -485,7 +492,7 @@ TEST_F(ViewsTest, ARefreshLaysTheResultsPageOutOnceAtTheWidthItIsSeenAt) {
 
 TEST_F(ViewsTest, AFileThatCannotBeReadKeepsTheTemplate) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     WriteFile(root + "/t/good.gst", "good");
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/good.gst"));
     EXPECT_FALSE(views->SetScreenTemplate(root + "/t/missing.gst"));
@@ -495,7 +502,7 @@ TEST_F(ViewsTest, AFileThatCannotBeReadKeepsTheTemplate) {
 
 TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     WriteFile(root + "/f/nav.htm", "<p>navigation</p>");
     WriteFile(root + "/f/body.gst", "<p>generated body</p>\n");
     WriteFile(root + "/f/frames.gst",
@@ -515,7 +522,7 @@ TEST_F(ViewsTest, AFrameSetKeepsItsFramesAndFillsMain) {
 
 TEST_F(ViewsTest, MessagesPageShowsOnlyGroupsWithAdvice) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->ViewMessagesExecute();
     const QString html = form->MsgAll()->HTMLText();
     EXPECT_FALSE(html.contains("Treatment objectives"));
@@ -535,7 +542,7 @@ TEST_F(ViewsTest, MessagesLabelSitsAtItsPlaceInTheScrollBox) {
     auto form = Window();
     form->resize(900, 700);
     form->show();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->ViewMessagesExecute();
     QCoreApplication::processEvents();
     ASSERT_TRUE(form->MsgAll()->isVisible());
@@ -555,7 +562,7 @@ TEST_F(ViewsTest, MessagesLabelSitsAtItsPlaceInTheScrollBox) {
 // time one opens, so a folder changed in the directory dialog counts at once.
 TEST_F(ViewsTest, TemplateDialogsStartInTheTemplateFolder) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->LoadTemplates(Paths().ProgramDir);
     const struct {
         void (TViewsPart::*Execute)();
@@ -589,7 +596,7 @@ TEST_F(ViewsTest, TemplateDialogsStartInTheTemplateFolder) {
 // refreshed.
 TEST_F(ViewsTest, ViewersMadeWhenFirstNeededTakeWhatTheViewsGaveThem) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->LoadTemplates(Paths().ProgramDir);
     EXPECT_EQ(form->tsPrint->findChild<QTextBrowser*>(), nullptr);
     EXPECT_EQ(form->tsMessage->findChild<THTMLabel*>(), nullptr);
@@ -607,7 +614,7 @@ TEST_F(ViewsTest, ViewersMadeWhenFirstNeededTakeWhatTheViewsGaveThem) {
 
 TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     views->MsgAllAnchorClick("VBB");
     views->MsgAllAnchorClick("vbb");
     EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,1,VBB"});
@@ -616,11 +623,11 @@ TEST_F(ViewsTest, AdviceLinkKeysOpenTheWizardOnTheirInput) {
 
 TEST_F(ViewsTest, CommandsOfLinks) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
-    EXPECT_TRUE(views->ExecuteCommand("EDITDLG 12"));
-    EXPECT_TRUE(views->ExecuteCommand("EDITDLG twelve"));  // ignored
-    EXPECT_TRUE(views->ExecuteCommand("calculate"));
-    EXPECT_FALSE(views->ExecuteCommand("FORMAT C:"));
+    TViewsPart* views = ViewsOf(*form);
+    EXPECT_TRUE(RunCommand(*views, "EDITDLG 12"));
+    EXPECT_TRUE(RunCommand(*views, "EDITDLG twelve"));  // ignored
+    EXPECT_TRUE(RunCommand(*views, "calculate"));
+    EXPECT_FALSE(RunCommand(*views, "FORMAT C:"));
     EXPECT_EQ(log->Calls, QStringList{"EditDialog:1,12,"});
 
     views->HandleHotSpot("http://example.org/Plant");
@@ -653,7 +660,7 @@ struct THostileFiles {
 
 TEST_F(ViewsTest, FramesAndImagesAreReadOnlyFromRegularFilesWithinTheLimit) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     const THostileFiles hostile(root + "/f");
     QImage logo(3, 2, QImage::Format_RGB32);
     logo.fill(Qt::red);
@@ -733,7 +740,7 @@ int TableDepth(const QTextFrame* frame) {
 // frame limit shows its first frames and says so.
 TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    TViewsPart* views = ViewsOf(*form);
     QString deepTables;
     for (int i = 0; i < 18; ++i) deepTables += "<table border=1><tr><td>";
     QString deepDivs;

@@ -55,11 +55,11 @@ class WorksheetFilesTest : public ShellFixture {
         form = std::make_unique<TMainForm>(
             QStringList{}, std::vector<TMainFormPlugin>{AttachModuleHosting, AttachViews});
         form->FirstIdle = false;  // no start dialog
-        module = dynamic_cast<TZ412Dlg*>(form->CurModule);
+        module = dynamic_cast<TZ412Dlg*>(form->CurModule());
         ASSERT_NE(module, nullptr);
-        ASSERT_NE(HostingPartOf(*form), nullptr);
+        ASSERT_NE(dynamic_cast<THostingPart*>(form->Hosting()), nullptr);
     }
-    TFileCommands& Commands() { return HostingPartOf(*form)->Commands(); }
+    TFileCommands& Commands() { return dynamic_cast<THostingPart*>(form->Hosting())->Commands(); }
     QString Data(const QString& name) const { return Paths().DataPath + name; }
     std::vector<TScriptedPrompts::Request> Messages() const {
         return scripted.AskedOf(Kind::Message);
@@ -106,13 +106,16 @@ TEST_F(WorksheetFilesTest, ImportRecalculatesAndTheResultsPageShowsIt) {
              Commands().FileImportExecute();
          }},
         {"link FILEIMPORT", 1,
-         [this] { ViewsPartOf(*form)->HandleHotSpot("FILEIMPORT " + Data("flow.csv")); }},
+         [this] {
+             dynamic_cast<TViewsPart*>(form->Views())
+                 ->HandleHotSpot("FILEIMPORT " + Data("flow.csv"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(module->Exec("InitData", TExecArg(), 0, 0));
         module->DataModified = false;
-        form->Hooks.ViewResult();
+        form->Views()->ViewResultExecute();
         const TPlantData before = module->DataModul->Rec;
         const std::string pageBefore = form->Output;
         ASSERT_EQ(DoubleAt(before, CaseOffset(0, kQD)), 10000.0);
