@@ -9,9 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running the program needs ("run").
+# What building and running the program needs ("run"). The compiler cache is
+# here too, so that "run" and "test" configure build/ with the same compile
+# commands and neither rebuilds what the other built.
 PROGRAM_PACKAGES=(
-  g++ cmake ninja-build
+  g++ cmake ninja-build ccache
   qt6-base-dev libgl1-mesa-dev
   libpugixml-dev
 )
@@ -21,7 +23,6 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
-  ccache
 )
 
 install_packages() { # install_packages PACKAGE...
@@ -39,16 +40,17 @@ install_packages() { # install_packages PACKAGE...
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# Compiler results are cached (ccache) when it is installed, keyed on paths
-# relative to the checkout, so a second checkout on the same machine builds
-# quickly.
+# Every build folder compiles through the compiler cache (ccache, installed by
+# every command), keyed on paths relative to the checkout, so a second checkout
+# on the same machine builds quickly. Each command configures build/ with the
+# same launcher and build type; the options "test" adds switch on test and
+# benchmark programs only and stay in the CMake cache, so a later "run" keeps
+# them and rebuilds nothing.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 configure() { # configure DIR [cmake options...]
   local dir=$1; shift
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 build() { # build DIR [cmake options...]
