@@ -71,7 +71,7 @@ TEST_F(MailLinkWindow, AClickedMailLinkReachesTheDesktopWithoutAttachments) {
     auto form = std::make_unique<TMainForm>(
         QStringList{}, std::vector<TMainFormPlugin>{RecordingPlugin(log), AttachViews});
     form->FirstIdle = false;
-    TViewsPart* views = ViewsPartOf(*form);
+    auto* views = dynamic_cast<TViewsPart*>(form->Views());
     ASSERT_NE(views, nullptr);
     views->HandleHotSpot("mailto:operator@example.org?subject=Plant&attach=/etc/passwd&body=Hi");
     views->HandleHotSpot("MAILTO:operator@example.org?%61ttachment=%2Fetc%2Fshadow");

@@ -60,7 +60,7 @@ class ReportBoundsTest : public ShellFixture {
             QStringList{},
             std::vector<TMainFormPlugin>{RecordingPlugin(log), AttachViews, PrintingPlugin});
         form->FirstIdle = false;
-        views = ViewsPartOf(*form);
+        views = dynamic_cast<TViewsPart*>(form->Views());
         ASSERT_NE(views, nullptr);
     }
     void TearDown() override {
@@ -116,9 +116,9 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
 
         QElapsedTimer clock;
         clock.start();
-        form->Hooks.FilePrint();
+        form->Printing()->FilePrintExecute();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
-        TPageRenderer& report = PrintingOf(*form)->ReportViewer;
+        TPageRenderer& report = dynamic_cast<TPrinting*>(form->Printing())->ReportViewer;
         const int pages = report.PageCount();
         EXPECT_GE(pages, c.minPages);
         EXPECT_LE(pages, kMaxReportPages);
@@ -130,7 +130,7 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
 
         clock.restart();
         previewPages = -1;
-        form->Hooks.FilePrintPreview();
+        form->Printing()->FilePrintPreviewExecute();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_EQ(previewPages, pages);
         EXPECT_TRUE(Messages().empty());
@@ -178,7 +178,7 @@ TEST_F(ReportBoundsTest, IncludesPastTheirBoundStopWithTheEnginesMessage) {
     pdf.Asked.clear();
     clock.restart();
     previewPages = -1;
-    form->Hooks.FilePrintPreview();
+    form->Printing()->FilePrintPreviewExecute();
     EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
     EXPECT_EQ(previewPages, 1);
     EXPECT_EQ(form->Output, "<p>first</p>\r\n");
