@@ -18,6 +18,7 @@
 #include <QTextTable>
 
 #include "platform/qt/pagefiles.h"
+#include "print/documentbounds.h"
 
 namespace sedrano {
 namespace {
@@ -275,6 +276,12 @@ void TPageRenderer::LoadHtml(const QString& html) {
     // pages are asked for, and then once, at the paper's size.
     Doc().setPageSize(QSizeF(0, 0));
     doc_->setHtml(html);
+    // Bounded before anything is laid out: sizes, images and nesting, and a
+    // height of no more than the screen's bound.
+    TDocumentLimits limits;
+    limits.MaxHeight = kMaxScreenHeight;
+    limits.Width = paper_.width() - CmToLayout(margins_.Left + margins_.Right);
+    BoundDocument(*doc_, limits);
     ApplyLayout();
 }
 

@@ -2,6 +2,7 @@
 # and the preview form.
 sedrano_qt_library(print
   SOURCES
+    documentbounds.cpp
     pagedecor.cpp
     pagerenderer.cpp
     previewform.cpp
