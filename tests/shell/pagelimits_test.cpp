@@ -3,7 +3,12 @@
 // Qt's layout slow or large, answers well within a hang's limit, stays
 // within its structural bound in Qt's own document, still shows what came
 // before it, and says what was cut.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -12,15 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include "plant/calc.h"
+#include "plant/datamodul.h"
 #include "platform/qt/pagefiles.h"
 #include "print/documentbounds.h"
 #include "print/pagerenderer.h"
+#include "report/report.h"
 #include "shell/boundedpage.h"
 #include "shell/frameview.h"
 #include "shell/mainform.h"
 #include "shell/views.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/calc_test_support.h"
 #include "tests/support/qtfiles.h"
+#include "tests/support/reportplants.h"
 
 namespace sedrano::test {
 namespace {
@@ -28,6 +38,20 @@ namespace {
 // A step that hangs takes longer than this in every build; a slow machine
 // does not.
 constexpr qint64 kHangMs = 10000;
+
+// The shipped templates' output as it was before pages were read as Qt
+// reads them.
+const char* const kDigests[] = {
+    "fa29f93d8b83d375935a1795e3a773054744abe6d21111f75975323d9828257e",
+    "a84ade49d0080e820992a1effb1ef95bbcab7dee55d184787aa91572eecee815",
+    "16476508125ad1b409f444b9015be5b7454d434b30e709b8b47bcae70c5e79a7",
+    "25f1a3d4c5b10889832321b9d9db57cfb0527dff89372fe716d1a609f364ed47",
+    "6b1f7a7cc47fcd80f689a397732fd2f5bb5de35c8b871df83ce1fabdb7ffe178",
+    "3aa92c5c1d04726e1090a1a0ffba52b34a5bb4088794cf38e06fbef36c01d306",
+    "103482434c09d26b82f8cf00a3889e7ae726024d37f742d72997a2bd74e67278",
+    "dd2be4eda8d0611781011c22584eb2ecdbf145d3913a049dc65407304395e0f0",
+    "9b8a5f18714cef78e337e633851d149593c54bcc31c9d5aea2d4f1789630e8bd",
+};
 
 QString Repeat(const QString& s, int n) {
     return s.repeated(n);
@@ -136,6 +160,84 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         EXPECT_LE(TableDepth(print.Document()), 4);
         EXPECT_TRUE(printed.startsWith("first"));
         EXPECT_TRUE(printed.contains(c.note)) << printed.right(300).toStdString();
+    }
+}
+
+// The shipped templates hand Qt the very bytes they generate, the same as
+// before the pages were bounded as Qt reads them (the digests of the output
+// of every load-case row, in turn), and Qt's document of them is within
+// every bound, so nothing of it changes before it is laid out.
+TEST(ShippedPages, ReachQtByteForByteAndWithinEveryBound) {
+    const std::filesystem::path ship = SEDRANO_SOURCE_DIR "/resources/ship";
+    auto read = [&](const char* name) {
+        std::ifstream in(ship / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    struct Case {
+        const char* plant;
+        TPlantData (*make)();
+        const char* file;
+        const char* digest;  // SHA-256 of the rows' output, one after the other
+    } const cases[] = {
+        {"default", CalculatedDefaults, "Standard.gst", kDigests[0]},
+        {"default", CalculatedDefaults, "Standard.gpt", kDigests[1]},
+        {"default", CalculatedDefaults, "Standard.gxt", kDigests[2]},
+        {"typical",
+         [] {
+             TPlantData p = TypicalPlant();
+             CalcAll(p);
+             return p;
+         },
+         "Standard.gst", kDigests[3]},
+        {"typical",
+         [] {
+             TPlantData p = TypicalPlant();
+             CalcAll(p);
+             return p;
+         },
+         "Standard.gpt", kDigests[4]},
+        {"typical",
+         [] {
+             TPlantData p = TypicalPlant();
+             CalcAll(p);
+             return p;
+         },
+         "Standard.gxt", kDigests[5]},
+        {"50,000 PE", LargeTownPlant, "Standard.gst", kDigests[6]},
+        {"50,000 PE", LargeTownPlant, "Standard.gpt", kDigests[7]},
+        {"50,000 PE", LargeTownPlant, "Standard.gxt", kDigests[8]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.plant) + ", " + c.file);
+        TDataModul dm;
+        dm.Rec = c.make();
+        dm.RecordToTables();
+        TDataSetList sets{&dm.dp, &dm.dl, &dm.d};
+        TReport report;
+        report.DataSets(&sets);
+        report.LoadVarNames((ship / "VarNames.tra").string());
+        QCryptographicHash all(QCryptographicHash::Sha256);
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            report.SetCurrentRow(static_cast<std::uint8_t>(row));
+            TTemplateStream stream{read(c.file), 0};
+            std::string out;
+            report.Generate(&stream, &out, ship.string());
+            all.addData(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));
+            if (std::string_view(c.file) == "Standard.gxt") continue;  // exported, not shown
+            const QString handed = BoundedPageHtml(out);
+            EXPECT_EQ(handed.toUtf8(), QByteArray::fromStdString(out));
+            QTextDocument doc;
+            doc.setHtml(handed);
+            TDocumentLimits limits;
+            limits.MaxHeight = kMaxScreenHeight;
+            const TDocumentCheck check = BoundDocument(doc, limits);
+            EXPECT_FALSE(check.Changed());
+            EXPECT_LT(check.Height * 10, kMaxScreenHeight) << "little room left";
+        }
+        EXPECT_EQ(all.result().toHex().toStdString(), c.digest);
     }
 }
 
