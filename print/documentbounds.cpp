@@ -401,6 +401,21 @@ TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits) 
     return TChecker(doc, limits).Run();
 }
 
+void ShareImages(QTextDocument& from, QTextDocument& to) {
+    std::set<QString> seen;
+    for (QTextBlock b = from.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (!cf.isImageFormat()) continue;
+            const QString name = cf.toImageFormat().name();
+            if (name.isEmpty() || !seen.insert(name).second) continue;
+            const QUrl url(name);
+            to.addResource(QTextDocument::ImageResource, url,
+                           from.resource(QTextDocument::ImageResource, url));
+        }
+    }
+}
+
 int TableDepth(const QTextDocument& doc) {
     int most = 0;
     std::vector<std::pair<QTextFrame*, int>> open{{doc.rootFrame(), 0}};

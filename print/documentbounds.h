@@ -24,6 +24,8 @@
 
 #include <QtGlobal>
 
+#include "platform/qt/pagefiles.h"
+
 class QTextDocument;
 
 namespace sedrano {
@@ -36,7 +38,7 @@ struct TDocumentLimits {
     int MaxTableDepth = 4;
     int MaxCells = 30000;
     double MaxImageSide = 10000;
-    qint64 MaxImagePixels = qint64{40} * 1000 * 1000;
+    qint64 MaxImagePixels = kPageImagePixels;
     double MaxFontPixels = 500;
     double MaxLineHeightPercent = 1000;
     double MaxLineHeightPixels = 1000;
@@ -54,6 +56,10 @@ struct TDocumentCheck {
 };
 
 TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits = {});
+
+// Hands the images `from` has loaded to `to` (a copy of its text), so that
+// they are not read and decoded a second time.
+void ShareImages(QTextDocument& from, QTextDocument& to);
 
 // The depth of tables in tables (text frames count as Qt nests them) of
 // `doc`.

@@ -312,6 +312,7 @@ QTextDocument& TPageRenderer::Laid() const {
         paged->setMetaInformation(QTextDocument::DocumentTitle,
                                   doc.metaInformation(QTextDocument::DocumentTitle));
         paged->setPageSize(paper_);
+        ShareImages(doc, *paged);
         if (!doc.isEmpty()) QTextCursor(paged.get()).insertFragment(QTextDocumentFragment(&doc));
         doc_ = std::move(paged);
         sized_ = true;

@@ -34,8 +34,9 @@ namespace sedrano {
 // The largest page, frame, image or template file read.
 inline constexpr qint64 kMaxPageFileBytes = qint64{4} << 20;
 
-// The decoded pixels all images of one page share.
-inline constexpr qint64 kPageImagePixels = qint64{40} * 1000 * 1000;
+// The decoded pixels all images of one page share: 16 M pixels (64 MB as
+// Qt holds them, about half a second to decode).
+inline constexpr qint64 kPageImagePixels = qint64{16} * 1000 * 1000;
 
 // The style-sheet selectors a linked or imported sheet keeps.
 inline constexpr int kSheetSelectors = 64;

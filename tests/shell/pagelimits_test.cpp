@@ -69,8 +69,8 @@ class PageLimitsTest : public ShellFixture {
 
 TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     QDir().mkpath(root + "/t");
-    // One picture of 5,600 x 5,600 pixels (31 M of the page's 40 M).
-    QImage big(5600, 5600, QImage::Format_RGB32);
+    // One picture of 3,000 x 3,000 pixels: 9 M of the page's 16 M.
+    QImage big(3000, 3000, QImage::Format_RGB32);
     big.fill(Qt::white);
     QByteArray png;
     {
