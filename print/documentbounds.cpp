@@ -48,7 +48,7 @@ class TChecker {
     TDocumentCheck Run() {
         {
             TImageBudget budget(limits_.MaxImagePixels);
-            LoadImages();
+            LoadImages(budget);
             result_.ImagesRefused = budget.Refused();
         }
         ClampSizes();
@@ -74,7 +74,7 @@ class TChecker {
         c.setCharFormat(format);
     }
 
-    void LoadImages() {
+    void LoadImages(const TImageBudget& budget) {
         std::vector<std::pair<int, int>> refused;  // fragments renamed below
         std::set<QString> seen;
         std::set<QString> refusedNames;
@@ -84,11 +84,10 @@ class TChecker {
             const QString name = cf.toImageFormat().name();
             if (name.isEmpty()) return;
             if (seen.insert(name).second) {
+                const int before = budget.Refused();
                 const QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(name));
-                const QSizeF size = NaturalSize(v);
-                natural_[name] = size;
-                // An empty picture stands for an image refused or unreadable.
-                if (size.width() * size.height() <= 1) refusedNames.insert(name);
+                natural_[name] = NaturalSize(v);
+                if (budget.Refused() > before) refusedNames.insert(name);
             }
             if (refusedNames.count(name)) refused.emplace_back(f.position(), f.length());
         });
