@@ -103,6 +103,24 @@ class TChecker {
         }
     }
 
+    // Font sizes within MaxFontPixels; true when one was reduced.
+    bool ClampFont(QTextCharFormat& cf) const {
+        bool changed = false;
+        if (cf.hasProperty(QTextFormat::FontPixelSize) &&
+            cf.intProperty(QTextFormat::FontPixelSize) > limits_.MaxFontPixels) {
+            cf.setProperty(QTextFormat::FontPixelSize, int(limits_.MaxFontPixels));
+            changed = true;
+        }
+        if (cf.hasProperty(QTextFormat::FontPointSize)) {
+            double pt = cf.doubleProperty(QTextFormat::FontPointSize);
+            if (Clamp(pt, limits_.MaxFontPixels * 72.0 / 96.0)) {
+                cf.setProperty(QTextFormat::FontPointSize, pt);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
     void ClampSizes() {
         const double side = limits_.MaxImageSide;
         ForEachFragment([&](const QTextFragment& f) {
@@ -122,18 +140,7 @@ class TChecker {
                     changed = true;
                 }
             }
-            if (cf.hasProperty(QTextFormat::FontPixelSize) &&
-                cf.intProperty(QTextFormat::FontPixelSize) > limits_.MaxFontPixels) {
-                cf.setProperty(QTextFormat::FontPixelSize, int(limits_.MaxFontPixels));
-                changed = true;
-            }
-            if (cf.hasProperty(QTextFormat::FontPointSize)) {
-                double pt = cf.doubleProperty(QTextFormat::FontPointSize);
-                if (Clamp(pt, limits_.MaxFontPixels * 72.0 / 96.0)) {
-                    cf.setProperty(QTextFormat::FontPointSize, pt);
-                    changed = true;
-                }
-            }
+            changed |= ClampFont(cf);
             if (changed) {
                 SetFormat(f, cf);
                 result_.SizesReduced = true;
@@ -164,6 +171,12 @@ class TChecker {
             }
             if (changed) {
                 QTextCursor(b).setBlockFormat(bf);
+                result_.SizesReduced = true;
+            }
+            // The block's own character format sets the height of its end.
+            QTextCharFormat bcf = b.charFormat();
+            if (ClampFont(bcf)) {
+                QTextCursor(b).setBlockCharFormat(bcf);
                 result_.SizesReduced = true;
             }
         }
@@ -230,6 +243,10 @@ class TChecker {
     }
 
     double FontPixels(const QTextCharFormat& cf) const {
+        return std::min(FontPixelsAsSet(cf), limits_.MaxFontPixels * 2.0);
+    }
+
+    double FontPixelsAsSet(const QTextCharFormat& cf) const {
         if (cf.hasProperty(QTextFormat::FontPixelSize))
             return cf.intProperty(QTextFormat::FontPixelSize);
         double pt = cf.hasProperty(QTextFormat::FontPointSize)
