@@ -1,7 +1,7 @@
 // The worst pages a template can make, as the views take them (cut at the
-// page bounds, shell/boundedpage.h): the time to lay each out in the results
-// page's browser and on print pages, and the largest resident size the
-// process reached.
+// page bounds, shell/boundedpage.h, and Qt's document bounded before its
+// layout): the time to read and lay each out in the results page's browser
+// and on print pages, and the largest resident size the process reached.
 //
 // Counters:
 //   bytes       size of the bounded page
@@ -12,6 +12,9 @@
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
@@ -31,9 +34,69 @@ std::string Repeat(const std::string& s, std::size_t n) {
     return out;
 }
 
+// A folder of files the hostile pages name: a picture of 5,600 x 5,600
+// pixels and a style sheet of 150,000 rules.
+const std::string& Files() {
+    static const std::string folder = [] {
+        const QString dir = QDir::tempPath() + QStringLiteral("/sedrano_pagebounds_bench");
+        QDir().mkpath(dir);
+        QImage big(5600, 5600, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        big.save(dir + QStringLiteral("/big.png"), "PNG");
+        QFile css(dir + QStringLiteral("/big.css"));
+        if (css.open(QIODevice::WriteOnly))
+            css.write(QByteArray("* { color: red }\n").repeated(150000));
+        return dir.toStdString();
+    }();
+    return folder;
+}
+
+std::string DataImage() {
+    QFile file(QString::fromStdString(Files() + "/big.png"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return "<img src=\"data:image/png;base64," + file.readAll().toBase64().toStdString() + "\">";
+}
+
 // The hostile pages: each is far past a bound before it is cut.
 std::string Page(int which) {
+    const std::string big = Files() + "/big.png";
     switch (which) {
+        case 6:  // 18 nested tables, a blank after "<"
+            return Repeat("< table border=1><tr><td>x</td><td>", 18) + "deep";
+        case 7:  // 18 nested tables, a quote inside an unquoted value
+            return Repeat("<table border=a\"b><tr><td>x</td><td>", 18) + "deep";
+        case 8:  // 18 nested tables, a character reference in the name
+            return Repeat("<t&#97;ble border=1><tr><td>x</td><td>", 18) + "deep";
+        case 9:  // a name that starts with a digit, 60,000 times
+            return Repeat("<1a>", 60000);
+        case 10:  // a blank after "<", 60,000 times
+            return Repeat("< b>", 60000);
+        case 11:  // a cell outside a table around 4 nested tables
+            return "<td>x" + Repeat("<table border=1><tr><td>x</td><td>", 4) + "deep";
+        case 12:  // a tall image
+            return "<img width=\"10\" height=\"12000000\"><p>x</p>";
+        case 13:  // many tall images
+            return Repeat("<p><img width=\"10\" height=\"10000\"></p>", 1000) + "<p>x</p>";
+        case 14:  // a huge line height
+            return "<p style=\"line-height: 100000000%\">" + Repeat("word ", 40) + "</p>";
+        case 15:  // a huge font size
+            return "<p style=\"font-size: 100000000px\">x</p>";
+        case 16:  // 2,000 rules over 10,000 paragraphs
+            return "<style>" + Repeat("*{color:red}", 2000) + "</style>" +
+                   Repeat("<p>x</p>", 10000);
+        case 17:  // a linked sheet of 150,000 rules over 20,000 paragraphs
+            return "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + Files() + "/big.css\">" +
+                   Repeat("<p>x</p>", 20000);
+        case 18:  // one picture under six spellings
+            return "<img src=\"" + big + "\"><img src=\"" + Files() + "/./big.png\"><img src=\"" +
+                   Files() + "//big.png\"><img src=\"file://" + big + "\"><img src=\"" + Files() +
+                   "/../" + Files().substr(Files().rfind('/') + 1) + "/big.png\"><img src=\"" +
+                   big + "?\">";
+        case 19:  // the picture as a data URL
+            return DataImage();
+        case 20:  // a fan-out of imports
+            return "<style>" + Repeat("@import \"" + Files() + "/big.css\";", 50) +
+                   "</style><p>x</p>";
         case 0:  // 18 nested tables
             return Repeat("<table border=1><tr><td>x</td><td>", 18) + "deep";
         case 1:  // 10,000 nested divs
@@ -56,8 +119,27 @@ std::string Page(int which) {
     }
 }
 
-const char* const kNames[] = {"tables18", "divs10000", "lists5000",
-                              "rows1MB",  "paras1MB",  "deepest tables, again"};
+const char* const kNames[] = {"tables18",
+                              "divs10000",
+                              "lists5000",
+                              "rows1MB",
+                              "paras1MB",
+                              "deepest tables, again",
+                              "tables18 blank after <",
+                              "tables18 quote in value",
+                              "tables18 reference in name",
+                              "digit names 60000",
+                              "blank after < 60000",
+                              "cell outside a table",
+                              "tall image",
+                              "many tall images",
+                              "huge line height",
+                              "huge font size",
+                              "2000 rules x 10000 paragraphs",
+                              "linked sheet x 20000 paragraphs",
+                              "six spellings of a 31 Mpx image",
+                              "data URL of a 31 Mpx image",
+                              "import fan-out"};
 
 void SetCounters(benchmark::State& state, const QString& page) {
     state.SetLabel(kNames[state.range(0)]);
@@ -73,12 +155,12 @@ void BM_ScreenLayout(benchmark::State& state) {
     browser.resize(800, 600);
     browser.show();
     for (auto _ : state) {
-        browser.setHtml(page);
+        browser.SetPage(page);
         benchmark::DoNotOptimize(browser.document()->size());
     }
     SetCounters(state, page);
 }
-BENCHMARK(BM_ScreenLayout)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScreenLayout)->DenseRange(0, 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrintLayout(benchmark::State& state) {
     const QString page = BoundedPageHtml(Page(static_cast<int>(state.range(0))));
@@ -89,7 +171,7 @@ void BM_PrintLayout(benchmark::State& state) {
     }
     SetCounters(state, page);
 }
-BENCHMARK(BM_PrintLayout)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintLayout)->DenseRange(0, 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Print reports past the page bound (print/pagerenderer.h), laid out and cut
 // to kMaxReportPages pages. Counter `pages`: the pages of the cut report.

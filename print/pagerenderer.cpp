@@ -20,6 +20,7 @@
 #include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "resources/strid.h"
+#include "print/documentbounds.h"
 
 namespace sedrano {
 namespace {
@@ -295,6 +296,12 @@ void TPageRenderer::LoadHtml(const QString& html) {
     Doc().setPageSize(QSizeF(0, 0));
     doc_->setHtml(html);
     cut_ = false;
+    // Bounded before anything is laid out: sizes, images and nesting, and a
+    // height of no more than the screen's bound.
+    TDocumentLimits limits;
+    limits.MaxHeight = kMaxScreenHeight;
+    limits.Width = paper_.width() - CmToLayout(margins_.Left + margins_.Right);
+    BoundDocument(*doc_, limits);
     ApplyLayout();
 }
 
@@ -327,6 +334,7 @@ QTextDocument& TPageRenderer::Laid() const {
         paged->setMetaInformation(QTextDocument::DocumentTitle,
                                   doc.metaInformation(QTextDocument::DocumentTitle));
         paged->setPageSize(paper_);
+        ShareImages(doc, *paged);
         if (!doc.isEmpty()) QTextCursor(paged.get()).insertFragment(QTextDocumentFragment(&doc));
         doc_ = std::move(paged);
         sized_ = true;

@@ -436,6 +436,15 @@ inline constexpr int PageCutNesting =
 inline constexpr int FramesCut =
     63806;  // The frame set %s has more than %d frames; only the first %d are s...
 inline constexpr int CannotReadTemplate = 63807;  // Cannot read the template %s: %s
+inline constexpr int PageCutElements =
+    63820;  // The page was cut here: it has more than %d elements.
+inline constexpr int PageCutStyle =
+    63821;  // The page was cut here: it carries more style rules than its elements can ...
+inline constexpr int PageCutHeight = 63822;  // The page was cut here: it is higher than %d pixels.
+inline constexpr int PageImagesRefused =
+    63823;  // Images past %d million pixels on this page are not shown.
+inline constexpr int PageSizesReduced =
+    63824;  // Sizes on this page past what can be laid out were reduced (images to ...
 
 // Printing and preview.
 inline constexpr int PrinterStatus = 63900;        // Printer status

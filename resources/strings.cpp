@@ -446,6 +446,15 @@ constexpr StrEntry kStrings[] = {
      "The page was cut here: it nests tables more than %d deep or elements more than %d deep."},
     {63806, "The frame set %s has more than %d frames; only the first %d are shown."},
     {63807, "Cannot read the template %s: %s"},
+    {63820, "The page was cut here: it has more than %d elements."},
+    {63821,
+     "The page was cut here: it carries more style rules than its elements can be matched "
+     "against (at most %d rules)."},
+    {63822, "The page was cut here: it is higher than %d pixels."},
+    {63823, "Images past %d million pixels on this page are not shown."},
+    {63824,
+     "Sizes on this page past what can be laid out were reduced (images to %d pixels a side, "
+     "line heights and font sizes to what a page can hold)."},
 
     // Printing and preview.
     {63900, "Printer status"},

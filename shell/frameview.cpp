@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "print/documentbounds.h"
 #include "shell/boundedpage.h"
 #include "shell/outputtemplate.h"
 
@@ -43,7 +44,7 @@ void TLinkBrowser::ShowLoadedPage() {
     if (!hasWaiting_) return;
     hasWaiting_ = false;
     setting_ = true;
-    setHtml(BoundedPageHtml(QString::fromUtf8(waiting_).toStdString(), waitingBounds_));
+    SetBoundedHtml(BoundedPageHtml(QString::fromUtf8(waiting_).toStdString(), waitingBounds_));
     setting_ = false;
     waiting_.clear();
 }
@@ -54,14 +55,33 @@ void TLinkBrowser::DropWaitingPage() {
     showsLoaded_ = false;
 }
 
+static_assert(kSheetRules == kSheetSelectors,
+              "the page bounds count sheets as the loader cuts them");
+
+TDocumentCheck TLinkBrowser::SetBoundedHtml(const QString& html) {
+    // Qt reads the page without laying it out (a document without a page
+    // size is not laid out); the page size it had comes back once the
+    // document is within its bounds, and with it the one layout.
+    QTextDocument* doc = document();
+    const QSizeF page = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+    setHtml(html);
+    TDocumentLimits limits;
+    limits.MaxHeight = kMaxScreenHeight;
+    if (page.width() > 0) limits.Width = page.width();
+    const TDocumentCheck check = BoundDocument(*doc, limits);
+    doc->setPageSize(page);
+    return check;
+}
+
 void TLinkBrowser::SetPage(const QString& html) {
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (policy != Qt::ScrollBarAsNeeded) {
-        setHtml(html);
+        SetBoundedHtml(html);
         return;
     }
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHtml(html);
+    SetBoundedHtml(html);
     setVerticalScrollBarPolicy(policy);
 }
 

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include "platform/qt/pagefiles.h"
+#include "print/documentbounds.h"
 #include "shell/pagebounds.h"
 
 class QSplitter;
@@ -57,6 +58,9 @@ class TLinkBrowser : public TBoundedBrowser {
     // without the bar loses it again, and with it one more layout of a
     // page no higher than the view.
     void SetPage(const QString& html);
+    // Sets `html` as setHtml does, with Qt's document bounded before it is
+    // laid out (print/documentbounds.h: the screen's height included).
+    TDocumentCheck SetBoundedHtml(const QString& html);
 
   signals:
     // The raw text of a clicked link.

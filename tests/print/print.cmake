@@ -10,3 +10,4 @@ sedrano_test(print_shipped_report_test
   DEPS print report plant_tables plant_calc plant_record GUI)
 sedrano_test(print_keepwithnext_test SOURCES keepwithnext_test.cpp DEPS print GUI)
 sedrano_test(print_pagecut_test SOURCES pagecut_test.cpp DEPS print GUI)
+sedrano_test(print_documentbounds_test SOURCES documentbounds_test.cpp DEPS print GUI)

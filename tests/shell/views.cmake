@@ -2,3 +2,8 @@ sedrano_test(shell_views_test
   SOURCES views_test.cpp
   DEPS shell_hosting shell_test_support
   GUI)
+
+sedrano_test(shell_pagelimits_test
+  SOURCES pagelimits_test.cpp
+  DEPS shell_hosting shell_test_support
+  GUI)

@@ -1,0 +1,447 @@
+#include "print/documentbounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include "platform/qt/pagefiles.h"
+#include "platform/qt/qstrings.h"
+#include "resources/strid.h"
+
+namespace sedrano {
+namespace {
+
+QString Note(int id, qint64 value) {
+    return LoadQStr(id).replace(QLatin1String("%d"), QString::number(value));
+}
+
+QSizeF NaturalSize(const QVariant& v) {
+    if (v.canConvert<QImage>() && v.userType() == QMetaType::QImage)
+        return v.value<QImage>().size();
+    if (v.userType() == QMetaType::QPixmap) return v.value<QPixmap>().size();
+    return {};
+}
+
+bool Clamp(double& value, double most) {
+    if (!(value <= most)) {  // also a value that is no number
+        value = most;
+        return true;
+    }
+    return false;
+}
+
+class TChecker {
+  public:
+    TChecker(QTextDocument& doc, const TDocumentLimits& limits) : doc_(doc), limits_(limits) {}
+
+    TDocumentCheck Run() {
+        {
+            TImageBudget budget(limits_.MaxImagePixels);
+            LoadImages(budget);
+            result_.ImagesRefused = budget.Refused();
+        }
+        ClampSizes();
+        CutDeepTables();
+        if (limits_.MaxHeight > 0) CutHeight();
+        AppendNotes();
+        return result_;
+    }
+
+  private:
+    // Every image fragment of the document, in document order.
+    template <typename F>
+    void ForEachFragment(F f) {
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) f(it.fragment());
+        }
+    }
+
+    void SetFormat(const QTextFragment& fragment, const QTextCharFormat& format) {
+        QTextCursor c(&doc_);
+        c.setPosition(fragment.position());
+        c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        c.setCharFormat(format);
+    }
+
+    void LoadImages(const TImageBudget& budget) {
+        std::vector<std::pair<int, int>> refused;  // fragments renamed below
+        std::set<QString> seen;
+        std::set<QString> refusedNames;
+        ForEachFragment([&](const QTextFragment& f) {
+            const QTextCharFormat cf = f.charFormat();
+            if (!cf.isImageFormat()) return;
+            const QString name = cf.toImageFormat().name();
+            if (name.isEmpty()) return;
+            if (seen.insert(name).second) {
+                const int before = budget.Refused();
+                const QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(name));
+                natural_[name] = NaturalSize(v);
+                if (budget.Refused() > before) refusedNames.insert(name);
+            }
+            if (refusedNames.count(name)) refused.emplace_back(f.position(), f.length());
+        });
+        // Renamed, the images stay refused wherever the document is copied.
+        for (const auto& [pos, len] : refused) {
+            QTextCursor c(&doc_);
+            c.setPosition(pos);
+            c.setPosition(pos + len, QTextCursor::KeepAnchor);
+            // The cursor's format is that of the character before it: the image.
+            QTextImageFormat f = c.charFormat().toImageFormat();
+            f.setName(QString());
+            c.setCharFormat(f);
+        }
+    }
+
+    // Font sizes within MaxFontPixels; true when one was reduced.
+    bool ClampFont(QTextCharFormat& cf) const {
+        bool changed = false;
+        if (cf.hasProperty(QTextFormat::FontPixelSize) &&
+            cf.intProperty(QTextFormat::FontPixelSize) > limits_.MaxFontPixels) {
+            cf.setProperty(QTextFormat::FontPixelSize, int(limits_.MaxFontPixels));
+            changed = true;
+        }
+        if (cf.hasProperty(QTextFormat::FontPointSize)) {
+            double pt = cf.doubleProperty(QTextFormat::FontPointSize);
+            if (Clamp(pt, limits_.MaxFontPixels * 72.0 / 96.0)) {
+                cf.setProperty(QTextFormat::FontPointSize, pt);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    void ClampSizes() {
+        const double side = limits_.MaxImageSide;
+        ForEachFragment([&](const QTextFragment& f) {
+            QTextCharFormat cf = f.charFormat();
+            bool changed = false;
+            if (cf.isImageFormat()) {
+                QTextImageFormat img = cf.toImageFormat();
+                const QSizeF nat = natural_.value(img.name());
+                double w = img.width() > 0 ? img.width() : nat.width();
+                double h = img.height() > 0 ? img.height() : nat.height();
+                if (w > side || h > side || !std::isfinite(w) || !std::isfinite(h)) {
+                    Clamp(w, side);
+                    Clamp(h, side);
+                    img.setWidth(w);
+                    img.setHeight(h);
+                    cf = img;
+                    changed = true;
+                }
+            }
+            changed |= ClampFont(cf);
+            if (changed) {
+                SetFormat(f, cf);
+                result_.SizesReduced = true;
+            }
+        });
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+            QTextBlockFormat bf = b.blockFormat();
+            bool changed = false;
+            double lh = bf.lineHeight();
+            const int type = bf.lineHeightType();
+            if (type == QTextBlockFormat::ProportionalHeight) {
+                changed |= Clamp(lh, limits_.MaxLineHeightPercent);
+            } else if (type != QTextBlockFormat::SingleHeight) {
+                changed |= Clamp(lh, limits_.MaxLineHeightPixels);
+            }
+            if (changed) bf.setLineHeight(lh, type);
+            for (auto [get, set] :
+                 {std::pair{&QTextBlockFormat::topMargin, &QTextBlockFormat::setTopMargin},
+                  {&QTextBlockFormat::bottomMargin, &QTextBlockFormat::setBottomMargin},
+                  {&QTextBlockFormat::leftMargin, &QTextBlockFormat::setLeftMargin},
+                  {&QTextBlockFormat::rightMargin, &QTextBlockFormat::setRightMargin},
+                  {&QTextBlockFormat::textIndent, &QTextBlockFormat::setTextIndent}}) {
+                double v = std::abs((bf.*get)());
+                if (Clamp(v, limits_.MaxImageSide)) {
+                    (bf.*set)(v);
+                    changed = true;
+                }
+            }
+            if (changed) {
+                QTextCursor(b).setBlockFormat(bf);
+                result_.SizesReduced = true;
+            }
+            // The block's own character format sets the height of its end.
+            QTextCharFormat bcf = b.charFormat();
+            if (ClampFont(bcf)) {
+                QTextCursor(b).setBlockCharFormat(bcf);
+                result_.SizesReduced = true;
+            }
+        }
+        std::vector<QTextFrame*> frames{doc_.rootFrame()};
+        while (!frames.empty()) {
+            QTextFrame* frame = frames.back();
+            frames.pop_back();
+            for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+            if (frame == doc_.rootFrame()) continue;
+            QTextFrameFormat ff = frame->frameFormat();
+            bool changed = false;
+            for (int p :
+                 {QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin,
+                  QTextFormat::FrameLeftMargin, QTextFormat::FrameRightMargin,
+                  QTextFormat::FrameMargin, QTextFormat::FramePadding, QTextFormat::FrameBorder,
+                  QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding}) {
+                if (!ff.hasProperty(p)) continue;
+                double v = ff.doubleProperty(p);
+                if (Clamp(v, limits_.MaxImageSide)) {
+                    ff.setProperty(p, v);
+                    changed = true;
+                }
+            }
+            for (int p : {QTextFormat::FrameHeight, QTextFormat::FrameWidth}) {
+                const QTextLength len = ff.lengthProperty(p);
+                if (len.type() == QTextLength::FixedLength &&
+                    len.rawValue() > limits_.MaxImageSide) {
+                    ff.setProperty(p, QTextLength(QTextLength::FixedLength, limits_.MaxImageSide));
+                    changed = true;
+                }
+            }
+            if (changed) {
+                frame->setFrameFormat(ff);
+                result_.SizesReduced = true;
+            }
+        }
+    }
+
+    void CutDeepTables() {
+        // The frames too deep, outermost first; each is removed with all in it.
+        std::vector<std::pair<int, int>> cut;
+        std::vector<std::pair<QTextFrame*, int>> open{{doc_.rootFrame(), 0}};
+        while (!open.empty()) {
+            auto [frame, depth] = open.back();
+            open.pop_back();
+            for (QTextFrame* child : frame->childFrames()) {
+                if (depth + 1 > limits_.MaxTableDepth)
+                    cut.emplace_back(child->firstPosition() - 1, child->lastPosition() + 1);
+                else
+                    open.emplace_back(child, depth + 1);
+            }
+        }
+        if (cut.empty()) return;
+        std::sort(cut.begin(), cut.end(), [](auto a, auto b) { return a.first > b.first; });
+        QTextCursor c(&doc_);
+        c.beginEditBlock();
+        for (const auto& [from, to] : cut) {
+            c.setPosition(from);
+            c.setPosition(to, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        c.endEditBlock();
+        result_.TablesCut = true;
+    }
+
+    double FontPixels(const QTextCharFormat& cf) const {
+        return std::min(FontPixelsAsSet(cf), limits_.MaxFontPixels * 2.0);
+    }
+
+    double FontPixelsAsSet(const QTextCharFormat& cf) const {
+        if (cf.hasProperty(QTextFormat::FontPixelSize))
+            return cf.intProperty(QTextFormat::FontPixelSize);
+        double pt = cf.hasProperty(QTextFormat::FontPointSize)
+                        ? cf.doubleProperty(QTextFormat::FontPointSize)
+                        : doc_.defaultFont().pointSizeF();
+        if (pt <= 0) pt = 12;
+        // a size adjustment is at most "xx-large"
+        return pt * 96.0 / 72.0 * (cf.hasProperty(QTextFormat::FontSizeAdjustment) ? 2.0 : 1.0);
+    }
+
+    // A height no layout of the block at `width` goes beyond by much.
+    double BlockHeight(const QTextBlock& b, double width) {
+        const QTextBlockFormat bf = b.blockFormat();
+        double font = FontPixels(b.charFormat());
+        double tallest = 0;
+        double imageWidths = 0;
+        double chars = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.isImageFormat()) {
+                const QTextImageFormat img = cf.toImageFormat();
+                const QSizeF nat = natural_.value(img.name());
+                tallest = std::max(tallest, img.height() > 0 ? img.height() : nat.height());
+                imageWidths += img.width() > 0 ? img.width() : nat.width();
+            } else {
+                font = std::max(font, FontPixels(cf));
+                chars += f.length();
+            }
+        }
+        double line = font * 1.5;
+        const double lh = bf.lineHeight();
+        switch (bf.lineHeightType()) {
+            case QTextBlockFormat::ProportionalHeight:
+                line = line * std::max(lh, 100.0) / 100.0;
+                break;
+            case QTextBlockFormat::FixedHeight:
+            case QTextBlockFormat::MinimumHeight:
+                line = std::max(line, lh);
+                break;
+            case QTextBlockFormat::LineDistanceHeight:
+                line += std::max(lh, 0.0);
+                break;
+            default:
+                break;
+        }
+        const double lines =
+            std::max(1.0, std::ceil(chars * font * 0.7 / std::max(width, 50.0)) + 1);
+        // Images stand in rows as wide as the line, each as high as the tallest.
+        const double imageRows = std::ceil(imageWidths / std::max(width, 50.0));
+        return bf.topMargin() + bf.bottomMargin() + lines * line + imageRows * tallest;
+    }
+
+    // The height of a frame's content; `cells` counts the cells met.
+    double FrameHeight(QTextFrame* frame, double width, long& cells) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) return TableHeight(table, width, cells);
+        double h = 0;
+        for (auto it = frame->begin(); !it.atEnd(); ++it) h += ItemHeight(it, width, cells);
+        const QTextFrameFormat ff = frame->frameFormat();
+        return h + 2 * (ff.margin() + ff.padding() + ff.border()) + ff.topMargin() +
+               ff.bottomMargin();
+    }
+
+    double ItemHeight(const QTextFrame::iterator& it, double width, long& cells) {
+        if (QTextFrame* child = it.currentFrame()) return FrameHeight(child, width, cells);
+        return BlockHeight(it.currentBlock(), width);
+    }
+
+    double RowHeight(QTextTable* table, int row, double width, long& cells) {
+        const QTextTableFormat tf = table->format();
+        const double cellWidth = width / std::max(1, table->columns());
+        double tallest = 0;
+        for (int col = 0; col < table->columns(); ++col) {
+            const QTextTableCell cell = table->cellAt(row, col);
+            if (cell.row() != row || cell.column() != col) continue;  // spanned
+            ++cells;
+            double h = 0;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) h += ItemHeight(it, cellWidth, cells);
+            tallest = std::max(tallest, h);
+        }
+        return tallest + tf.cellSpacing() + 2 * tf.cellPadding() + 2 * tf.border();
+    }
+
+    double TableHeight(QTextTable* table, double width, long& cells) {
+        double h = 0;
+        for (int row = 0; row < table->rows(); ++row) h += RowHeight(table, row, width, cells);
+        const QTextTableFormat tf = table->format();
+        return h + tf.topMargin() + tf.bottomMargin() + 2 * (tf.margin() + tf.border());
+    }
+
+    void CutHeight() {
+        double total = 0;
+        long cells = 0;
+        int cutAt = -1;
+        auto over = [&] { return total > limits_.MaxHeight || cells > limits_.MaxCells; };
+        for (auto it = doc_.rootFrame()->begin(); !it.atEnd(); ++it) {
+            auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+            if (table) {
+                const double before = total;
+                for (int row = 0; row < table->rows(); ++row) {
+                    total += RowHeight(table, row, limits_.Width, cells);
+                    if (over()) {
+                        total = before;
+                        if (row == 0) {
+                            cutAt = table->firstPosition() - 1;
+                        } else {
+                            table->removeRows(row, table->rows() - row);
+                            cutAt = table->lastPosition() + 1;
+                        }
+                        break;
+                    }
+                }
+                if (cutAt >= 0) break;
+                const QTextTableFormat tf = table->format();
+                total += tf.topMargin() + tf.bottomMargin();
+                continue;
+            }
+            const double h = ItemHeight(it, limits_.Width, cells);
+            if (total + h > limits_.MaxHeight || cells > limits_.MaxCells) {
+                cutAt = it.currentFrame() ? it.currentFrame()->firstPosition() - 1
+                                          : it.currentBlock().position();
+                break;
+            }
+            total += h;
+        }
+        result_.Height = total;
+        if (cutAt < 0) return;
+        QTextCursor c(&doc_);
+        c.setPosition(std::max(0, cutAt));
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        result_.HeightCut = true;
+    }
+
+    void AppendNotes() {
+        QStringList notes;
+        if (result_.TablesCut)
+            notes << LoadQStr(str::PageCutNesting)
+                         .replace(QLatin1String("%d deep or elements more than %d deep"),
+                                  QString::number(limits_.MaxTableDepth) + QLatin1String(" deep"))
+                         .replace(QLatin1String("%d"), QString::number(limits_.MaxTableDepth));
+        if (result_.HeightCut)
+            notes << Note(str::PageCutHeight, static_cast<qint64>(limits_.MaxHeight));
+        if (result_.ImagesRefused > 0)
+            notes << Note(str::PageImagesRefused, limits_.MaxImagePixels / 1000000);
+        if (result_.SizesReduced)
+            notes << Note(str::PageSizesReduced, static_cast<qint64>(limits_.MaxImageSide));
+        if (notes.isEmpty()) return;
+        QTextCursor c(&doc_);
+        c.movePosition(QTextCursor::End);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        for (const QString& note : notes) {
+            c.insertBlock(QTextBlockFormat(), bold);
+            c.insertText(note, bold);
+        }
+    }
+
+    QTextDocument& doc_;
+    const TDocumentLimits& limits_;
+    TDocumentCheck result_;
+    QHash<QString, QSizeF> natural_;
+};
+
+}  // namespace
+
+TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits) {
+    return TChecker(doc, limits).Run();
+}
+
+void ShareImages(QTextDocument& from, QTextDocument& to) {
+    std::set<QString> seen;
+    for (QTextBlock b = from.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (!cf.isImageFormat()) continue;
+            const QString name = cf.toImageFormat().name();
+            if (name.isEmpty() || !seen.insert(name).second) continue;
+            const QUrl url(name);
+            to.addResource(QTextDocument::ImageResource, url,
+                           from.resource(QTextDocument::ImageResource, url));
+        }
+    }
+}
+
+int TableDepth(const QTextDocument& doc) {
+    int most = 0;
+    std::vector<std::pair<QTextFrame*, int>> open{{doc.rootFrame(), 0}};
+    while (!open.empty()) {
+        auto [frame, depth] = open.back();
+        open.pop_back();
+        most = std::max(most, depth);
+        for (QTextFrame* child : frame->childFrames()) open.emplace_back(child, depth + 1);
+    }
+    return most;
+}
+
+}  // namespace sedrano

@@ -1,0 +1,68 @@
+// The second line of a page's bounds: what Qt's layout will meet in a parsed
+// document, checked and bounded before anything is laid out.
+//
+// BoundDocument walks a document that Qt has read but not laid out (a page
+// size of 0 x 0, or none yet) and, in this order:
+// - loads every image the page names, within one TImageBudget of
+//   MaxImagePixels decoded pixels for the page (platform/qt/pagefiles.h):
+//   files, the same file under other spellings and `data:` URLs alike; an
+//   image past the budget shows as the refused image (it is renamed to "",
+//   which every loader answers with an empty picture);
+// - lays an image out at most MaxImageSide pixels a side (declared or
+//   decoded), a font at most MaxFontPixels pixels high, a line at most
+//   MaxLineHeightPercent of its font or MaxLineHeightPixels high, margins,
+//   paddings, indents and frame sizes at most MaxImageSide;
+// - removes tables nested deeper than MaxTableDepth (Qt's own nesting of
+//   tables and text frames);
+// - when MaxHeight is set, keeps the document's top-level paragraphs,
+//   frames and table rows as far as an estimate of their height (one that
+//   never falls short of the layout for text wrapped at Width) stays within
+//   it, and no more than MaxCells table cells.
+// A line for each bound that changed something is appended at the end:
+// what was cut and why. A document within all bounds is left untouched.
+#pragma once
+
+#include <QtGlobal>
+
+#include "platform/qt/pagefiles.h"
+
+class QTextDocument;
+
+namespace sedrano {
+
+// The height of 1,000 A4 pages at 96 pixels per inch: the most an unpaged
+// screen document is laid out to.
+inline constexpr double kMaxScreenHeight = 1000 * 297.0 / 25.4 * 96.0;
+
+struct TDocumentLimits {
+    int MaxTableDepth = 4;
+    int MaxCells = 30000;
+    double MaxImageSide = 10000;
+    qint64 MaxImagePixels = kPageImagePixels;
+    double MaxFontPixels = 500;
+    double MaxLineHeightPercent = 1000;
+    double MaxLineHeightPixels = 1000;
+    double MaxHeight = 0;  // 0: no bound on the height
+    double Width = 800;    // the width text wraps at, for the height estimate
+};
+
+struct TDocumentCheck {
+    bool TablesCut = false;
+    bool HeightCut = false;  // also for the cells bound
+    bool SizesReduced = false;
+    int ImagesRefused = 0;
+    double Height = 0;  // the estimate of what was kept
+    bool Changed() const { return TablesCut || HeightCut || SizesReduced || ImagesRefused > 0; }
+};
+
+TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits = {});
+
+// Hands the images `from` has loaded to `to` (a copy of its text), so that
+// they are not read and decoded a second time.
+void ShareImages(QTextDocument& from, QTextDocument& to);
+
+// The depth of tables in tables (text frames count as Qt nests them) of
+// `doc`.
+int TableDepth(const QTextDocument& doc);
+
+}  // namespace sedrano
