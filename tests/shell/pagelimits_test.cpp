@@ -128,7 +128,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     };
 
     auto form = Window();
-    TViewsPart* views = ViewsPartOf(*form);
+    auto* views = dynamic_cast<TViewsPart*>(form->Views());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (const Case& c : cases) {
