@@ -212,37 +212,38 @@ bool TZ412Dlg::FormHelp() {
 
 bool TZ412Dlg::Exec(const QString& Cmd, const TExecArg& Arg, std::int32_t Mode,
                     std::int32_t PageNo) {
-    switch (CommandIndex(Cmd)) {
-        case 0:
+    const std::optional<TModuleCommand> command = FindCommand(Cmd);
+    if (!command) return false;
+    switch (*command) {
+        case TModuleCommand::InitData:
             return InitData(Arg.Text());
-        case 1:
+        case TModuleCommand::ReadData:
             return ReadData(Arg.Text());
-        case 2:
+        case TModuleCommand::SaveData:
             return SaveData(Arg.Text());
-        case 3:
+        case TModuleCommand::EditParams:
             EditParams();
             return true;
-        case 4:
+        case TModuleCommand::SetToData:
             SetToData();
             return true;
-        case 5:
+        case TModuleCommand::Calculate:
             Calculate();
             return true;
-        case 6:
+        case TModuleCommand::Edit:
             return EditData(Arg.Text(), PageNo, Mode);
-        case 7:
+        case TModuleCommand::PushData:
             return PushData(Arg.Stream());
-        case 8:
+        case TModuleCommand::PopData:
             return PopData(Arg.Stream());
-        case 9:
+        case TModuleCommand::CheckTopics:
             return Arg.List() ? CheckTopicsStored(*Arg.List()) : false;
-        case 10:
-            return false;  // EDITSPECIAL: nothing in this module
-        case 11:
+        case TModuleCommand::EditSpecial:
+            return false;  // nothing in this module
+        case TModuleCommand::ExportData:
             return ExportData(Arg.Text());
-        default:
-            return false;
     }
+    return false;
 }
 
 QString TZ412Dlg::DefaultsFilePath() const {
