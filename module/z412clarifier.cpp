@@ -541,9 +541,34 @@ void SetupClarifierPages(TZ412Dlg& d) {
 
 }  // namespace
 
-const PageDef kDefReturnSludge{
-    .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8, .setup = SetupClarifierPages};
-const PageDef kDefSettlingTank{.rows = kRowsPage9, .load = LoadPage9, .update = UpdatePage9};
-const PageDef kDefScraper{.rows = kRowsPage10, .load = LoadPage10, .update = UpdatePage10};
+const PageDef kDefReturnSludge{.sheet = "Page9",
+                               .title = str::ReturnSludgeAndSolids,
+                               .help = 1800,
+                               .msgBox = "MsgBoxRSTS",
+                               .msgLabel = "MsgRSTS",
+                               .topics = "TE",
+                               .rows = kRowsPage8,
+                               .load = LoadPage8,
+                               .update = UpdatePage8,
+                               .setup = SetupClarifierPages};
+// One message box and label per tank type; the page names the circular
+// tank's.
+const PageDef kDefSettlingTank{.sheet = "Page10",
+                               .title = str::SecondarySettlingTank,
+                               .help = 1900,
+                               .msgBox = "MsgBoxNBTiefe0",
+                               .msgLabel = "MsgNBTiefe0",
+                               .topics = "ANB;HNB",
+                               .rows = kRowsPage9,
+                               .load = LoadPage9,
+                               .update = UpdatePage9};
+const PageDef kDefScraper{.sheet = "Page11",
+                          .title = str::SecondarySettlingScraper,
+                          .help = 2100,
+                          .msgLabel = "MsgQSR",
+                          .topics = "QSR",
+                          .rows = kRowsPage10,
+                          .load = LoadPage10,
+                          .update = UpdatePage10};
 
 }  // namespace sedrano::z412

@@ -46,7 +46,11 @@ void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
 
 }  // namespace
 
-TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent, deferControls) {
+TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls)
+    : TZ412Dlg(z412::Pages(), parent, deferControls) {}
+
+TZ412Dlg::TZ412Dlg(PageTable pages, QWidget* parent, bool deferControls)
+    : TMainDlg(parent, deferControls), pages_(pages) {
     setObjectName(QStringLiteral("Z412Dlg"));
     FormCreate();
     if (!deferControls) {
