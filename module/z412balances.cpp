@@ -269,9 +269,9 @@ void UpdatePage11(TZ412Dlg& dlg) {
 
 // The anaerobic tank's rule: half to three quarters of two hours' dry weather
 // flow, as the lower hard limit and the upper rule value.
-void SetAnaerobicTankLimits(TZ412Dlg& d, const char* frame) {
-    const double q = 2 * d.WorkRec.LC[0].QT;
-    SetLimits(d, frame,
+void SetAnaerobicTankLimits(TZ412Dlg& dlg, const char* frame) {
+    const double q = 2 * dlg.WorkRec.LC[0].QT;
+    SetLimits(dlg, frame,
               Fmt(LoadQStr(str::RuleValue) + " %5.0f - %5.0f " + CubicMetre(), {0.5 * q, 0.75 * q}),
               1, 0.5 * q, 0, 0.75 * q, 0);
 }

@@ -71,15 +71,16 @@ TZ412Dlg::~TZ412Dlg() {
 }
 
 void TZ412Dlg::FormCreate() {
-    // 1. The base form's creation has run (size, position, lists, commands).
-    // 2. (the controls: CreateControls)
+    // 1. Base creation has run (size, position, lists, commands); the
+    // controls come with CreateControls.
+    // 2. The load case.
     CurCase = 0;
-    // 4., 5. The data module and the data sets the shell sees.
+    // 4. The data module and 5. the data sets the shell sees.
     DataModul = std::make_unique<TDataModul>();
     DataModul->ModulTemplPath = TemplPath.toStdString();
     DataSetList = {&DataModul->d, &DataModul->dl, &DataModul->dp};
     SetCaptions();
-    // 10.
+    // 10. Title and file extension.
     Title = LoadQStr(str::WizardCaption);
     FileExt = QStringLiteral(".gda");
     setWindowTitle(Title);
@@ -109,9 +110,9 @@ void TZ412Dlg::BuildControls() {
     CreateCombos();
     CreateGrids();
     BuildPages();
-    // 3. The frames' prompts and the choice labels say "Chosen:" from their
-    // creation on.
-    // 6. The combo boxes' items; two change handlers run once.
+    // 3. Prompts: the frames' prompts and the choice labels say "Chosen:"
+    // from their creation on.
+    // 6. Combo box items; two change handlers run once.
     FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,
                       str::IntermittentDenitrification});
@@ -122,7 +123,7 @@ void TZ412Dlg::BuildControls() {
     z412::cbxNTChange(*this, this);
     FillCombo(cbxFM_1, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     FillCombo(cbxFM_2, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
-    // 7. is CreateGrids. 8. The captions are set as the rows are built.
+    // 7. Result grids: CreateGrids. 8. Captions: set as the rows are built.
     creatingControls_ = false;
     controlsCreated_ = true;
 }
@@ -191,7 +192,7 @@ void TZ412Dlg::SetCaptions() {
     DlgNext->setText(LoadQStr(str::Next));
     DlgNext->setToolTip(LoadQStr(str::GoToNextPage));
     DlgOK->setToolTip(LoadQStr(str::FinishEdit));
-    // 11. Context help.
+    // 11. Context help: the "What's this" action.
     auto* whatsThis = new QAction(LoadQStr(str::WhatsThis), this);
     whatsThis->setObjectName(QStringLiteral("WhatsThis1"));
     connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });

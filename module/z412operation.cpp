@@ -58,8 +58,8 @@ const OperationPage kOperation[3] = {
      2813},
 };
 
-const OperationPage& OperationOf(const TZ412Dlg& d) {
-    return kOperation[d.CurCase >= 1 && d.CurCase <= 3 ? d.CurCase - 1 : 0];
+const OperationPage& OperationOf(const TZ412Dlg& dlg) {
+    return kOperation[dlg.CurCase >= 1 && dlg.CurCase <= 3 ? dlg.CurCase - 1 : 0];
 }
 
 // Page 14.
@@ -213,71 +213,71 @@ const ResultRow kResultsPage16[] = {OPERATION_RESULTS(3, "stSNO3an3", "lb17SF")}
 constexpr ResultColumns kOperationColumns{
     .captionWidth = 200, .value = 206, .valueWidth = 50, .unit = 260, .unitWidth = 50};
 
-void LoadOperation(TZ412Dlg& d) {
-    const OperationPage& p = OperationOf(d);
-    const TPlantData& r = d.WorkRec;
+void LoadOperation(TZ412Dlg& dlg) {
+    const OperationPage& p = OperationOf(dlg);
+    const TPlantData& r = dlg.WorkRec;
     const TLoadCaseData& c = r.LC[p.loadCase];
     const double tsab0 = r.LC[0].TSAB;
 
     // The solids may not exceed those of the design case.
-    Load(d, {p.TSBB});
-    SetLimits(d, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
+    Load(dlg, {p.TSBB});
+    SetLimits(dlg, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
               0, 0, tsab0);
 
     const bool deni = (r.RZ & RZBit::DN) != 0;
-    SetVisible(d, p.pnlDeni, deni);
+    SetVisible(dlg, p.pnlDeni, deni);
     if (p.loadCase == 1) {
         if (deni) {
-            SetVisible(d, "pnlRezMB",
+            SetVisible(dlg, "pnlRezMB",
                        (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && (r.VE & VEBit::MB) != 0 &&
                            r.VMB > 0);
-            SetVisible(d, "pnlVDV1", true);
-            Load(d, {"chkRez1", "VarVDV1", "VarRF1"});
+            SetVisible(dlg, "pnlVDV1", true);
+            Load(dlg, {"chkRez1", "VarVDV1", "VarRF1"});
         }
-        SetVisible(d, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
-        Load(d, {p.SPO4an});
-        SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
-        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        SetVisible(dlg, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
+        Load(dlg, {p.SPO4an});
+        SetVisible(dlg, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+        Restack(dlg, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
         return;
     }
 
     if (deni) {
-        Load(d, {p.VDV, p.extC, p.SNO3an});
+        Load(dlg, {p.VDV, p.extC, p.SNO3an});
     }
     const bool precipitation = (r.RZ & RZBit::FS) != 0;
-    SetVisible(d, p.pnlFaell, precipitation);
-    if (precipitation) Load(d, {p.SPO4an});
+    SetVisible(dlg, p.pnlFaell, precipitation);
+    if (precipitation) Load(dlg, {p.SPO4an});
     const bool nitrification = (r.RZ & RZBit::ObjectiveMask) == 3;
-    SetVisible(d, p.sfLabel, nitrification);
-    SetVisible(d, p.SF, nitrification);
-    SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+    SetVisible(dlg, p.sfLabel, nitrification);
+    SetVisible(dlg, p.SF, nitrification);
+    SetVisible(dlg, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
 
-    ShowProcessResults(d, c, r.VBB, p.pcDeni, p.RF, p.QKask, p.TT);
+    ShowProcessResults(dlg, c, r.VBB, p.pcDeni, p.RF, p.QKask, p.TT);
 }
 
-void UpdateOperation(TZ412Dlg& d) {
-    const OperationPage& p = OperationOf(d);
+void UpdateOperation(TZ412Dlg& dlg) {
+    const OperationPage& p = OperationOf(dlg);
     const int k = p.loadCase;
-    CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-    const TPlantData& r = d.WorkRec;
+    CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+    const TPlantData& r = dlg.WorkRec;
     const TLoadCaseData& c = r.LC[k];
 
     if (k == 1) {
-        SetLimits(d, "VarVDV1", Fmt(LoadQStr(str::Maximum) + "%5.1f %%", {100 * c.VdVmax}), 1, 0, 0,
-                  0, 100 * c.VdVmax);
-        SetVisible(d, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
-        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        SetLimits(dlg, "VarVDV1", Fmt(LoadQStr(str::Maximum) + "%5.1f %%", {100 * c.VdVmax}), 1, 0,
+                  0, 0, 100 * c.VdVmax);
+        SetVisible(dlg, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
+        Restack(dlg, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
         // For the lowest temperature the ratio follows from the nitrate the
         // denitrification capacity reaches, so it is the largest useful one.
-        Frame3(d, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Maximum) + "%4.0f %%", {100 * c._RF}));
-        FillResults(d, FillOn::Update, k);
-        d.ShowPageMessages();
+        Frame3(dlg, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Maximum) + "%4.0f %%", {100 * c._RF}));
+        FillResults(dlg, FillOn::Update, k);
+        dlg.ShowPageMessages();
         return;
     }
 
     // 1. External carbon: offered when chosen or when the nitrate set point is
     // missed with half the volume denitrifying.
-    auto* extC = d.Ctl<TCheckBox>(p.extC);
+    auto* extC = dlg.Ctl<TCheckBox>(p.extC);
     const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
     extC->setVisible(offer);
     extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -285,22 +285,22 @@ void UpdateOperation(TZ412Dlg& d) {
     // 2. The result of the process.
     switch (c.DV & DVBit::ProcessMask) {
         case DVBit::PreAnoxic:
-            Frame3(d, p.RF)->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
+            Frame3(dlg, p.RF)->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
             break;
         case DVBit::Cascaded:
-            if (c._QKask > 0) SetText(d, p.QKask, Fmt("%3.0f", {c._QKask}));
+            if (c._QKask > 0) SetText(dlg, p.QKask, Fmt("%3.0f", {c._QKask}));
             break;
         case DVBit::Alternating:
         case DVBit::Intermittent:
-            if (c._tT > 0) SetText(d, p.TT, Fmt("%4.1f", {c._tT}));
+            if (c._tT > 0) SetText(dlg, p.TT, Fmt("%4.1f", {c._tT}));
             break;
         default:
             break;
     }
     // 3. The external carbon's line, with 4. the results.
-    SetVisible(d, p.pnlExtCSB, extC->Checked());
-    FillResults(d, FillOn::Update, k);
-    d.ShowPageMessages();
+    SetVisible(dlg, p.pnlExtCSB, extC->Checked());
+    FillResults(dlg, FillOn::Update, k);
+    dlg.ShowPageMessages();
 }
 
 // --- Page 17: oxygen demand --------------------------------------------------------------------
@@ -321,25 +321,25 @@ const Row kRowsPage17[] = {
 };
 // clang-format on
 
-void LoadPage17(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    LoadRows(d, kRowsPage17);
+void LoadPage17(TZ412Dlg& dlg) {
+    const TPlantData& r = dlg.WorkRec;
+    LoadRows(dlg, kRowsPage17);
     const bool compare = (r.BM & BMBit::COD) == 0 && r.LC[0].CCSBzb > 0 && r.LC[0].CBSBzb > 0;
-    d.OVGrid2->setVisible(compare);
-    SetVisible(d, "lbOVVergl", compare);
+    dlg.OVGrid2->setVisible(compare);
+    SetVisible(dlg, "lbOVVergl", compare);
 }
 
 TColor GridColor(const TStringGrid* grid) {
     return grid->Color();
 }
 
-void UpdatePage17(TZ412Dlg& d) {
-    TStringGrid* g1 = d.OVGrid1;
-    TStringGrid* g2 = d.OVGrid2;
+void UpdatePage17(TZ412Dlg& dlg) {
+    TStringGrid* g1 = dlg.OVGrid1;
+    TStringGrid* g2 = dlg.OVGrid2;
     const bool compare = !g2->isHidden();
     for (int k = 0; k < 4; ++k) {
-        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-        const TPlantData& r = d.WorkRec;
+        CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = dlg.WorkRec;
         const TLoadCaseData& c = r.LC[k];
         const int col = k + 1;
         if (!(c.Flags & FlagsBit::Active)) {
@@ -371,9 +371,9 @@ void UpdatePage17(TZ412Dlg& d) {
             }
         }
     }
-    const TLoadCaseData& c0 = d.WorkRec.LC[0];
-    const bool any = c0.CCSBzb > 0 && c0.CBSBzb > 0 && d.ShowMessages(QStringLiteral("OV"));
-    if (d.MsgBox) d.MsgBox->setVisible(any);
+    const TLoadCaseData& c0 = dlg.WorkRec.LC[0];
+    const bool any = c0.CCSBzb > 0 && c0.CBSBzb > 0 && dlg.ShowMessages(QStringLiteral("OV"));
+    if (dlg.MsgBox) dlg.MsgBox->setVisible(any);
 }
 
 // --- Page 18: alkalinity -------------------------------------------------------------------------
@@ -394,11 +394,11 @@ const Row kRowsPage18[] = {
 };
 // clang-format on
 
-void UpdatePage18(TZ412Dlg& d) {
-    TStringGrid* g = d.KSGrid;
+void UpdatePage18(TZ412Dlg& dlg) {
+    TStringGrid* g = dlg.KSGrid;
     for (int k = 0; k < 4; ++k) {
-        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-        const TPlantData& r = d.WorkRec;
+        CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = dlg.WorkRec;
         const TLoadCaseData& c = r.LC[k];
         const int col = k + 1;
         if (!(c.Flags & FlagsBit::Active)) {
@@ -421,16 +421,16 @@ void UpdatePage18(TZ412Dlg& d) {
             if (c.pH < 6.6) g->SetCellColor(col, 8, clYellow);
         }
     }
-    d.ShowPageMessages();
+    dlg.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ---------------------------------------------
 
-void SetupOperationPages(TZ412Dlg& d) {
-    TallCaption(d, "VarCX");
+void SetupOperationPages(TZ412Dlg& dlg) {
+    TallCaption(dlg, "VarCX");
     // The load-case names of the grids' head rows may take two lines.
-    d.OVGrid1->setWordWrap(true);
-    d.KSGrid->setWordWrap(true);
+    dlg.OVGrid1->setWordWrap(true);
+    dlg.KSGrid->setWordWrap(true);
 }
 
 }  // namespace

@@ -26,8 +26,13 @@
 //      its own (a page that shows one of several sheets loads the rows of the
 //      sheet shown, by name, with Load); its live results (update) default
 //      to the page's messages (TZ412Dlg::ShowPageMessages).
-//   4. Define the page as `const PageDef kPage<Name>` and add it to the page
-//      table in module/z412pages.cpp, in page order.
+//   4. A result line is a ResultRow of the page: it names its value (a
+//      field or a computed value), its format and when it is filled; the
+//      page's load and live-result steps fill the lines of the page
+//      (FillResults) and keep only what is special to the page.
+//   5. Define the page as `const PageDef kDef<Name>` (sheet, title, help,
+//      messages, rows, result lines, steps) and add it to the page table in
+//      module/z412pages.cpp, in page order.
 //
 // Where controls go: each page sheet holds its title bar (32 design pixels,
 // `lbPTitle1` .. `lbPTitle19`) above a body panel (`pnlPage1` .. `pnlPage19`,
