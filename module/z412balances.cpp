@@ -386,8 +386,8 @@ void LoadPage12(TZ412Dlg& dlg) {
     }
 }
 
-// The live results of a balance page: the lines of the sheet its results
-// notebook shows, then the page's messages.
+// The live results of page 12: the balance of the sheet shown, then the
+// page's messages.
 void UpdatePhosphorusBalance(TZ412Dlg& dlg) {
     CalcLoadCase(dlg.WorkRec, 0);
     FillResultsIn(dlg, FillOn::Update, 0, dlg.Ctl<TPageControl>("nbPElim1")->ActivePage());

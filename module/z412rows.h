@@ -177,7 +177,8 @@ using ResultCondition = bool (*)(const TPlantData& r, const TLoadCaseData& c);
 // .captionName or "lb" + the value's name, the unit label .unitName or the
 // value's name + "Unit". A line with a .format shows a value of the record:
 // the double at .offset (Scope::Plant: in TPlantData; otherwise in the load
-// case the page shows) or, when it names one, the .compute value; a line
+// case the page fills its lines for) or, when it names one, the .compute
+// value; a line
 // whose .when answers false keeps its text. A line without a format is
 // filled by its page's own steps.
 struct ResultRow {
