@@ -30,11 +30,6 @@ namespace sedrano {
 
 namespace {
 
-const char* const kCommandNames[] = {
-    "INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS",  "SETTODATA",   "CALCULATE",
-    "EDIT",     "PUSHDATA", "POPDATA",  "CHECKTOPICS", "EDITSPECIAL", "EXPORTDATA",
-};
-
 QString AsciiUpper(const QString& s) {
     QString up = s;
     for (QChar& c : up) {
@@ -85,7 +80,7 @@ TMainDlg::TMainDlg(QWidget* parent, bool deferNavigation) : QDialog(parent) {
     FileExt = QStringLiteral(".~gd");
     setWindowTitle(Title);
     TopicList.clear();
-    for (const char* name : kCommandNames) CommandNames << QString::fromLatin1(name);
+    for (const char* name : kModuleCommandNames) CommandNames << QString::fromLatin1(name);
     DataSetList.clear();
 }
 
@@ -235,6 +230,12 @@ QString TMainDlg::GetInfo(const QString&) {
 
 int TMainDlg::CommandIndex(const QString& cmd) const {
     return static_cast<int>(CommandNames.indexOf(AsciiUpper(cmd)));
+}
+
+std::optional<TModuleCommand> TMainDlg::FindCommand(const QString& cmd) const {
+    const int index = CommandIndex(cmd);
+    if (index < 0 || index >= static_cast<int>(kModuleCommandCount)) return std::nullopt;
+    return static_cast<TModuleCommand>(index);
 }
 
 QWidget* TMainDlg::FindOwnedControl(const QString& name) const {

@@ -10,7 +10,10 @@
 // interface between the shell and module libraries: do not reorder them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -27,6 +30,38 @@ namespace sedrano {
 class THTMLabel;
 class TMemTable;
 class TPageControl;
+
+// The module commands, by their index in CommandNames.
+enum class TModuleCommand : int {
+    InitData = 0,
+    ReadData = 1,
+    SaveData = 2,
+    EditParams = 3,
+    SetToData = 4,
+    Calculate = 5,
+    Edit = 6,
+    PushData = 7,
+    PopData = 8,
+    CheckTopics = 9,
+    EditSpecial = 10,
+    ExportData = 11,
+};
+inline constexpr std::size_t kModuleCommandCount =
+    static_cast<std::size_t>(TModuleCommand::ExportData) + 1;
+
+// The command names in index order, as a module compares them (upper case).
+inline constexpr std::array<const char*, kModuleCommandCount> kModuleCommandNames = {
+    "INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS",  "SETTODATA",   "CALCULATE",
+    "EDIT",     "PUSHDATA", "POPDATA",  "CHECKTOPICS", "EDITSPECIAL", "EXPORTDATA",
+};
+// A name left out leaves an empty entry at the end; one too many does not
+// compile.
+static_assert(kModuleCommandNames.back() != nullptr, "a command without a name");
+
+// The name of a command.
+constexpr const char* ModuleCommandName(TModuleCommand command) {
+    return kModuleCommandNames[static_cast<std::size_t>(command)];
+}
 
 // The GetInfo key that asks why the last of "READDATA", "SAVEDATA" and
 // "EXPORTDATA" answered False: the system's or the file layer's reason
@@ -128,6 +163,9 @@ class TMainDlg : public QDialog {
     // The index of a command in CommandNames after upper-casing it (ASCII);
     // -1 when it is none of them.
     int CommandIndex(const QString& cmd) const;
+    // The command of a text after upper-casing it (ASCII); none when it is
+    // none of them.
+    std::optional<TModuleCommand> FindCommand(const QString& cmd) const;
     // The form's size at a screen resolution: 640 x 490 scaled by ppi / 96,
     // truncated.
     static QSize FormSize(int pixelsPerInch);

@@ -98,122 +98,180 @@ int BalancePage(std::uint8_t rz) {
     return (rz & 0x01) + ((rz >> 1) & 0x01) + ((rz >> 4) & 0x01) - 1;
 }
 
-void LoadPage11(TZ412Dlg& d) {
-    CalcLoadCase(d.WorkRec, 0);
-    const int p = BalancePage(d.WorkRec.RZ);
-    auto* notebook = d.Ctl<TPageControl>("nbNBilanz");
-    const TLoadCaseData& c = d.WorkRec.LC[0];
+// The result lines of the three balances. The lines of the sheet shown are
+// filled; the denitrification process line (st_RF, st_QKask, st_TT) and the
+// capacity's unit are the page's own.
+double DeniBase(const TPlantData& r, const TLoadCaseData& c) {
+    return (r.BM & BMBit::COD) ? c.CCSBzb : c.CBSBzb;
+}
+
+// clang-format off
+#define LC(FIELD) offsetof(TLoadCaseData, FIELD)
+const ResultRow kResultsPage11[] = {
+    {.parent = "pnlBalance0", .prefix = " ", .caption = str::OrgAndAmmoniaNInTheInfluent,
+     .value = "stN0ges0", .unit = "mg/l", .y = 26, .format = "%4.1f", .offset = LC(CTKNzb),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance0", .prefix = "- ", .caption = str::IncorporatedNitrogen,
+     .value = "stNues0", .unit = "mg/l", .y = 44, .format = "%4.1f", .offset = LC(XNBM),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance0", .prefix = "- ", .caption = str::AmmoniaInTheEffluent,
+     .value = "stSNH4an0", .unit = "mg/l", .y = 62, .format = "%4.1f", .offset = LC(SNH4an)},
+    {.parent = "pnlBalance0", .prefix = "- ", .caption = str::OrgNitrogenInTheEffluent,
+     .value = "stCorgNan0", .unit = "mg/l", .y = 80, .format = "%4.1f", .offset = LC(SorgNan)},
+
+    {.parent = "pnlBalance1", .prefix = " ", .caption = str::OrgAndAmmoniaNInTheInfluent,
+     .value = "stN0ges1", .unit = "mg/l", .y = 26, .format = "%4.1f", .offset = LC(CTKNzb),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance1", .prefix = "- ", .caption = str::IncorporatedNitrogen,
+     .value = "stNues1", .unit = "mg/l", .y = 44, .format = "%4.1f", .offset = LC(XNBM),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance1", .prefix = "- ", .caption = str::AmmoniaInTheEffluent,
+     .value = "stSNH4AN1", .unit = "mg/l", .y = 62, .format = "%4.1f", .offset = LC(SNH4an)},
+    {.parent = "pnlBalance1", .prefix = "- ", .caption = str::OrgNitrogenInTheEffluent,
+     .value = "stCorgNan1", .unit = "mg/l", .y = 80, .format = "%4.1f", .offset = LC(SorgNan)},
+    {.parent = "pnlBalance1", .prefix = "= ", .caption = str::NitrogenNitrified,
+     .value = "stNn1", .unit = "mg/l", .y = 98, .format = "%4.1f", .offset = LC(SNH4n)},
+    {.parent = "pnlBalance1", .prefix = "+ ", .caption = str::NitrateInTheInfluent,
+     .value = "stSNO3zb1", .unit = "mg/l", .y = 116, .format = "%4.1f", .offset = LC(SNO3zb),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance1", .prefix = "= ", .caption = str::NitrateInTheEffluent,
+     .value = "stSNO3an_1", .unit = "mg/l", .y = 134, .format = "%4.1f", .offset = LC(SNO3an)},
+
+    {.parent = "pnlBalance2", .prefix = " ", .caption = str::OrgAndAmmoniaNInTheInfluent,
+     .value = "stN0ges2", .unit = "mg/l", .y = 22, .format = "%4.1f", .offset = LC(CTKNzb),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance2", .prefix = "- ", .caption = str::IncorporatedNitrogen,
+     .value = "stNues2", .unit = "mg/l", .y = 38, .format = "%4.1f", .offset = LC(XNBM)},
+    {.parent = "pnlBalance2", .prefix = "- ", .caption = str::AmmoniaInTheEffluent,
+     .value = "stSNH4AN2", .unit = "mg/l", .y = 54, .format = "%4.1f", .offset = LC(SNH4an)},
+    {.parent = "pnlBalance2", .prefix = "- ", .caption = str::OrgNitrogenInTheEffluent,
+     .value = "stCorgNan2", .unit = "mg/l", .y = 70, .format = "%4.1f", .offset = LC(SorgNan)},
+    {.parent = "pnlBalance2", .prefix = "= ", .caption = str::NitrogenNitrified,
+     .value = "stNN2", .unit = "mg/l", .y = 86, .format = "%4.1f", .offset = LC(SNH4n)},
+    {.parent = "pnlBalance2", .prefix = "+ ", .caption = str::NitrateInTheInfluent,
+     .value = "stSNO3ZB2", .unit = "mg/l", .y = 102, .format = "%4.1f", .offset = LC(SNO3zb),
+     .fill = FillOn::Load},
+    {.parent = "pnlBalance2", .prefix = "- ", .caption = str::NitrateSetpointShort,
+     .value = "st_SNO3an", .unit = "mg/l", .y = 118, .format = "%4.1f", .offset = LC(_SNO3an)},
+    {.parent = "pnlBalance2", .prefix = "= ", .caption = str::NitrateToDenitrify,
+     .value = "st_SNO3d", .unit = "mg/l", .y = 134, .format = "%4.1f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) {
+         return c.SNO3zb + c.SNH4n - c._SNO3an;
+     }},
+    {.parent = "pnlBalance2", .caption = str::NitrateInTheEffluentExisting, .value = "stSNO3AN2",
+     .unit = "mg/l", .y = 156, .format = "%4.1f", .offset = LC(SNO3an)},
+    // The denitrification capacity per BOD or COD; none without that load.
+    {.parent = "pnlBalance2", .caption = str::DenitrificationCapacityRequired,
+     .value = "st_DeniKap", .y = 176, .unitName = "einhDK", .format = "%5.3f",
+     .compute = [](const TPlantData& r, const TLoadCaseData& c) {
+         return std::max(0.0, (c.SNO3d0 - c._SNO3an) / DeniBase(r, c));
+     },
+     .when = [](const TPlantData& r, const TLoadCaseData& c) { return DeniBase(r, c) > 0; }},
+    {.parent = "pnlBalance2", .caption = str::DenitrificationCapacityAvailable,
+     .value = "stDeniKap", .y = 194, .unitName = "einh_DK", .format = "%5.3f",
+     .compute = [](const TPlantData& r, const TLoadCaseData& c) {
+         return c.SNO3dmax / DeniBase(r, c);
+     },
+     .when = [](const TPlantData& r, const TLoadCaseData& c) { return DeniBase(r, c) > 0; }},
+    {.parent = "tsDeniV", .caption = str::RequiredRecirculationRatio, .value = "st_RF",
+     .unit = "%", .y = 1},
+    {.parent = "tsDeniK", .caption = str::MaxShareOfInflowToLastStage, .value = "st_QKask",
+     .unit = "%", .y = 1},
+    {.parent = "tsDeniAI", .caption = str::MaxCycleTime, .value = "st_TT", .unit = "h", .y = 1},
+    {.parent = "pnlExtCSB", .caption = str::CodFromExternalCarbon, .value = "stExtCSB",
+     .unit = "mg/l", .y = 1, .format = "%4.0f", .offset = LC(SCSBdos)},
+};
+// clang-format on
+
+// The balance panels are 318 wide: the widest caption, a value such as
+// "0.105" and the unit "kg/kg BOD" take all of it.
+constexpr ResultColumns kBalanceColumns{.caption = 2,
+                                        .captionWidth = 224,
+                                        .value = 226,
+                                        .valueWidth = 31,
+                                        .unit = 259,
+                                        .unitWidth = 59};
+
+void LoadPage11(TZ412Dlg& dlg) {
+    CalcLoadCase(dlg.WorkRec, 0);
+    const int p = BalancePage(dlg.WorkRec.RZ);
+    auto* notebook = dlg.Ctl<TPageControl>("nbNBilanz");
+    notebook->SetActivePageIndex(p);  // no objective: no notebook page
+    FillResultsIn(dlg, FillOn::Load, 0, notebook->ActivePage());
     switch (p) {
         case 0:
-            notebook->SetActivePageIndex(0);
-            SetText(d, "stN0ges0", Fmt("%4.1f", {c.CTKNzb}));
-            SetText(d, "stNues0", Fmt("%4.1f", {c.XNBM}));
-            Load(d, {"VarSorgNan_0"});
+            Load(dlg, {"VarSorgNan_0"});
             break;
         case 1:
-            notebook->SetActivePageIndex(1);
-            SetText(d, "stN0ges1", Fmt("%4.1f", {c.CTKNzb}));
-            SetText(d, "stNues1", Fmt("%4.1f", {c.XNBM}));
-            SetText(d, "stSNO3zb1", Fmt("%4.1f", {c.SNO3zb}));
-            Load(d, {"VarSorgNan_1", "VarSNH4an_1"});
+            Load(dlg, {"VarSorgNan_1", "VarSNH4an_1"});
             break;
-        case 2: {
-            notebook->SetActivePageIndex(2);
-            SetText(d, "stN0ges2", Fmt("%4.1f", {c.CTKNzb}));
-            SetText(d, "stSNO3ZB2", Fmt("%4.1f", {c.SNO3zb}));
+        case 2:
             // A check box set from code writes its bit back (no refresh while loading).
-            Load(d, {"VarSorgNan_2", "VarSNH4an_2", "VarVDV", "chkExtC", "Var_SNO3an"});
-            ShowProcessResults(d, d.WorkRec.LC[0], d.WorkRec.VBB, "pcDeni", "VarRF", "st_QKask",
-                               "st_TT");
+            Load(dlg, {"VarSorgNan_2", "VarSNH4an_2", "VarVDV", "chkExtC", "Var_SNO3an"});
+            ShowProcessResults(dlg, dlg.WorkRec.LC[0], dlg.WorkRec.VBB, "pcDeni", "VarRF",
+                               "st_QKask", "st_TT");
             break;
-        }
-        default:  // no objective: no notebook page
-            notebook->SetActivePageIndex(-1);
+        default:
             break;
     }
 }
 
-void UpdatePage11(TZ412Dlg& d) {
-    CalcLoadCase(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
+void UpdatePage11(TZ412Dlg& dlg) {
+    CalcLoadCase(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
     const TLoadCaseData& c = r.LC[0];
-    switch (d.Ctl<TPageControl>("nbNBilanz")->ActivePageIndex()) {
-        case 0:
-            SetText(d, "stSNH4an0", Fmt("%4.1f", {c.SNH4an}));
-            SetText(d, "stCorgNan0", Fmt("%4.1f", {c.SorgNan}));
-            break;
-        case 1:
-            SetText(d, "stSNH4AN1", Fmt("%4.1f", {c.SNH4an}));
-            SetText(d, "stCorgNan1", Fmt("%4.1f", {c.SorgNan}));
-            SetText(d, "stNn1", Fmt("%4.1f", {c.SNH4n}));
-            SetText(d, "stSNO3an_1", Fmt("%4.1f", {c.SNO3an}));
-            break;
-        case 2: {
-            // 1. External carbon is offered when chosen or when the nitrate
-            // set point is missed with half the volume denitrifying.
-            auto* extC = d.Ctl<TCheckBox>("chkExtC");
-            const bool offer = (c.DV & DVBit::EC) != 0 || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
-            extC->setVisible(offer);
-            extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
-            SetHelpContext(extC, offer ? 2335 : 0);
-            // 2. The required recirculation.
-            Frame3(d, "VarRF")->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
-            // 3.
-            SetVisible(d, "pnlExtCSB", (c.DV & DVBit::EC) != 0);
-            SetText(d, "stExtCSB", Fmt("%4.0f", {c.SCSBdos}));
-            // 4. The balance.
-            SetText(d, "stSNH4AN2", Fmt("%4.1f", {c.SNH4an}));
-            SetText(d, "stCorgNan2", Fmt("%4.1f", {c.SorgNan}));
-            SetText(d, "stNues2", Fmt("%4.1f", {c.XNBM}));
-            SetText(d, "stNN2", Fmt("%4.1f", {c.SNH4n}));
-            SetText(d, "st_SNO3an", Fmt("%4.1f", {c._SNO3an}));
-            SetText(d, "st_SNO3d", Fmt("%4.1f", {c.SNO3zb + c.SNH4n - c._SNO3an}));
-            SetText(d, "stSNO3AN2", Fmt("%4.1f", {c.SNO3an}));
-            // 5. Denitrification capacity per BOD or COD.
-            const bool cod = (r.BM & BMBit::COD) != 0;
-            const double base = cod ? c.CCSBzb : c.CBSBzb;
-            const QString unit = LoadQStr(cod ? str::KgPerKgCod : str::KgPerKgBod);
-            d.Ctl<THTMLabel>("einhDK")->SetHTMLText(unit);
-            if (base > 0) {
-                SetText(d, "st_DeniKap",
-                        Fmt("%5.3f", {std::max(0.0, (c.SNO3d0 - c._SNO3an) / base)}));
-                SetText(d, "stDeniKap", Fmt("%5.3f", {c.SNO3dmax / base}));
-            }
-            d.Ctl<THTMLabel>("einh_DK")->SetHTMLText(d.Ctl<THTMLabel>("einhDK")->HTMLText());
-            // 6. The line of the process.
-            const QString none = QStringLiteral("-");
-            SetText(d, "st_RF", none);
-            SetText(d, "st_QKask", none);
-            SetText(d, "st_TT", none);
-            switch (c.DV & DVBit::ProcessMask) {
-                case DVBit::PreAnoxic:
-                    if (c._RF > 0) SetText(d, "st_RF", Fmt("%4.0f", {100 * c._RF}));
-                    break;
-                case DVBit::Cascaded:
-                    if (c._QKask > 0) SetText(d, "st_QKask", Fmt("%3.0f", {c._QKask}));
-                    break;
-                case DVBit::Alternating:
-                case DVBit::Intermittent:
-                    if (c._tT > 0) SetText(d, "st_TT", Fmt("%4.1f", {c._tT}));
-                    break;
-                default:
-                    break;
-            }
-            break;
-        }
-        default:
-            break;
+    auto* notebook = dlg.Ctl<TPageControl>("nbNBilanz");
+    const bool denitrification = notebook->ActivePageIndex() == 2;
+    if (denitrification) {
+        // 1. External carbon is offered when chosen or when the nitrate set
+        // point is missed with half the volume denitrifying.
+        auto* extC = dlg.Ctl<TCheckBox>("chkExtC");
+        const bool offer = (c.DV & DVBit::EC) != 0 || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
+        extC->setVisible(offer);
+        extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
+        SetHelpContext(extC, offer ? 2335 : 0);
+        // 2. The required recirculation.
+        Frame3(dlg, "VarRF")->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
+        // 3. The external carbon's line.
+        SetVisible(dlg, "pnlExtCSB", (c.DV & DVBit::EC) != 0);
     }
-    d.ShowPageMessages();
+    // 4. The balance of the sheet shown, with 5. the denitrification capacity.
+    FillResultsIn(dlg, FillOn::Update, 0, notebook->ActivePage());
+    if (denitrification) {
+        const bool cod = (r.BM & BMBit::COD) != 0;
+        const QString unit = LoadQStr(cod ? str::KgPerKgCod : str::KgPerKgBod);
+        dlg.Ctl<THTMLabel>("einhDK")->SetHTMLText(unit);
+        dlg.Ctl<THTMLabel>("einh_DK")->SetHTMLText(dlg.Ctl<THTMLabel>("einhDK")->HTMLText());
+        // 6. The line of the process.
+        const QString none = QStringLiteral("-");
+        SetText(dlg, "st_RF", none);
+        SetText(dlg, "st_QKask", none);
+        SetText(dlg, "st_TT", none);
+        switch (c.DV & DVBit::ProcessMask) {
+            case DVBit::PreAnoxic:
+                if (c._RF > 0) SetText(dlg, "st_RF", Fmt("%4.0f", {100 * c._RF}));
+                break;
+            case DVBit::Cascaded:
+                if (c._QKask > 0) SetText(dlg, "st_QKask", Fmt("%3.0f", {c._QKask}));
+                break;
+            case DVBit::Alternating:
+            case DVBit::Intermittent:
+                if (c._tT > 0) SetText(dlg, "st_TT", Fmt("%4.1f", {c._tT}));
+                break;
+            default:
+                break;
+        }
+    }
+    dlg.ShowPageMessages();
 }
 
 // --- Page 12: phosphorus removal ---------------------------------------------------------
 
 // The anaerobic tank's rule: half to three quarters of two hours' dry weather
 // flow, as the lower hard limit and the upper rule value.
-void SetAnaerobicTankLimits(TZ412Dlg& d, const char* frame) {
-    const double q = 2 * d.WorkRec.LC[0].QT;
-    SetLimits(d, frame,
+void SetAnaerobicTankLimits(TZ412Dlg& dlg, const char* frame) {
+    const double q = 2 * dlg.WorkRec.LC[0].QT;
+    SetLimits(dlg, frame,
               Fmt(LoadQStr(str::RuleValue) + " %5.0f - %5.0f " + CubicMetre(), {0.5 * q, 0.75 * q}),
               1, 0.5 * q, 0, 0.75 * q, 0);
 }
@@ -269,52 +327,71 @@ const Row kRowsPage12[] = {
 };
 // clang-format on
 
-void LoadPage12(TZ412Dlg& d) {
-    CalcLoadCase(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
+// The balance of the sheet shown: biological removal alone or with
+// precipitation.
+// clang-format off
+const ResultRow kResultsPage12[] = {
+    {.parent = "npBiop", .prefix = " ", .caption = str::PhosphorusInTheInfluent,
+     .value = "stCPzb_0", .unit = "mg/l", .y = 26, .format = "%5.2f", .offset = LC(CPzb),
+     .fill = FillOn::Load},
+    {.parent = "npBiop", .prefix = "- ", .caption = str::PhosphorusNormalUptake,
+     .value = "stXPBM_0", .unit = "mg/l", .y = 44, .format = "%5.2f", .offset = LC(XPBM)},
+    {.parent = "npBiop", .prefix = "- ", .caption = str::PhosphorusEnhancedUptake,
+     .value = "stXPBioP_0", .unit = "mg/l", .y = 62, .format = "%5.2f", .offset = LC(XPBIOP)},
+    {.parent = "npBiop", .prefix = "= ", .caption = str::PhosphateInTheEffluent,
+     .value = "stSPO4an_0", .unit = "mg/l", .y = 80, .format = "%5.2f", .offset = LC(SPO4an)},
+    {.parent = "npFaell1", .prefix = " ", .caption = str::PhosphorusInTheInfluent,
+     .value = "stCPzb_1", .unit = "mg/l", .y = 26, .format = "%5.2f", .offset = LC(CPzb),
+     .fill = FillOn::Load},
+    {.parent = "npFaell1", .prefix = "- ", .caption = str::PhosphorusNormalUptake,
+     .value = "stXPBM_1", .unit = "mg/l", .y = 44, .format = "%5.2f", .offset = LC(XPBM)},
+    {.parent = "npFaell1", .prefix = "- ", .caption = str::PhosphorusEnhancedUptake,
+     .value = "stXPBioP_1", .unit = "mg/l", .y = 62, .format = "%5.2f", .offset = LC(XPBIOP)},
+    {.parent = "npFaell1", .prefix = "- ", .caption = str::PhosphateInTheEffluent,
+     .value = "stSPO4an_1", .unit = "mg/l", .y = 80, .format = "%5.2f", .offset = LC(SPO4an)},
+    {.parent = "npFaell1", .prefix = "= ", .caption = str::PhosphorusToPrecipitate,
+     .value = "stPF_1", .unit = "mg/l", .y = 98, .format = "%5.2f", .offset = LC(XPF)},
+    // The precipitant metal, kg/d.
+    {.parent = "npFaell1", .caption = str::PrecipitantDemand, .value = "stFM_1", .unit = "kg/d",
+     .y = 122, .format = "%5.1f",
+     .compute = [](const TPlantData& r, const TLoadCaseData& c) {
+         return c.QD * c.XPF / 1000 * r.MolFM / 31 * 1.5;
+     }},
+};
+// clang-format on
+
+void LoadPage12(TZ412Dlg& dlg) {
+    CalcLoadCase(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
     const int f = (r.RZ & RZBit::FS) ? 1 : 0;
     const int m = (r.VE & VEBit::MB) ? 1 : 0;
-    d.Ctl<TPageControl>("nbPElim1")->SetActivePageIndex(f);
-    SetText(d, f ? "stCPzb_1" : "stCPzb_0", Fmt("%5.2f", {r.LC[0].CPzb}));
-    d.Ctl<TPageControl>("nbPElim")->SetActivePageIndex(2 * f + m);
+    auto* results = dlg.Ctl<TPageControl>("nbPElim1");
+    results->SetActivePageIndex(f);
+    FillResultsIn(dlg, FillOn::Load, 0, results->ActivePage());
+    dlg.Ctl<TPageControl>("nbPElim")->SetActivePageIndex(2 * f + m);
     switch (2 * f + m) {
         case 1:
-            Load(d, {"VarVMB_0"});
-            SetAnaerobicTankLimits(d, "VarVMB_0");
+            Load(dlg, {"VarVMB_0"});
+            SetAnaerobicTankLimits(dlg, "VarVMB_0");
             break;
         case 2:
-            Load(d, {"Var_SPO4an_1", "cbxFM_1"});
+            Load(dlg, {"Var_SPO4an_1", "cbxFM_1"});
             break;
         case 3:
-            Load(d, {"Var_SPO4an_2", "cbxFM_2", "VarVMB_2"});
-            SetAnaerobicTankLimits(d, "VarVMB_2");
+            Load(dlg, {"Var_SPO4an_2", "cbxFM_2", "VarVMB_2"});
+            SetAnaerobicTankLimits(dlg, "VarVMB_2");
             break;
         default:
             break;
     }
 }
 
-void UpdatePage12(TZ412Dlg& d) {
-    CalcLoadCase(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
-    const TLoadCaseData& c = r.LC[0];
-    switch (d.Ctl<TPageControl>("nbPElim1")->ActivePageIndex()) {
-        case 0:
-            SetText(d, "stXPBM_0", Fmt("%5.2f", {c.XPBM}));
-            SetText(d, "stXPBioP_0", Fmt("%5.2f", {c.XPBIOP}));
-            SetText(d, "stSPO4an_0", Fmt("%5.2f", {c.SPO4an}));
-            break;
-        case 1:
-            SetText(d, "stXPBM_1", Fmt("%5.2f", {c.XPBM}));
-            SetText(d, "stXPBioP_1", Fmt("%5.2f", {c.XPBIOP}));
-            SetText(d, "stSPO4an_1", Fmt("%5.2f", {c.SPO4an}));
-            SetText(d, "stPF_1", Fmt("%5.2f", {c.XPF}));
-            SetText(d, "stFM_1", Fmt("%5.1f", {c.QD * c.XPF / 1000 * r.MolFM / 31 * 1.5}));
-            break;
-        default:
-            break;
-    }
-    d.ShowPageMessages();
+// The live results of page 12: the balance of the sheet shown, then the
+// page's messages.
+void UpdatePhosphorusBalance(TZ412Dlg& dlg) {
+    CalcLoadCase(dlg.WorkRec, 0);
+    FillResultsIn(dlg, FillOn::Update, 0, dlg.Ctl<TPageControl>("nbPElim1")->ActivePage());
+    dlg.ShowPageMessages();
 }
 
 // --- Page 13: sludge age and volume ----------------------------------------------------------
@@ -348,146 +425,154 @@ const Row kRowsPage13[] = {
 };
 // clang-format on
 
-void LoadPage13(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    SetText(d, "stTSBB", Fmt("%5.2f", {r.LC[0].TSBB}));
-    auto* vbb = d.Ctl<QWidget>("pnlVBB");
-    auto* vas = d.Ctl<QWidget>("pnlVAS");
+// Sludge and volumes at the left, sludge production at the right; the
+// required safety factor only with nitrification, the selector's oxygen only
+// with an aerobic selector, the sludge production only with a sludge age.
+bool Nitrifying(const TPlantData& r, const TLoadCaseData&) {
+    return (r.RZ & RZBit::ObjectiveMask) == 3;
+}
+bool WithSelector(const TPlantData& r, const TLoadCaseData&) {
+    return (r.VE & VEBit::AS) != 0;
+}
+bool WithSludgeAge(const TPlantData&, const TLoadCaseData& c) {
+    return c.TTS > 0;
+}
+
+// clang-format off
+const ResultRow kResultsPage13[] = {
+    {.parent = "pnlVolResults", .caption = str::DryMatterSuspendedSolids, .value = "stTSBB",
+     .unit = "kg/m<sup>3</sup>", .y = 0, .format = "%5.2f", .offset = LC(TSBB),
+     .fill = FillOn::Load},
+    {.parent = "pnlVolResults", .caption = str::RequiredSludgeAge, .value = "st_TTS", .unit = "d",
+     .y = 18, .format = "%4.2f", .scope = Scope::Plant, .offset = offsetof(TPlantData, _TTS)},
+    {.parent = "pnlVolResults", .caption = str::ExistingSludgeAge, .value = "stTTS", .unit = "d",
+     .y = 36, .format = "%4.2f", .offset = LC(TTS)},
+    {.parent = "pnlSF0", .caption = str::RequiredSafetyFactor, .value = "st_SF", .y = 0,
+     .format = "%4.2f", .scope = Scope::Plant, .offset = offsetof(TPlantData, _SF),
+     .fill = FillOn::Load},
+    {.parent = "pnlSF0", .caption = str::ExistingSafetyFactor, .value = "stSF", .y = 18,
+     .format = "%4.2f", .offset = LC(SF), .when = Nitrifying},
+    {.parent = "pnlVNVD0", .caption = str::NitrificationVolume, .value = "stVN0",
+     .unit = "m<sup>3</sup>", .y = 0, .format = "%6.0f",
+     .compute = [](const TPlantData& r, const TLoadCaseData& c) { return (1 - c.VdV) * r.VBB; }},
+    {.parent = "pnlVNVD0", .caption = str::DenitrificationVolume, .value = "stVD0",
+     .unit = "m<sup>3</sup>", .y = 18, .format = "%6.0f",
+     .compute = [](const TPlantData& r, const TLoadCaseData& c) { return r.VBB * c.VdV; }},
+    {.parent = "pnlOCAS", .caption = str::OxygenTransferSelector, .value = "stOCAS",
+     .unit = "kg/d", .y = 0, .format = "%5.1f",
+     .compute = [](const TPlantData& r, const TLoadCaseData&) { return 4 * r.VAS; },
+     .when = WithSelector},
+    {.parent = "pnlSludgeProduction", .caption = str::SludgeFromCarbon, .value = "stUesC",
+     .unit = "kg/d", .y = 20, .format = "%6.0f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) { return (c.MH + c.MI) / c.TTS; },
+     .when = WithSludgeAge},
+    {.parent = "pnlSludgeProduction", .caption = str::SludgeFromNitrification,
+     .value = "stUesX", .unit = "kg/d", .y = 38, .format = "%6.0f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) { return c.MX / c.TTS; },
+     .when = WithSludgeAge},
+    {.parent = "pnlSludgeProduction", .caption = str::SludgeFromBioP, .value = "stUesP",
+     .unit = "kg/d", .y = 56, .format = "%6.0f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) { return c.MP / c.TTS; },
+     .when = WithSludgeAge},
+    {.parent = "pnlSludgeProduction", .caption = str::SludgeFromPrecipitation,
+     .value = "stUesF", .unit = "kg/d", .y = 74, .format = "%6.0f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) { return c.MF / c.TTS; },
+     .when = WithSludgeAge},
+    {.parent = "pnlSludgeProduction", .caption = str::SludgeTotal, .value = "stUes",
+     .unit = "kg/d", .y = 96, .format = "%6.0f",
+     .compute = [](const TPlantData&, const TLoadCaseData& c) {
+         return (c.MH + c.MX + c.MI + c.MP + c.MF) / c.TTS;
+     },
+     .when = WithSludgeAge},
+};
+// clang-format on
+#undef LC
+
+void LoadPage13(TZ412Dlg& dlg) {
+    const TPlantData& r = dlg.WorkRec;
+    FillResults(dlg, FillOn::Load, 0);
+    auto* vbb = dlg.Ctl<QWidget>("pnlVBB");
+    auto* vas = dlg.Ctl<QWidget>("pnlVAS");
     if (r.VE & VEBit::AS) {
         SetHelpContext(vas, 2520);
-        SetHelpContext(Frame(d, "VarVAS"), 2521);
+        SetHelpContext(Frame(dlg, "VarVAS"), 2521);
         vas->move(ScaleToScreen(8), vas->y());
         vbb->move(ScaleToScreen(324), vbb->y());
         vas->show();
-        Load(d, {"VarVAS"});
-        SetLimits(d, "VarVAS",
+        Load(dlg, {"VarVAS"});
+        SetLimits(dlg, "VarVAS",
                   Fmt(LoadQStr(str::RuleValue) + " %5.0f " + CubicMetre(),
                       {r.LC[0].CBSBzb * r.LC[0].QD / 10000}),
                   0, 0, 0, 0, 0);
-        SetVisible(d, "pnlOCAS", true);
+        SetVisible(dlg, "pnlOCAS", true);
     } else {
         SetHelpContext(vas, 0);
-        SetHelpContext(Frame(d, "VarVAS"), 0);
+        SetHelpContext(Frame(dlg, "VarVAS"), 0);
         vas->hide();
         vbb->move(ScaleToScreen(8), vbb->y());
-        SetVisible(d, "pnlOCAS", false);
+        SetVisible(dlg, "pnlOCAS", false);
     }
-    SetVisible(d, "pnlSF0", (r.RZ & RZBit::ObjectiveMask) == 3);
-    SetText(d, "st_SF", Fmt("%4.2f", {r._SF}));
-    SetVisible(d, "pnlVNVD0", (r.RZ & RZBit::ObjectiveMask) > 1);
-    Restack(d, {"pnlSF0", "pnlVNVD0", "pnlOCAS"}, 54);
+    SetVisible(dlg, "pnlSF0", (r.RZ & RZBit::ObjectiveMask) == 3);
+    SetVisible(dlg, "pnlVNVD0", (r.RZ & RZBit::ObjectiveMask) > 1);
+    Restack(dlg, {"pnlSF0", "pnlVNVD0", "pnlOCAS"}, 54);
 }
 
-void UpdatePage13(TZ412Dlg& d) {
-    CalcLoadCase(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
-    const TLoadCaseData& c = r.LC[0];
-    SetFrameValue(d, "VarVBB", r.VBB);
-    SetLimits(d, "VarVBB", Fmt(LoadQStr(str::Minimum) + "%6.0f " + CubicMetre(), {r._VBB}), 0,
+void UpdatePage13(TZ412Dlg& dlg) {
+    CalcLoadCase(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
+    SetFrameValue(dlg, "VarVBB", r.VBB);
+    SetLimits(dlg, "VarVBB", Fmt(LoadQStr(str::Minimum) + "%6.0f " + CubicMetre(), {r._VBB}), 0,
               r._VBB, 0, 0, 0);
-    SetText(d, "st_TTS", Fmt("%4.2f", {r._TTS}));
-    SetText(d, "stTTS", Fmt("%4.2f", {c.TTS}));
-    if ((r.RZ & RZBit::ObjectiveMask) == 3) SetText(d, "stSF", Fmt("%4.2f", {c.SF}));
-    SetText(d, "stVN0", Fmt("%6.0f", {(1 - c.VdV) * r.VBB}));
-    SetText(d, "stVD0", Fmt("%6.0f", {r.VBB * c.VdV}));
-    if (r.VE & VEBit::AS) SetText(d, "stOCAS", Fmt("%5.1f", {4 * r.VAS}));
-    if (c.TTS > 0) {
-        SetText(d, "stUesC", Fmt("%6.0f", {(c.MH + c.MI) / c.TTS}));
-        SetText(d, "stUesX", Fmt("%6.0f", {c.MX / c.TTS}));
-        SetText(d, "stUesP", Fmt("%6.0f", {c.MP / c.TTS}));
-        SetText(d, "stUesF", Fmt("%6.0f", {c.MF / c.TTS}));
-        SetText(d, "stUes", Fmt("%6.0f", {(c.MH + c.MX + c.MI + c.MP + c.MF) / c.TTS}));
-    }
-    d.ShowPageMessages();
+    FillResults(dlg, FillOn::Update, 0);
+    dlg.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ----------------------------------------------------------
 
-void SetupBalancePages(TZ412Dlg& d) {
-    for (const char* frame : {"Var_SNO3an", "Var_SPO4an_1", "Var_SPO4an_2"}) TallCaption(d, frame);
-    // The balance panels are 318 wide: the widest caption, a value such as
-    // "0.105" and the unit "kg/kg BOD" take all of it.
-    const ResultColumns wide{.caption = 2,
-                             .captionWidth = 224,
-                             .value = 226,
-                             .valueWidth = 31,
-                             .unit = 259,
-                             .unitWidth = 59};
-    BuildResultLines(
-        d,
-        {
-            {"pnlBalance0", " ", str::OrgAndAmmoniaNInTheInfluent, "stN0ges0", "mg/l", 26},
-            {"pnlBalance0", "- ", str::IncorporatedNitrogen, "stNues0", "mg/l", 44},
-            {"pnlBalance0", "- ", str::AmmoniaInTheEffluent, "stSNH4an0", "mg/l", 62},
-            {"pnlBalance0", "- ", str::OrgNitrogenInTheEffluent, "stCorgNan0", "mg/l", 80},
-
-            {"pnlBalance1", " ", str::OrgAndAmmoniaNInTheInfluent, "stN0ges1", "mg/l", 26},
-            {"pnlBalance1", "- ", str::IncorporatedNitrogen, "stNues1", "mg/l", 44},
-            {"pnlBalance1", "- ", str::AmmoniaInTheEffluent, "stSNH4AN1", "mg/l", 62},
-            {"pnlBalance1", "- ", str::OrgNitrogenInTheEffluent, "stCorgNan1", "mg/l", 80},
-            {"pnlBalance1", "= ", str::NitrogenNitrified, "stNn1", "mg/l", 98},
-            {"pnlBalance1", "+ ", str::NitrateInTheInfluent, "stSNO3zb1", "mg/l", 116},
-            {"pnlBalance1", "= ", str::NitrateInTheEffluent, "stSNO3an_1", "mg/l", 134},
-
-            {"pnlBalance2", " ", str::OrgAndAmmoniaNInTheInfluent, "stN0ges2", "mg/l", 22},
-            {"pnlBalance2", "- ", str::IncorporatedNitrogen, "stNues2", "mg/l", 38},
-            {"pnlBalance2", "- ", str::AmmoniaInTheEffluent, "stSNH4AN2", "mg/l", 54},
-            {"pnlBalance2", "- ", str::OrgNitrogenInTheEffluent, "stCorgNan2", "mg/l", 70},
-            {"pnlBalance2", "= ", str::NitrogenNitrified, "stNN2", "mg/l", 86},
-            {"pnlBalance2", "+ ", str::NitrateInTheInfluent, "stSNO3ZB2", "mg/l", 102},
-            {"pnlBalance2", "- ", str::NitrateSetpointShort, "st_SNO3an", "mg/l", 118},
-            {"pnlBalance2", "= ", str::NitrateToDenitrify, "st_SNO3d", "mg/l", 134},
-            {"pnlBalance2", "", str::NitrateInTheEffluentExisting, "stSNO3AN2", "mg/l", 156},
-            {"pnlBalance2", "", str::DenitrificationCapacityRequired, "st_DeniKap", nullptr, 176,
-             "einhDK"},
-            {"pnlBalance2", "", str::DenitrificationCapacityAvailable, "stDeniKap", nullptr, 194,
-             "einh_DK"},
-            {"tsDeniV", "", str::RequiredRecirculationRatio, "st_RF", "%", 1},
-            {"tsDeniK", "", str::MaxShareOfInflowToLastStage, "st_QKask", "%", 1},
-            {"tsDeniAI", "", str::MaxCycleTime, "st_TT", "h", 1},
-            {"pnlExtCSB", "", str::CodFromExternalCarbon, "stExtCSB", "mg/l", 1},
-        },
-        wide);
-    BuildResultLines(
-        d,
-        {
-            {"npBiop", " ", str::PhosphorusInTheInfluent, "stCPzb_0", "mg/l", 26},
-            {"npBiop", "- ", str::PhosphorusNormalUptake, "stXPBM_0", "mg/l", 44},
-            {"npBiop", "- ", str::PhosphorusEnhancedUptake, "stXPBioP_0", "mg/l", 62},
-            {"npBiop", "= ", str::PhosphateInTheEffluent, "stSPO4an_0", "mg/l", 80},
-            {"npFaell1", " ", str::PhosphorusInTheInfluent, "stCPzb_1", "mg/l", 26},
-            {"npFaell1", "- ", str::PhosphorusNormalUptake, "stXPBM_1", "mg/l", 44},
-            {"npFaell1", "- ", str::PhosphorusEnhancedUptake, "stXPBioP_1", "mg/l", 62},
-            {"npFaell1", "- ", str::PhosphateInTheEffluent, "stSPO4an_1", "mg/l", 80},
-            {"npFaell1", "= ", str::PhosphorusToPrecipitate, "stPF_1", "mg/l", 98},
-            {"npFaell1", "", str::PrecipitantDemand, "stFM_1", "kg/d", 122},
-        },
-        wide);
-    BuildResultLines(
-        d,
-        {
-            {"pnlVolResults", "", str::DryMatterSuspendedSolids, "stTSBB", "kg/m<sup>3</sup>", 0},
-            {"pnlVolResults", "", str::RequiredSludgeAge, "st_TTS", "d", 18},
-            {"pnlVolResults", "", str::ExistingSludgeAge, "stTTS", "d", 36},
-            {"pnlSF0", "", str::RequiredSafetyFactor, "st_SF", nullptr, 0},
-            {"pnlSF0", "", str::ExistingSafetyFactor, "stSF", nullptr, 18},
-            {"pnlVNVD0", "", str::NitrificationVolume, "stVN0", "m<sup>3</sup>", 0},
-            {"pnlVNVD0", "", str::DenitrificationVolume, "stVD0", "m<sup>3</sup>", 18},
-            {"pnlOCAS", "", str::OxygenTransferSelector, "stOCAS", "kg/d", 0},
-            {"pnlSludgeProduction", "", str::SludgeFromCarbon, "stUesC", "kg/d", 20},
-            {"pnlSludgeProduction", "", str::SludgeFromNitrification, "stUesX", "kg/d", 38},
-            {"pnlSludgeProduction", "", str::SludgeFromBioP, "stUesP", "kg/d", 56},
-            {"pnlSludgeProduction", "", str::SludgeFromPrecipitation, "stUesF", "kg/d", 74},
-            {"pnlSludgeProduction", "", str::SludgeTotal, "stUes", "kg/d", 96},
-        },
-        {.captionWidth = 190, .value = 196, .valueWidth = 56, .unit = 256, .unitWidth = 50});
+void SetupBalancePages(TZ412Dlg& dlg) {
+    for (const char* frame : {"Var_SNO3an", "Var_SPO4an_1", "Var_SPO4an_2"})
+        TallCaption(dlg, frame);
 }
 
 }  // namespace
 
-const PageDef kDefNitrogen{
-    .rows = kRowsPage11, .load = LoadPage11, .update = UpdatePage11, .setup = SetupBalancePages};
-const PageDef kDefPhosphorus{.rows = kRowsPage12, .load = LoadPage12, .update = UpdatePage12};
-const PageDef kDefSludgeAge{.rows = kRowsPage13, .load = LoadPage13, .update = UpdatePage13};
+const PageDef kDefNitrogen{.sheet = "Page12",
+                           .title = str::NitrogenBalance,
+                           .help = 2300,
+                           .msgBox = "MsgBoxNBilanz",
+                           .msgLabel = "MsgNBilanz",
+                           .topics = "NV",
+                           .rows = kRowsPage11,
+                           .results = kResultsPage11,
+                           .resultColumns = kBalanceColumns,
+                           .load = LoadPage11,
+                           .update = UpdatePage11,
+                           .setup = SetupBalancePages};
+const PageDef kDefPhosphorus{.sheet = "Page13",
+                             .title = str::PhosphorusRemoval,
+                             .help = 2400,
+                             .msgBox = "MsgBoxPElim",
+                             .msgLabel = "MsgPElim",
+                             .topics = "PV",
+                             .rows = kRowsPage12,
+                             .results = kResultsPage12,
+                             .resultColumns = kBalanceColumns,
+                             .load = LoadPage12,
+                             .update = UpdatePhosphorusBalance};
+const PageDef kDefSludgeAge{.sheet = "Page14",
+                            .title = str::SludgeAge,
+                            .help = 2500,
+                            .msgBox = "MsgBoxVolumen",
+                            .msgLabel = "MsgVolumen",
+                            .topics = "TTS",
+                            .rows = kRowsPage13,
+                            .results = kResultsPage13,
+                            .resultColumns = {.captionWidth = 190,
+                                              .value = 196,
+                                              .valueWidth = 56,
+                                              .unit = 256,
+                                              .unitWidth = 50},
+                            .load = LoadPage13,
+                            .update = UpdatePage13};
 
 }  // namespace sedrano::z412

@@ -19,9 +19,9 @@
 namespace sedrano::z412 {
 namespace {
 
-void chkNtrClick(TZ412Dlg& d, QObject* sender);
-void LoadTankCount(TZ412Dlg& d, const Row& row);
-void LoadHopperRows(TZ412Dlg& d, const Row& row);
+void chkNtrClick(TZ412Dlg& dlg, QObject* sender);
+void LoadTankCount(TZ412Dlg& dlg, const Row& row);
+void LoadHopperRows(TZ412Dlg& dlg, const Row& row);
 
 // The fixed rules of the scraper inputs.
 const Limits kVSR0Rule{str::RuleValue, " 72 - 144 m/h", 0, 0, 72, 144, 0};
@@ -79,53 +79,53 @@ const Row kRowsPage8[] = {
 };
 // clang-format on
 
-void LoadPage8(TZ412Dlg& d) {
-    LoadRows(d, kRowsPage8);
+void LoadPage8(TZ412Dlg& dlg) {
+    LoadRows(dlg, kRowsPage8);
     // The thickening time: the rule of the strictest objective stands.
-    SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,5 - 2,0 h"), 1, 0, 1.5, 2.0, 0);
-    if (d.WorkRec.RZ & RZBit::Nitrification)
-        SetLimits(d, "VarTE", Hint(str::RuleValue, " 1,0 - 1,5 h"), 1, 0, 1.0, 1.5, 0);
-    if (d.WorkRec.RZ & RZBit::DN)
-        SetLimits(d, "VarTE", Hint(str::RuleValue, " 2,0 - (2,5) h"), 1, 0, 2.0, 2.5, 0);
-    switch (d.WorkRec.RT) {
+    SetLimits(dlg, "VarTE", Hint(str::RuleValue, " 1,5 - 2,0 h"), 1, 0, 1.5, 2.0, 0);
+    if (dlg.WorkRec.RZ & RZBit::Nitrification)
+        SetLimits(dlg, "VarTE", Hint(str::RuleValue, " 1,0 - 1,5 h"), 1, 0, 1.0, 1.5, 0);
+    if (dlg.WorkRec.RZ & RZBit::DN)
+        SetLimits(dlg, "VarTE", Hint(str::RuleValue, " 2,0 - (2,5) h"), 1, 0, 2.0, 2.5, 0);
+    switch (dlg.WorkRec.RT) {
         case 0:
-            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 1"), 2, 0, 0, 0, 0);
+            SetLimits(dlg, "VarR2B", Hint(str::RuleValue, " 1"), 2, 0, 0, 0, 0);
             break;
         case 1:
-            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 0,5 - 0,7"), 2, 0, 0.5, 0.7, 0);
+            SetLimits(dlg, "VarR2B", Hint(str::RuleValue, " 0,5 - 0,7"), 2, 0, 0.5, 0.7, 0);
             break;
         case 2:
         case 3:
-            SetLimits(d, "VarR2B", Hint(str::RuleValue, " 0,7"), 2, 0, 0, 0, 0);
+            SetLimits(dlg, "VarR2B", Hint(str::RuleValue, " 0,7"), 2, 0, 0, 0, 0);
             break;
         default:  // no rule: the frame keeps what it showed
             break;
     }
     SetLimits(
-        d, "VarQZN",
-        Fmt(LoadQStr(str::Available) + " %5.0f " + CubicMetre() + "/h", {d.WorkRec.LC[0].QWet}), 0,
-        0, 0, 0, 0);
+        dlg, "VarQZN",
+        Fmt(LoadQStr(str::Available) + " %5.0f " + CubicMetre() + "/h", {dlg.WorkRec.LC[0].QWet}),
+        0, 0, 0, 0, 0);
 }
 
-void UpdatePage8(TZ412Dlg& d) {
-    CalcClarifier(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
+void UpdatePage8(TZ412Dlg& dlg) {
+    CalcClarifier(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
     const bool stabilisation = (r.RZ & 0x07) >= 4;
     const bool unfavourable = r.GE != 0;
     if (!stabilisation && !unfavourable)
-        SetLimits(d, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
+        SetLimits(dlg, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
     else if (!stabilisation)
-        SetLimits(d, "VarISV", Hint(str::RuleValue, " 120..180 l/kg"), 0, 0, 120, 180, 0);
+        SetLimits(dlg, "VarISV", Hint(str::RuleValue, " 120..180 l/kg"), 0, 0, 120, 180, 0);
     else if (!unfavourable)
-        SetLimits(d, "VarISV", Hint(str::RuleValue, " 75..120 l/kg"), 0, 0, 75, 120, 0);
+        SetLimits(dlg, "VarISV", Hint(str::RuleValue, " 75..120 l/kg"), 0, 0, 75, 120, 0);
     else
-        SetLimits(d, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
-    SetLimits(d, "VarRV", Fmt(LoadQStr(str::Maximum) + "%4.2f", {r._RV}), 2, 0, 0, 0, r._RV);
-    SetLimits(d, "VarTSZN",
+        SetLimits(dlg, "VarISV", Hint(str::RuleValue, " 100..150 l/kg"), 0, 0, 100, 150, 0);
+    SetLimits(dlg, "VarRV", Fmt(LoadQStr(str::Maximum) + "%4.2f", {r._RV}), 2, 0, 0, 0, r._RV);
+    SetLimits(dlg, "VarTSZN",
               Fmt(LoadQStr(str::Maximum) + " %6.2f " + LoadQStr(str::Kilogram) + "/" + CubicMetre(),
                   {r._TSZN}),
               2, 0, 0, 0, r._TSZN);
-    d.ShowPageMessages();
+    dlg.ShowPageMessages();
 }
 
 // --- Page 9: dimensions of the tank ---------------------------------------------------
@@ -271,76 +271,76 @@ double InletDepthRule(const TPlantData& r) {
 
 // The page's message box and label follow the tank type already (the page
 // frame picks them); the geometry notebook shows the tank's sheet.
-void ShowTank(TZ412Dlg& d, int sheet) {
-    d.Ctl<TPageControl>("pcNBGeometrie")->SetActivePageIndex(sheet);
+void ShowTank(TZ412Dlg& dlg, int sheet) {
+    dlg.Ctl<TPageControl>("pcNBGeometrie")->SetActivePageIndex(sheet);
 }
 
 // The spin edit keeps the count within 1 to 99; its change writes it back.
-void LoadTankCount(TZ412Dlg& d, const Row& row) {
-    d.Ctl<TSpinEdit>(row.name)->SetValue(ClampToInt32(RoundHalfEven(d.WorkRec.a)));
+void LoadTankCount(TZ412Dlg& dlg, const Row& row) {
+    dlg.Ctl<TSpinEdit>(row.name)->SetValue(ClampToInt32(RoundHalfEven(dlg.WorkRec.a)));
 }
 
-void LoadPage9(TZ412Dlg& d) {
-    switch (d.WorkRec.NT) {
+void LoadPage9(TZ412Dlg& dlg) {
+    switch (dlg.WorkRec.NT) {
         case 1:
-            ShowTank(d, 0);
-            LoadRowsIn(d, kRowsPage9, "tsRundB");
+            ShowTank(dlg, 0);
+            LoadRowsIn(dlg, kRowsPage9, "tsRundB");
             break;
         case 2:
-            ShowTank(d, 1);
-            LoadRowsIn(d, kRowsPage9, "tsTrichtB");
+            ShowTank(dlg, 1);
+            LoadRowsIn(dlg, kRowsPage9, "tsTrichtB");
             // The hint alone: the bottom diameter keeps the bounds it has.
-            Frame3(d, "VarDS")->SetHinweis(Hint(str::RuleValue, " 0,5 - 1 m"));
-            SetLimits(d, "VarXtrichter", Hint(str::RuleValue, " 1,7"), 1, 0, 1.6, 0, 0);
+            Frame3(dlg, "VarDS")->SetHinweis(Hint(str::RuleValue, " 0,5 - 1 m"));
+            SetLimits(dlg, "VarXtrichter", Hint(str::RuleValue, " 1,7"), 1, 0, 1.6, 0, 0);
             break;
         case 3:
-            ShowTank(d, 2);
-            LoadRowsIn(d, kRowsPage9, "tsRectB");
+            ShowTank(dlg, 2);
+            LoadRowsIn(dlg, kRowsPage9, "tsRectB");
             break;
         default:  // an unknown tank type: the page stays as it was
             break;
     }
 }
 
-void SetZones(TZ412Dlg& d, int sheet) {
-    const TPlantData& r = d.WorkRec;
+void SetZones(TZ412Dlg& dlg, int sheet) {
+    const TPlantData& r = dlg.WorkRec;
     const double zones[4] = {r.H1, r.H2, r.H3, r.H4};
-    for (int i = 0; i < 4; ++i) SetText(d, kZoneTexts[sheet][i], Fmt("%4.2f m", {zones[i]}));
+    for (int i = 0; i < 4; ++i) SetText(dlg, kZoneTexts[sheet][i], Fmt("%4.2f m", {zones[i]}));
 }
 
-void UpdatePage9(TZ412Dlg& d) {
-    CalcClarifier(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
+void UpdatePage9(TZ412Dlg& dlg) {
+    CalcClarifier(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
     switch (r.NT) {
         case 1:
-            SetLimits(d, "VarDNB", Fmt(LoadQStr(str::Required) + "%6.2f m", {r._dNB}), 2, r._dNB, 0,
-                      0, 0);
-            SetLimits(d, "VarHGESrund", Fmt(LoadQStr(str::Required) + "%5.2f m", {r._HNB}), 2,
+            SetLimits(dlg, "VarDNB", Fmt(LoadQStr(str::Required) + "%6.2f m", {r._dNB}), 2, r._dNB,
+                      0, 0, 0);
+            SetLimits(dlg, "VarHGESrund", Fmt(LoadQStr(str::Required) + "%5.2f m", {r._HNB}), 2,
                       r._HNB, 0, 0, 0);
-            SetLimits(d, "VarHEINLrund",
+            SetLimits(dlg, "VarHEINLrund",
                       Fmt(LoadQStr(str::RuleValue) + "%5.2f m", {InletDepthRule(r)}), 2, 0, 0, 0,
                       0);
-            SetZones(d, 0);
-            if (d.MsgBox) d.MsgBox->setVisible(true);
-            if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("ANB;HNB")));
+            SetZones(dlg, 0);
+            if (dlg.MsgBox) dlg.MsgBox->setVisible(true);
+            if (dlg.MsgLabel) dlg.MsgLabel->setVisible(dlg.ShowMessages(QStringLiteral("ANB;HNB")));
             break;
         case 2:
-            SetZones(d, 1);
-            SetText(d, "stHgesTr", Fmt("%4.2f", {r.HNB}));
-            SetText(d, "stHeinlTr", Fmt("%4.2f", {r.HEinl}));
-            d.ShowPageMessages();
+            SetZones(dlg, 1);
+            SetText(dlg, "stHgesTr", Fmt("%4.2f", {r.HNB}));
+            SetText(dlg, "stHeinlTr", Fmt("%4.2f", {r.HEinl}));
+            dlg.ShowPageMessages();
             break;
         case 3:
-            SetLimits(d, "VarLNB", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._lNB}), 1, r._lNB, 0,
-                      0, 0);
-            SetLimits(d, "VarHGESrect", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._HNB}), 2,
+            SetLimits(dlg, "VarLNB", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._lNB}), 1, r._lNB,
+                      0, 0, 0);
+            SetLimits(dlg, "VarHGESrect", Fmt(LoadQStr(str::Required) + "%4.2f m", {r._HNB}), 2,
                       r._HNB, 0, 0, 0);
-            SetLimits(d, "VarHEINLrect",
+            SetLimits(dlg, "VarHEINLrect",
                       Fmt(LoadQStr(str::RuleValue) + "%4.2f m", {InletDepthRule(r)}), 2, 0, 0, 0,
                       0);
-            SetZones(d, 2);
-            if (d.MsgBox) d.MsgBox->setVisible(true);
-            if (d.MsgLabel) d.MsgLabel->setVisible(d.ShowMessages(QStringLiteral("ANB;HNB")));
+            SetZones(dlg, 2);
+            if (dlg.MsgBox) dlg.MsgBox->setVisible(true);
+            if (dlg.MsgLabel) dlg.MsgLabel->setVisible(dlg.ShowMessages(QStringLiteral("ANB;HNB")));
             break;
         default:
             break;
@@ -439,58 +439,58 @@ const Row kRowsPage10[] = {
 // clang-format on
 
 // The two-rows boxes: two rows of hoppers when checked, one when not.
-void chkNtrClick(TZ412Dlg& d, QObject* sender) {
-    if (d.Destroying()) return;
+void chkNtrClick(TZ412Dlg& dlg, QObject* sender) {
+    if (dlg.Destroying()) return;
     const auto* box = qobject_cast<TCheckBox*>(sender);
-    d.WorkRec.nTr = box && box->Checked() ? 2.0 : 1.0;
-    d.RefreshPage();
+    dlg.WorkRec.nTr = box && box->Checked() ? 2.0 : 1.0;
+    dlg.RefreshPage();
 }
 
 // The two-rows boxes show more than one row as checked.
-void LoadHopperRows(TZ412Dlg& d, const Row& row) {
-    d.Ctl<TCheckBox>(row.name)->SetChecked(d.WorkRec.nTr > 1);
+void LoadHopperRows(TZ412Dlg& dlg, const Row& row) {
+    dlg.Ctl<TCheckBox>(row.name)->SetChecked(dlg.WorkRec.nTr > 1);
 }
 
 // The sheet of the scraper arrangement; a blade scraper with a hopper tank,
 // and any other scraper type, loads no sheet.
-void LoadPage10(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    auto* pages = d.Ctl<TPageControl>("pcRaeumer");
+void LoadPage10(TZ412Dlg& dlg) {
+    const TPlantData& r = dlg.WorkRec;
+    auto* pages = dlg.Ctl<TPageControl>("pcRaeumer");
     if (r.RT == 2 && r.NT < 2) {
         pages->SetActivePageIndex(0);
-        LoadRowsIn(d, kRowsPage10, "tsSchildR");
+        LoadRowsIn(dlg, kRowsPage10, "tsSchildR");
     } else if (r.RT == 2 && r.NT > 2) {
         pages->SetActivePageIndex(1);
-        LoadRowsIn(d, kRowsPage10, "tsSchild");
+        LoadRowsIn(dlg, kRowsPage10, "tsSchild");
     } else if (r.RT == 3) {
         pages->SetActivePageIndex(2);
-        LoadRowsIn(d, kRowsPage10, "tsBand");
+        LoadRowsIn(dlg, kRowsPage10, "tsBand");
     }
 }
 
-void UpdatePage10(TZ412Dlg& d) {
-    CalcClarifier(d.WorkRec, 0);
-    const TPlantData& r = d.WorkRec;
-    SetText(d, "stTR", Fmt("%4.1f", {r.tSR}));
-    SetText(d, "stQRS", Fmt("%5.0f", {r.QRS}));
-    SetText(d, "st_QSR", Fmt("%5.0f", {RequiredSludgeRemovalFlow(r).value_or(0.0)}));
-    SetText(d, "stQSR", Fmt("%5.0f", {r.Qsr}));
-    d.ShowPageMessages();
+void UpdatePage10(TZ412Dlg& dlg) {
+    CalcClarifier(dlg.WorkRec, 0);
+    const TPlantData& r = dlg.WorkRec;
+    SetText(dlg, "stTR", Fmt("%4.1f", {r.tSR}));
+    SetText(dlg, "stQRS", Fmt("%5.0f", {r.QRS}));
+    SetText(dlg, "st_QSR", Fmt("%5.0f", {RequiredSludgeRemovalFlow(r).value_or(0.0)}));
+    SetText(dlg, "stQSR", Fmt("%5.0f", {r.Qsr}));
+    dlg.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ----------------------------------------------------
 
-void SetupClarifierPages(TZ412Dlg& d) {
-    TallCaption(d, "VarBNB");
-    TallCaption(d, "VarTHS");
+void SetupClarifierPages(TZ412Dlg& dlg) {
+    TallCaption(dlg, "VarBNB");
+    TallCaption(dlg, "VarTHS");
     // The only two frame units that are not fixed texts.
-    Frame(d, "VarQZN")->SetEinheit(CubicMetre() + "/" + LoadQStr(str::Hour));
-    Frame(d, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
+    Frame(dlg, "VarQZN")->SetEinheit(CubicMetre() + "/" + LoadQStr(str::Hour));
+    Frame(dlg, "VarTSZN")->SetEinheit(LoadQStr(str::Kilogram) + "/" + CubicMetre());
     const QString flowUnit = CubicMetre() + "/" + LoadQStr(str::Hour);
     for (const char* text : {"stTR", "stQRS", "st_QSR", "stQSR"})
-        d.Ctl<QLabel>(text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dlg.Ctl<QLabel>(text)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* unit : {"lbQRSUnit", "lb_QSRUnit", "lbQSRUnit"})
-        d.Ctl<THTMLabel>(unit)->SetHTMLText(flowUnit);
+        dlg.Ctl<THTMLabel>(unit)->SetHTMLText(flowUnit);
 
     // Page 9: each sheet shows the sketch with the zone depths beside it.
     // The input group reaches 24 design pixels into the zone panel; the
@@ -499,7 +499,7 @@ void SetupClarifierPages(TZ412Dlg& d) {
     const TTankSketch::Shape shapes[3] = {TTankSketch::Circular, TTankSketch::Hopper,
                                           TTankSketch::Rectangular};
     for (int sheet = 0; sheet < 3; ++sheet) {
-        QWidget* box = d.Ctl<QWidget>(kZonePanels[sheet]);
+        QWidget* box = dlg.Ctl<QWidget>(kZonePanels[sheet]);
         auto* sketch = new TTankSketch(shapes[sheet], box);
         sketch->setObjectName(QStringLiteral("imgTank%1").arg(sheet));
         sketch->setGeometry(ScaleToScreen(left + 4), ScaleToScreen(8), ScaleToScreen(80),
@@ -541,9 +541,34 @@ void SetupClarifierPages(TZ412Dlg& d) {
 
 }  // namespace
 
-const PageDef kDefReturnSludge{
-    .rows = kRowsPage8, .load = LoadPage8, .update = UpdatePage8, .setup = SetupClarifierPages};
-const PageDef kDefSettlingTank{.rows = kRowsPage9, .load = LoadPage9, .update = UpdatePage9};
-const PageDef kDefScraper{.rows = kRowsPage10, .load = LoadPage10, .update = UpdatePage10};
+const PageDef kDefReturnSludge{.sheet = "Page9",
+                               .title = str::ReturnSludgeAndSolids,
+                               .help = 1800,
+                               .msgBox = "MsgBoxRSTS",
+                               .msgLabel = "MsgRSTS",
+                               .topics = "TE",
+                               .rows = kRowsPage8,
+                               .load = LoadPage8,
+                               .update = UpdatePage8,
+                               .setup = SetupClarifierPages};
+// One message box and label per tank type; the page names the circular
+// tank's.
+const PageDef kDefSettlingTank{.sheet = "Page10",
+                               .title = str::SecondarySettlingTank,
+                               .help = 1900,
+                               .msgBox = "MsgBoxNBTiefe0",
+                               .msgLabel = "MsgNBTiefe0",
+                               .topics = "ANB;HNB",
+                               .rows = kRowsPage9,
+                               .load = LoadPage9,
+                               .update = UpdatePage9};
+const PageDef kDefScraper{.sheet = "Page11",
+                          .title = str::SecondarySettlingScraper,
+                          .help = 2100,
+                          .msgLabel = "MsgQSR",
+                          .topics = "QSR",
+                          .rows = kRowsPage10,
+                          .load = LoadPage10,
+                          .update = UpdatePage10};
 
 }  // namespace sedrano::z412

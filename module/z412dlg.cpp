@@ -46,7 +46,11 @@ void FillCombo(TComboBox* combo, std::initializer_list<int> ids) {
 
 }  // namespace
 
-TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls) : TMainDlg(parent, deferControls) {
+TZ412Dlg::TZ412Dlg(QWidget* parent, bool deferControls)
+    : TZ412Dlg(z412::Pages(), parent, deferControls) {}
+
+TZ412Dlg::TZ412Dlg(PageTable pages, QWidget* parent, bool deferControls)
+    : TMainDlg(parent, deferControls), pages_(pages) {
     setObjectName(QStringLiteral("Z412Dlg"));
     FormCreate();
     if (!deferControls) {
@@ -67,15 +71,16 @@ TZ412Dlg::~TZ412Dlg() {
 }
 
 void TZ412Dlg::FormCreate() {
-    // 1. The base form's creation has run (size, position, lists, commands).
-    // 2. (the controls: CreateControls)
+    // 1. Base creation has run (size, position, lists, commands); the
+    // controls come with CreateControls.
+    // 2. The load case.
     CurCase = 0;
-    // 4., 5. The data module and the data sets the shell sees.
+    // 4. The data module and 5. the data sets the shell sees.
     DataModul = std::make_unique<TDataModul>();
     DataModul->ModulTemplPath = TemplPath.toStdString();
     DataSetList = {&DataModul->d, &DataModul->dl, &DataModul->dp};
     SetCaptions();
-    // 10.
+    // 10. Title and file extension.
     Title = LoadQStr(str::WizardCaption);
     FileExt = QStringLiteral(".gda");
     setWindowTitle(Title);
@@ -105,9 +110,9 @@ void TZ412Dlg::BuildControls() {
     CreateCombos();
     CreateGrids();
     BuildPages();
-    // 3. The frames' prompts and the choice labels say "Chosen:" from their
-    // creation on.
-    // 6. The combo boxes' items; two change handlers run once.
+    // 3. Prompts: the frames' prompts and the choice labels say "Chosen:"
+    // from their creation on.
+    // 6. Combo box items; two change handlers run once.
     FillCombo(cbxDV, {str::PreAnoxicZoneDenitrification, str::CascadedDenitrification,
                       str::SimultaneousDenitrification, str::AlternatingDenitrification,
                       str::IntermittentDenitrification});
@@ -118,7 +123,7 @@ void TZ412Dlg::BuildControls() {
     z412::cbxNTChange(*this, this);
     FillCombo(cbxFM_1, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
     FillCombo(cbxFM_2, {str::IronTrivalent, str::IronBivalent, str::Aluminium});
-    // 7. is CreateGrids. 8. The captions are set as the rows are built.
+    // 7. Result grids: CreateGrids. 8. Captions: set as the rows are built.
     creatingControls_ = false;
     controlsCreated_ = true;
 }
@@ -187,7 +192,7 @@ void TZ412Dlg::SetCaptions() {
     DlgNext->setText(LoadQStr(str::Next));
     DlgNext->setToolTip(LoadQStr(str::GoToNextPage));
     DlgOK->setToolTip(LoadQStr(str::FinishEdit));
-    // 11. Context help.
+    // 11. Context help: the "What's this" action.
     auto* whatsThis = new QAction(LoadQStr(str::WhatsThis), this);
     whatsThis->setObjectName(QStringLiteral("WhatsThis1"));
     connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -212,37 +217,38 @@ bool TZ412Dlg::FormHelp() {
 
 bool TZ412Dlg::Exec(const QString& Cmd, const TExecArg& Arg, std::int32_t Mode,
                     std::int32_t PageNo) {
-    switch (CommandIndex(Cmd)) {
-        case 0:
+    const std::optional<TModuleCommand> command = FindCommand(Cmd);
+    if (!command) return false;
+    switch (*command) {
+        case TModuleCommand::InitData:
             return InitData(Arg.Text());
-        case 1:
+        case TModuleCommand::ReadData:
             return ReadData(Arg.Text());
-        case 2:
+        case TModuleCommand::SaveData:
             return SaveData(Arg.Text());
-        case 3:
+        case TModuleCommand::EditParams:
             EditParams();
             return true;
-        case 4:
+        case TModuleCommand::SetToData:
             SetToData();
             return true;
-        case 5:
+        case TModuleCommand::Calculate:
             Calculate();
             return true;
-        case 6:
+        case TModuleCommand::Edit:
             return EditData(Arg.Text(), PageNo, Mode);
-        case 7:
+        case TModuleCommand::PushData:
             return PushData(Arg.Stream());
-        case 8:
+        case TModuleCommand::PopData:
             return PopData(Arg.Stream());
-        case 9:
+        case TModuleCommand::CheckTopics:
             return Arg.List() ? CheckTopicsStored(*Arg.List()) : false;
-        case 10:
-            return false;  // EDITSPECIAL: nothing in this module
-        case 11:
+        case TModuleCommand::EditSpecial:
+            return false;  // nothing in this module
+        case TModuleCommand::ExportData:
             return ExportData(Arg.Text());
-        default:
-            return false;
     }
+    return false;
 }
 
 QString TZ412Dlg::DefaultsFilePath() const {

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <QByteArray>
 #include <QHash>
@@ -45,18 +46,9 @@ class TTabSheet;
 class TVarFrameBase;
 class TZ412Par;
 namespace z412 {
+struct PageDef;
 struct Row;
 }
-
-// One wizard page's fixed data.
-struct TZ412PageInfo {
-    const char* Sheet;     // "Page1" .. "Page19"
-    int Title;             // string id of the title
-    int Help;              // help context of the sheet (0: the page control's)
-    const char* MsgBox;    // message box, nullptr: none (page 9: by tank type)
-    const char* MsgLabel;  // message label, nullptr: none
-    const char* Topics;    // topic keys of the page's messages ("" none)
-};
 
 class TZ412Dlg : public TMainDlg {
     Q_OBJECT
@@ -71,6 +63,9 @@ class TZ412Dlg : public TMainDlg {
     // them. The program's module is created so, to start quickly.
     explicit TZ412Dlg(QWidget* parent = nullptr, bool deferControls = false);
     ~TZ412Dlg() override;  // FormDestroy
+
+    // The pages the form shows, in page order.
+    using PageTable = std::span<const z412::PageDef* const>;
 
     // --- Fields --------------------------------------------------------------
     std::uint8_t CurCase = 0;
@@ -162,8 +157,8 @@ class TZ412Dlg : public TMainDlg {
     // true: the request is handled.
     bool FormHelp();
 
-    // The fixed data of page `page` (0 .. 18).
-    static const TZ412PageInfo& PageInfo(int page);
+    // The definition of page `page` (0 .. 18; any other: page 0).
+    const z412::PageDef& Page(int page) const;
     TTabSheet* PageSheet(int page) const;
     // A control of the form by its name; nullptr when there is none (or of
     // another type).
@@ -200,6 +195,11 @@ class TZ412Dlg : public TMainDlg {
     // The parameter dialog of the running "EDITPARAMS" (tests drive it).
     TZ412Par* ParamDialog() const { return paramDlg_; }
 
+  protected:
+    // A form that shows the pages of `pages` (kPageCount of them) in place of
+    // the program's.
+    TZ412Dlg(PageTable pages, QWidget* parent, bool deferControls);
+
   private:
     void FormCreate();
     // CreateControls without applying the pages' states the change handlers
@@ -218,6 +218,7 @@ class TZ412Dlg : public TMainDlg {
     // Keeps the reason of a failed file command; answers whether it worked.
     bool KeepFailure(const FileResult& result);
 
+    PageTable pages_;
     bool destroying_ = false;
     bool controlsCreated_ = false;
     bool creatingControls_ = false;

@@ -388,9 +388,24 @@ void SetupGeneralPages(TZ412Dlg& dlg) {
 
 }  // namespace
 
-const PageDef kDefGeneral{.rows = kRowsPage0};
-const PageDef kDefObjectives{.rows = kRowsPage1};
-const PageDef kDefProcess{.rows = kRowsPage2, .setup = SetupGeneralPages};
-const PageDef kDefRelevantLoads{.rows = kRowsPage3};
+const PageDef kDefGeneral{
+    .sheet = "Page1", .title = str::General, .help = 1100, .rows = kRowsPage0};
+const PageDef kDefObjectives{.sheet = "Page2",
+                             .title = str::SizeClassAndObjectives,
+                             .help = 1200,
+                             .msgBox = "MsgBoxRZ",
+                             .msgLabel = "MsgRZ",
+                             .topics = "RZ",
+                             .rows = kRowsPage1};
+const PageDef kDefProcess{.sheet = "Page3",
+                          .title = str::ProcessPageTitle,
+                          .help = 1300,
+                          .msgBox = "MsgBoxVE",
+                          .msgLabel = "MsgVE",
+                          .topics = "VE",
+                          .rows = kRowsPage2,
+                          .setup = SetupGeneralPages};
+const PageDef kDefRelevantLoads{
+    .sheet = "Page4", .title = str::RelevantLoads, .help = 1400, .rows = kRowsPage3};
 
 }  // namespace sedrano::z412

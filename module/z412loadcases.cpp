@@ -481,12 +481,41 @@ void LoadOtherPage(TZ412Dlg& dlg) {
 
 }  // namespace
 
-const PageDef kDefDesignLoad{
-    .rows = kRowsPage4, .load = LoadDesignPage, .update = UpdateDesignPage};
-const PageDef kDefLowestTemperature{
-    .rows = kRowsPage5, .load = LoadOtherPage, .update = UpdateOtherPage};
-const PageDef kDefHighestTemperature{
-    .rows = kRowsPage6, .load = LoadOtherPage, .update = UpdateOtherPage};
-const PageDef kDefSpecialLoad{.rows = kRowsPage7, .load = LoadOtherPage, .update = UpdateOtherPage};
+const PageDef kDefDesignLoad{.sheet = "Page5",
+                             .title = str::DimensioningLoad,
+                             .help = 1400,
+                             .msgBox = "MsgBoxL0",
+                             .msgLabel = "MsgL0",
+                             .topics = "ZB",
+                             .rows = kRowsPage4,
+                             .load = LoadDesignPage,
+                             .update = UpdateDesignPage};
+const PageDef kDefLowestTemperature{.sheet = "Page6",
+                                    .title = str::LoadWithLowestTemperature,
+                                    .help = 0,
+                                    .msgBox = "MsgBoxL1",
+                                    .msgLabel = "MsgL1",
+                                    .topics = "ZB;T1",
+                                    .rows = kRowsPage5,
+                                    .load = LoadOtherPage,
+                                    .update = UpdateOtherPage};
+const PageDef kDefHighestTemperature{.sheet = "Page7",
+                                     .title = str::LoadWithHighestTemperature,
+                                     .help = 1600,
+                                     .msgBox = "MsgBoxL2",
+                                     .msgLabel = "MsgL2",
+                                     .topics = "ZB;T2",
+                                     .rows = kRowsPage6,
+                                     .load = LoadOtherPage,
+                                     .update = UpdateOtherPage};
+const PageDef kDefSpecialLoad{.sheet = "Page8",
+                              .title = str::SpecialLoadingCase,
+                              .help = 1700,
+                              .msgBox = "MsgBoxL3",
+                              .msgLabel = "MsgL3",
+                              .topics = "ZB",
+                              .rows = kRowsPage7,
+                              .load = LoadOtherPage,
+                              .update = UpdateOtherPage};
 
 }  // namespace sedrano::z412

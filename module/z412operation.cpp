@@ -44,32 +44,22 @@ struct OperationPage {
     const char* sfLabel;  // pages 15, 16: the existing safety factor line
     const char* SF;
     const char* pnlExtCSB;
-    const char* extCSB;
-    const char* stSNO3an;
-    const char* stSPO4an;
-    const char* stTTS;
-    const char* stVN;
-    const char* stVD;
     int extCHelp;
 };
 
 const OperationPage kOperation[3] = {
-    {1,           "VarTSBB1",  "pnlDeni1",    "VarVDV1",  nullptr, nullptr,
-     "VarRF1",    "pnlFaell1", "Var_SPO4an1", "pnlVNVD1", nullptr, nullptr,
-     nullptr,     "lbstSF1",   "stSF1",       nullptr,    nullptr, "stSNO3an1",
-     "stSPO4an1", "stTTS1",    "stVN1",       "stVD1",    0},
-    {2,           "VarTSBB2",  "pnlDeni2",    "VarVDV2",    "Var_SNO3an2", "chkExtC2",
-     "VarRF2",    "pnlFaell2", "Var_SPO4an2", "pnlVNVD2",   "pcDeni2",     "st_QKask2",
-     "st_TT2",    "lb16SF",    "stSF2",       "pnlExtCSB2", "stExtCSB2",   "stSNO3an_2",
-     "stSPO4an2", "stTTS2",    "stVN2",       "stVD2",      2713},
-    {3,           "VarTSBB3",  "pnlDeni3",    "VarVDV3",    "Var_SNO3an3", "chkExtC3",
-     "VarRF3",    "pnlFaell3", "Var_SPO4an3", "pnlVNVD3",   "pcDeni3",     "st_QKask3",
-     "st_TT3",    "lb17SF",    "stSF3",       "pnlExtCSB3", "stExtCSB3",   "stSNO3an3",
-     "stSPO4an3", "stTTS3",    "stVN3",       "stVD3",      2813},
+    {1, "VarTSBB1", "pnlDeni1", "VarVDV1", nullptr, nullptr, "VarRF1", "pnlFaell1", "Var_SPO4an1",
+     "pnlVNVD1", nullptr, nullptr, nullptr, "lbstSF1", "stSF1", nullptr, 0},
+    {2, "VarTSBB2", "pnlDeni2", "VarVDV2", "Var_SNO3an2", "chkExtC2", "VarRF2", "pnlFaell2",
+     "Var_SPO4an2", "pnlVNVD2", "pcDeni2", "st_QKask2", "st_TT2", "lb16SF", "stSF2", "pnlExtCSB2",
+     2713},
+    {3, "VarTSBB3", "pnlDeni3", "VarVDV3", "Var_SNO3an3", "chkExtC3", "VarRF3", "pnlFaell3",
+     "Var_SPO4an3", "pnlVNVD3", "pcDeni3", "st_QKask3", "st_TT3", "lb17SF", "stSF3", "pnlExtCSB3",
+     2813},
 };
 
-const OperationPage& OperationOf(const TZ412Dlg& d) {
-    return kOperation[d.CurCase >= 1 && d.CurCase <= 3 ? d.CurCase - 1 : 0];
+const OperationPage& OperationOf(const TZ412Dlg& dlg) {
+    return kOperation[dlg.CurCase >= 1 && dlg.CurCase <= 3 ? dlg.CurCase - 1 : 0];
 }
 
 // Page 14.
@@ -165,76 +155,129 @@ const Row kRowsPage15[] = {OPERATION_ROWS(2, 2711, 2712, 2714, 2716)};
 const Row kRowsPage16[] = {OPERATION_ROWS(3, 2811, 2812, 2814, 2816)};
 #undef OPERATION_ROWS
 
-void LoadOperation(TZ412Dlg& d) {
-    const OperationPage& p = OperationOf(d);
-    const TPlantData& r = d.WorkRec;
+// The results of the operating case. Page 14 shows the volumes of the
+// case; pages 15 and 16 the shares of the reactor volume. The lines of the
+// denitrification process (st_QKask, st_TT) are the page's own.
+// clang-format off
+#define LC(FIELD) offsetof(TLoadCaseData, FIELD)
+const ResultRow kResultsPage14[] = {
+    {.parent = "pnlResult14", .caption = str::NitrateInTheEffluent, .value = "stSNO3an1",
+     .unit = "mg/l", .y = 24, .format = "%5.1f", .offset = LC(SNO3an)},
+    {.parent = "pnlResult14", .caption = str::PhosphateInTheEffluent, .value = "stSPO4an1",
+     .unit = "mg/l", .y = 42, .format = "%5.2f", .offset = LC(SPO4an)},
+    {.parent = "pnlResult14", .caption = str::ExistingSludgeAge, .value = "stTTS1", .unit = "d",
+     .y = 60, .format = "%5.2f", .offset = LC(TTS)},
+    {.parent = "pnlResult14", .caption = str::ExistingSafetyFactor, .value = "stSF1", .y = 78,
+     .format = "%5.2f", .offset = LC(SF)},
+    {.parent = "pnlVNVD1", .caption = str::NitrificationVolume, .value = "stVN1",
+     .unit = "m<sup>3</sup>", .y = 0, .format = "%6.0f", .offset = LC(VN)},
+    {.parent = "pnlVNVD1", .caption = str::DenitrificationVolume, .value = "stVD1",
+     .unit = "m<sup>3</sup>", .y = 18, .format = "%6.0f", .offset = LC(VD)},
+};
+
+#define OPERATION_RESULTS(N, NITRATE, SF_LABEL)                                                    \
+    {.parent = "pnlResult1" #N, .caption = str::NitrateInTheEffluent, .value = NITRATE,            \
+     .unit = "mg/l", .y = 24, .format = "%5.1f", .offset = LC(SNO3an)},                            \
+    {.parent = "pnlResult1" #N, .caption = str::PhosphateInTheEffluent, .value = "stSPO4an" #N,    \
+     .unit = "mg/l", .y = 42, .format = "%5.2f", .offset = LC(SPO4an)},                            \
+    {.parent = "pnlResult1" #N, .caption = str::ExistingSludgeAge, .value = "stTTS" #N,            \
+     .unit = "d", .y = 60, .format = "%5.2f", .offset = LC(TTS)},                                  \
+    {.parent = "pnlResult1" #N, .caption = str::ExistingSafetyFactor, .value = "stSF" #N,          \
+     .y = 78, .captionName = SF_LABEL, .format = "%5.2f", .offset = LC(SF)},                       \
+    {.parent = "pnlVNVD" #N, .caption = str::NitrificationVolume, .value = "stVN" #N,              \
+     .unit = "m<sup>3</sup>", .y = 0, .format = "%6.0f", .compute = NitrificationVolume},          \
+    {.parent = "pnlVNVD" #N, .caption = str::DenitrificationVolume, .value = "stVD" #N,            \
+     .unit = "m<sup>3</sup>", .y = 18, .format = "%6.0f", .compute = DenitrificationVolume},       \
+    {.parent = "tsDeniV" #N, .caption = str::RequiredRecirculationRatio, .value = "st_RF" #N,      \
+     .unit = "%", .y = 1},                                                                         \
+    {.parent = "tsDeniK" #N, .caption = str::MaxShareOfInflowToLastStage,                          \
+     .value = "st_QKask" #N, .unit = "%", .y = 1},                                                 \
+    {.parent = "tsDeniAI" #N, .caption = str::MaxCycleTime, .value = "st_TT" #N, .unit = "h",      \
+     .y = 1},                                                                                      \
+    {.parent = "pnlExtCSB" #N, .caption = str::CodFromExternalCarbon, .value = "stExtCSB" #N,      \
+     .unit = "mg/l", .y = 1, .format = "%4.0f", .offset = LC(SCSBdos)}
+// clang-format on
+
+double NitrificationVolume(const TPlantData& r, const TLoadCaseData& c) {
+    return (1 - c.VdV) * r.VBB;
+}
+double DenitrificationVolume(const TPlantData& r, const TLoadCaseData& c) {
+    return r.VBB * c.VdV;
+}
+
+const ResultRow kResultsPage15[] = {OPERATION_RESULTS(2, "stSNO3an_2", "lb16SF")};
+const ResultRow kResultsPage16[] = {OPERATION_RESULTS(3, "stSNO3an3", "lb17SF")};
+#undef OPERATION_RESULTS
+#undef LC
+
+constexpr ResultColumns kOperationColumns{
+    .captionWidth = 200, .value = 206, .valueWidth = 50, .unit = 260, .unitWidth = 50};
+
+void LoadOperation(TZ412Dlg& dlg) {
+    const OperationPage& p = OperationOf(dlg);
+    const TPlantData& r = dlg.WorkRec;
     const TLoadCaseData& c = r.LC[p.loadCase];
     const double tsab0 = r.LC[0].TSAB;
 
     // The solids may not exceed those of the design case.
-    Load(d, {p.TSBB});
-    SetLimits(d, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
+    Load(dlg, {p.TSBB});
+    SetLimits(dlg, p.TSBB, Fmt(LoadQStr(str::Maximum) + " %5.2f kg/" + CubicMetre(), {tsab0}), 2, 0,
               0, 0, tsab0);
 
     const bool deni = (r.RZ & RZBit::DN) != 0;
-    SetVisible(d, p.pnlDeni, deni);
+    SetVisible(dlg, p.pnlDeni, deni);
     if (p.loadCase == 1) {
         if (deni) {
-            SetVisible(d, "pnlRezMB",
+            SetVisible(dlg, "pnlRezMB",
                        (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && (r.VE & VEBit::MB) != 0 &&
                            r.VMB > 0);
-            SetVisible(d, "pnlVDV1", true);
-            Load(d, {"chkRez1", "VarVDV1", "VarRF1"});
+            SetVisible(dlg, "pnlVDV1", true);
+            Load(dlg, {"chkRez1", "VarVDV1", "VarRF1"});
         }
-        SetVisible(d, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
-        Load(d, {p.SPO4an});
-        SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
-        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        SetVisible(dlg, p.pnlFaell, (r.RZ & RZBit::FS) != 0);
+        Load(dlg, {p.SPO4an});
+        SetVisible(dlg, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+        Restack(dlg, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
         return;
     }
 
     if (deni) {
-        Load(d, {p.VDV, p.extC, p.SNO3an});
+        Load(dlg, {p.VDV, p.extC, p.SNO3an});
     }
     const bool precipitation = (r.RZ & RZBit::FS) != 0;
-    SetVisible(d, p.pnlFaell, precipitation);
-    if (precipitation) Load(d, {p.SPO4an});
+    SetVisible(dlg, p.pnlFaell, precipitation);
+    if (precipitation) Load(dlg, {p.SPO4an});
     const bool nitrification = (r.RZ & RZBit::ObjectiveMask) == 3;
-    SetVisible(d, p.sfLabel, nitrification);
-    SetVisible(d, p.SF, nitrification);
-    SetVisible(d, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
+    SetVisible(dlg, p.sfLabel, nitrification);
+    SetVisible(dlg, p.SF, nitrification);
+    SetVisible(dlg, p.pnlVNVD, (r.RZ & RZBit::ObjectiveMask) > 1);
 
-    ShowProcessResults(d, c, r.VBB, p.pcDeni, p.RF, p.QKask, p.TT);
+    ShowProcessResults(dlg, c, r.VBB, p.pcDeni, p.RF, p.QKask, p.TT);
 }
 
-void UpdateOperation(TZ412Dlg& d) {
-    const OperationPage& p = OperationOf(d);
+void UpdateOperation(TZ412Dlg& dlg) {
+    const OperationPage& p = OperationOf(dlg);
     const int k = p.loadCase;
-    CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-    const TPlantData& r = d.WorkRec;
+    CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+    const TPlantData& r = dlg.WorkRec;
     const TLoadCaseData& c = r.LC[k];
 
     if (k == 1) {
-        SetLimits(d, "VarVDV1", Fmt(LoadQStr(str::Maximum) + "%5.1f %%", {100 * c.VdVmax}), 1, 0, 0,
-                  0, 100 * c.VdVmax);
-        SetVisible(d, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
-        Restack(d, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
+        SetLimits(dlg, "VarVDV1", Fmt(LoadQStr(str::Maximum) + "%5.1f %%", {100 * c.VdVmax}), 1, 0,
+                  0, 0, 100 * c.VdVmax);
+        SetVisible(dlg, "pnlRF1", (c.DV & DVBit::ProcessMask) == DVBit::PreAnoxic && c.VdVmax > 0);
+        Restack(dlg, {"pnlRezMB", "pnlVDV1", "pnlRF1"}, 0);
         // For the lowest temperature the ratio follows from the nitrate the
         // denitrification capacity reaches, so it is the largest useful one.
-        Frame3(d, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Maximum) + "%4.0f %%", {100 * c._RF}));
-        SetText(d, "stSNO3an1", Fmt("%5.1f", {c.SNO3an}));
-        SetText(d, "stSPO4an1", Fmt("%5.2f", {c.SPO4an}));
-        SetText(d, "stTTS1", Fmt("%5.2f", {c.TTS}));
-        SetText(d, "stSF1", Fmt("%5.2f", {c.SF}));
-        SetText(d, "stVN1", Fmt("%6.0f", {c.VN}));
-        SetText(d, "stVD1", Fmt("%6.0f", {c.VD}));
-        d.ShowPageMessages();
+        Frame3(dlg, "VarRF1")->SetHinweis(Fmt(LoadQStr(str::Maximum) + "%4.0f %%", {100 * c._RF}));
+        FillResults(dlg, FillOn::Update, k);
+        dlg.ShowPageMessages();
         return;
     }
 
     // 1. External carbon: offered when chosen or when the nitrate set point is
     // missed with half the volume denitrifying.
-    auto* extC = d.Ctl<TCheckBox>(p.extC);
+    auto* extC = dlg.Ctl<TCheckBox>(p.extC);
     const bool offer = extC->Checked() || (c.SNO3an > c._SNO3an && c.VdV >= 0.5);
     extC->setVisible(offer);
     extC->setFocusPolicy(offer ? Qt::StrongFocus : Qt::NoFocus);
@@ -242,29 +285,22 @@ void UpdateOperation(TZ412Dlg& d) {
     // 2. The result of the process.
     switch (c.DV & DVBit::ProcessMask) {
         case DVBit::PreAnoxic:
-            Frame3(d, p.RF)->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
+            Frame3(dlg, p.RF)->SetHinweis(Fmt(LoadQStr(str::Minimum) + "%5.0f %%", {100 * c._RF}));
             break;
         case DVBit::Cascaded:
-            if (c._QKask > 0) SetText(d, p.QKask, Fmt("%3.0f", {c._QKask}));
+            if (c._QKask > 0) SetText(dlg, p.QKask, Fmt("%3.0f", {c._QKask}));
             break;
         case DVBit::Alternating:
         case DVBit::Intermittent:
-            if (c._tT > 0) SetText(d, p.TT, Fmt("%4.1f", {c._tT}));
+            if (c._tT > 0) SetText(dlg, p.TT, Fmt("%4.1f", {c._tT}));
             break;
         default:
             break;
     }
-    // 3.
-    SetVisible(d, p.pnlExtCSB, extC->Checked());
-    SetText(d, p.extCSB, Fmt("%4.0f", {c.SCSBdos}));
-    // 4.
-    SetText(d, p.stSNO3an, Fmt("%5.1f", {c.SNO3an}));
-    SetText(d, p.stSPO4an, Fmt("%5.2f", {c.SPO4an}));
-    SetText(d, p.stTTS, Fmt("%5.2f", {c.TTS}));
-    SetText(d, p.SF, Fmt("%5.2f", {c.SF}));
-    SetText(d, p.stVN, Fmt("%6.0f", {(1 - c.VdV) * r.VBB}));
-    SetText(d, p.stVD, Fmt("%6.0f", {r.VBB * c.VdV}));
-    d.ShowPageMessages();
+    // 3. The external carbon's line, with 4. the results.
+    SetVisible(dlg, p.pnlExtCSB, extC->Checked());
+    FillResults(dlg, FillOn::Update, k);
+    dlg.ShowPageMessages();
 }
 
 // --- Page 17: oxygen demand --------------------------------------------------------------------
@@ -285,25 +321,25 @@ const Row kRowsPage17[] = {
 };
 // clang-format on
 
-void LoadPage17(TZ412Dlg& d) {
-    const TPlantData& r = d.WorkRec;
-    LoadRows(d, kRowsPage17);
+void LoadPage17(TZ412Dlg& dlg) {
+    const TPlantData& r = dlg.WorkRec;
+    LoadRows(dlg, kRowsPage17);
     const bool compare = (r.BM & BMBit::COD) == 0 && r.LC[0].CCSBzb > 0 && r.LC[0].CBSBzb > 0;
-    d.OVGrid2->setVisible(compare);
-    SetVisible(d, "lbOVVergl", compare);
+    dlg.OVGrid2->setVisible(compare);
+    SetVisible(dlg, "lbOVVergl", compare);
 }
 
 TColor GridColor(const TStringGrid* grid) {
     return grid->Color();
 }
 
-void UpdatePage17(TZ412Dlg& d) {
-    TStringGrid* g1 = d.OVGrid1;
-    TStringGrid* g2 = d.OVGrid2;
+void UpdatePage17(TZ412Dlg& dlg) {
+    TStringGrid* g1 = dlg.OVGrid1;
+    TStringGrid* g2 = dlg.OVGrid2;
     const bool compare = !g2->isHidden();
     for (int k = 0; k < 4; ++k) {
-        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-        const TPlantData& r = d.WorkRec;
+        CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = dlg.WorkRec;
         const TLoadCaseData& c = r.LC[k];
         const int col = k + 1;
         if (!(c.Flags & FlagsBit::Active)) {
@@ -335,9 +371,9 @@ void UpdatePage17(TZ412Dlg& d) {
             }
         }
     }
-    const TLoadCaseData& c0 = d.WorkRec.LC[0];
-    const bool any = c0.CCSBzb > 0 && c0.CBSBzb > 0 && d.ShowMessages(QStringLiteral("OV"));
-    if (d.MsgBox) d.MsgBox->setVisible(any);
+    const TLoadCaseData& c0 = dlg.WorkRec.LC[0];
+    const bool any = c0.CCSBzb > 0 && c0.CBSBzb > 0 && dlg.ShowMessages(QStringLiteral("OV"));
+    if (dlg.MsgBox) dlg.MsgBox->setVisible(any);
 }
 
 // --- Page 18: alkalinity -------------------------------------------------------------------------
@@ -358,11 +394,11 @@ const Row kRowsPage18[] = {
 };
 // clang-format on
 
-void UpdatePage18(TZ412Dlg& d) {
-    TStringGrid* g = d.KSGrid;
+void UpdatePage18(TZ412Dlg& dlg) {
+    TStringGrid* g = dlg.KSGrid;
     for (int k = 0; k < 4; ++k) {
-        CalcLoadCase(d.WorkRec, static_cast<std::uint8_t>(k));
-        const TPlantData& r = d.WorkRec;
+        CalcLoadCase(dlg.WorkRec, static_cast<std::uint8_t>(k));
+        const TPlantData& r = dlg.WorkRec;
         const TLoadCaseData& c = r.LC[k];
         const int col = k + 1;
         if (!(c.Flags & FlagsBit::Active)) {
@@ -385,73 +421,70 @@ void UpdatePage18(TZ412Dlg& d) {
             if (c.pH < 6.6) g->SetCellColor(col, 8, clYellow);
         }
     }
-    d.ShowPageMessages();
+    dlg.ShowPageMessages();
 }
 
 // --- Wiring once the rows are built ---------------------------------------------
 
-void SetupOperationPages(TZ412Dlg& d) {
-    TallCaption(d, "VarCX");
+void SetupOperationPages(TZ412Dlg& dlg) {
+    TallCaption(dlg, "VarCX");
     // The load-case names of the grids' head rows may take two lines.
-    d.OVGrid1->setWordWrap(true);
-    d.KSGrid->setWordWrap(true);
-    const ResultColumns columns{
-        .captionWidth = 200, .value = 206, .valueWidth = 50, .unit = 260, .unitWidth = 50};
-    BuildResultLines(d,
-                     {
-                         {"pnlResult14", "", str::NitrateInTheEffluent, "stSNO3an1", "mg/l", 24},
-                         {"pnlResult14", "", str::PhosphateInTheEffluent, "stSPO4an1", "mg/l", 42},
-                         {"pnlResult14", "", str::ExistingSludgeAge, "stTTS1", "d", 60},
-                         {"pnlResult14", "", str::ExistingSafetyFactor, "stSF1", nullptr, 78},
-                         {"pnlVNVD1", "", str::NitrificationVolume, "stVN1", "m<sup>3</sup>", 0},
-                         {"pnlVNVD1", "", str::DenitrificationVolume, "stVD1", "m<sup>3</sup>", 18},
-                     },
-                     columns);
-    for (const char* n : {"2", "3"}) {
-        const QByteArray N(n);
-        auto name = [&N](const char* base) { return QByteArray(base) + N; };
-        const QByteArray result = name("pnlResult1"), vnvd = name("pnlVNVD"),
-                         nitrate = N == "2" ? QByteArray("stSNO3an_2") : QByteArray("stSNO3an3"),
-                         po4 = name("stSPO4an"), tts = name("stTTS"), sf = name("stSF"),
-                         vn = name("stVN"), vd = name("stVD"), v = name("tsDeniV"),
-                         kask = name("tsDeniK"), ai = name("tsDeniAI"), qkask = name("st_QKask"),
-                         tt = name("st_TT"), rf = name("st_RF"), ext = name("pnlExtCSB"),
-                         extCSB = name("stExtCSB");
-        BuildResultLines(
-            d,
-            {
-                {result.constData(), "", str::NitrateInTheEffluent, nitrate.constData(), "mg/l",
-                 24},
-                {result.constData(), "", str::PhosphateInTheEffluent, po4.constData(), "mg/l", 42},
-                {result.constData(), "", str::ExistingSludgeAge, tts.constData(), "d", 60},
-                {result.constData(), "", str::ExistingSafetyFactor, sf.constData(), nullptr, 78},
-                {vnvd.constData(), "", str::NitrificationVolume, vn.constData(), "m<sup>3</sup>",
-                 0},
-                {vnvd.constData(), "", str::DenitrificationVolume, vd.constData(), "m<sup>3</sup>",
-                 18},
-                {v.constData(), "", str::RequiredRecirculationRatio, rf.constData(), "%", 1},
-                {kask.constData(), "", str::MaxShareOfInflowToLastStage, qkask.constData(), "%", 1},
-                {ai.constData(), "", str::MaxCycleTime, tt.constData(), "h", 1},
-                {ext.constData(), "", str::CodFromExternalCarbon, extCSB.constData(), "mg/l", 1},
-            },
-            columns);
-        // The existing safety factor line is named after its page.
-        if (QWidget* label = d.Ctl<QWidget>(QByteArray("lb" + sf).constData()))
-            label->setObjectName(N == "2" ? QStringLiteral("lb16SF") : QStringLiteral("lb17SF"));
-    }
+    dlg.OVGrid1->setWordWrap(true);
+    dlg.KSGrid->setWordWrap(true);
 }
 
 }  // namespace
 
-const PageDef kDefOperationLowest{.rows = kRowsPage14,
+const PageDef kDefOperationLowest{.sheet = "Page15",
+                                  .title = str::OperationWithLowestTemperature,
+                                  .help = 2600,
+                                  .msgBox = "MsgBoxBetriebL1",
+                                  .msgLabel = "MsgBetriebL1",
+                                  .topics = "TTS;PV",
+                                  .rows = kRowsPage14,
+                                  .results = kResultsPage14,
+                                  .resultColumns = kOperationColumns,
                                   .load = LoadOperation,
                                   .update = UpdateOperation,
                                   .setup = SetupOperationPages};
-const PageDef kDefOperationHighest{
-    .rows = kRowsPage15, .load = LoadOperation, .update = UpdateOperation};
-const PageDef kDefOperationSpecial{
-    .rows = kRowsPage16, .load = LoadOperation, .update = UpdateOperation};
-const PageDef kDefOxygen{.rows = kRowsPage17, .load = LoadPage17, .update = UpdatePage17};
-const PageDef kDefAlkalinity{.rows = kRowsPage18, .update = UpdatePage18};
+const PageDef kDefOperationHighest{.sheet = "Page16",
+                                   .title = str::OperationWithHighestTemperature,
+                                   .help = 2700,
+                                   .msgBox = "MsgBoxBetriebL2",
+                                   .msgLabel = "MsgBetriebL2",
+                                   .topics = "TTS;NV;PV",
+                                   .rows = kRowsPage15,
+                                   .results = kResultsPage15,
+                                   .resultColumns = kOperationColumns,
+                                   .load = LoadOperation,
+                                   .update = UpdateOperation};
+const PageDef kDefOperationSpecial{.sheet = "Page17",
+                                   .title = str::OperationWithSpecialLoad,
+                                   .help = 2800,
+                                   .msgBox = "MsgBoxBetriebL3",
+                                   .msgLabel = "MsgBetriebL3",
+                                   .topics = "TTS;NV;PV",
+                                   .rows = kRowsPage16,
+                                   .results = kResultsPage16,
+                                   .resultColumns = kOperationColumns,
+                                   .load = LoadOperation,
+                                   .update = UpdateOperation};
+const PageDef kDefOxygen{.sheet = "Page18",
+                         .title = str::OxygenDemand,
+                         .help = 2900,
+                         .msgBox = "MsgBoxOV",
+                         .msgLabel = "MsgOV",
+                         .topics = "OV",
+                         .rows = kRowsPage17,
+                         .load = LoadPage17,
+                         .update = UpdatePage17};
+const PageDef kDefAlkalinity{.sheet = "Page19",
+                             .title = str::Alkalinity,
+                             .help = 3000,
+                             .msgBox = "MsgBoxKS",
+                             .msgLabel = "MsgKS",
+                             .topics = "PH",
+                             .rows = kRowsPage18,
+                             .update = UpdatePage18};
 
 }  // namespace sedrano::z412

@@ -7,6 +7,7 @@
 #include "module/labels.h"
 #include "module/z412dlg.h"
 #include "module/z412page.h"
+#include "module/z412results.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/dpi.h"
 #include "platform/qt/help.h"
@@ -21,7 +22,7 @@ using namespace z412;
 
 namespace z412 {
 
-// The page table.
+// The page table: every page of the wizard, in page order.
 const PageDef* const kPageTable[TZ412Dlg::kPageCount] = {
     &kDefGeneral,
     &kDefObjectives,
@@ -44,6 +45,10 @@ const PageDef* const kPageTable[TZ412Dlg::kPageCount] = {
     &kDefAlkalinity,
 };
 
+PageTable Pages() {
+    return kPageTable;
+}
+
 const PageDef& PageOf(int page) {
     return *kPageTable[page < 0 || page >= TZ412Dlg::kPageCount ? 0 : page];
 }
@@ -51,32 +56,6 @@ const PageDef& PageOf(int page) {
 }  // namespace z412
 
 namespace {
-
-// Page 9 has one message box and label per tank type; its row here names the
-// circular tank's.
-const TZ412PageInfo kPages[TZ412Dlg::kPageCount] = {
-    {"Page1", str::General, 1100, nullptr, nullptr, ""},
-    {"Page2", str::SizeClassAndObjectives, 1200, "MsgBoxRZ", "MsgRZ", "RZ"},
-    {"Page3", str::ProcessPageTitle, 1300, "MsgBoxVE", "MsgVE", "VE"},
-    {"Page4", str::RelevantLoads, 1400, nullptr, nullptr, ""},
-    {"Page5", str::DimensioningLoad, 1400, "MsgBoxL0", "MsgL0", "ZB"},
-    {"Page6", str::LoadWithLowestTemperature, 0, "MsgBoxL1", "MsgL1", "ZB;T1"},
-    {"Page7", str::LoadWithHighestTemperature, 1600, "MsgBoxL2", "MsgL2", "ZB;T2"},
-    {"Page8", str::SpecialLoadingCase, 1700, "MsgBoxL3", "MsgL3", "ZB"},
-    {"Page9", str::ReturnSludgeAndSolids, 1800, "MsgBoxRSTS", "MsgRSTS", "TE"},
-    {"Page10", str::SecondarySettlingTank, 1900, "MsgBoxNBTiefe0", "MsgNBTiefe0", "ANB;HNB"},
-    {"Page11", str::SecondarySettlingScraper, 2100, nullptr, "MsgQSR", "QSR"},
-    {"Page12", str::NitrogenBalance, 2300, "MsgBoxNBilanz", "MsgNBilanz", "NV"},
-    {"Page13", str::PhosphorusRemoval, 2400, "MsgBoxPElim", "MsgPElim", "PV"},
-    {"Page14", str::SludgeAge, 2500, "MsgBoxVolumen", "MsgVolumen", "TTS"},
-    {"Page15", str::OperationWithLowestTemperature, 2600, "MsgBoxBetriebL1", "MsgBetriebL1",
-     "TTS;PV"},
-    {"Page16", str::OperationWithHighestTemperature, 2700, "MsgBoxBetriebL2", "MsgBetriebL2",
-     "TTS;NV;PV"},
-    {"Page17", str::OperationWithSpecialLoad, 2800, "MsgBoxBetriebL3", "MsgBetriebL3", "TTS;NV;PV"},
-    {"Page18", str::OxygenDemand, 2900, "MsgBoxOV", "MsgOV", "OV"},
-    {"Page19", str::Alkalinity, 3000, "MsgBoxKS", "MsgKS", "PH"},
-};
 
 // Message boxes and labels by tank type 1 .. 3 (page 9).
 const char* const kTankMsgBoxes[3] = {"MsgBoxNBTiefe0", "MsgBoxNBTiefe1", "MsgBoxNBTiefe2"};
@@ -137,8 +116,8 @@ void CreateResultBox(TZ412Dlg& dlg, QWidget* body) {
 
 }  // namespace
 
-const TZ412PageInfo& TZ412Dlg::PageInfo(int page) {
-    return kPages[page < 0 || page >= kPageCount ? 0 : page];
+const PageDef& TZ412Dlg::Page(int page) const {
+    return *pages_[static_cast<std::size_t>(page < 0 || page >= kPageCount ? 0 : page)];
 }
 
 TTabSheet* TZ412Dlg::PageSheet(int page) const {
@@ -149,16 +128,16 @@ void TZ412Dlg::CreatePages() {
     SetBackgroundColor(this, kFormColor);
     SetHelpContext(PageControl1, 1500);
     for (int i = 0; i < kPageCount; ++i) {
-        const TZ412PageInfo& info = kPages[i];
-        TTabSheet* sheet = PageControl1->AddPage(QString::fromLatin1(info.Sheet));
+        const PageDef& page = Page(i);
+        TTabSheet* sheet = PageControl1->AddPage(QString::fromLatin1(page.sheet));
         PageSheets[static_cast<std::size_t>(i)] = sheet;
-        if (info.Help) SetHelpContext(sheet, info.Help);
+        if (page.help) SetHelpContext(sheet, page.help);
 
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         auto* title = new TPageTitle(QStringLiteral("lbPTitle%1").arg(i + 1), sheet);
-        title->SetCaption(QStringLiteral(" ") + LoadQStr(info.Title));
+        title->SetCaption(QStringLiteral(" ") + LoadQStr(page.title));
         title->setFixedHeight(ScaleToScreen(kTitleHeight));
         title->setAutoFillBackground(true);
         SetBackgroundColor(title, kFormColor);
@@ -177,8 +156,8 @@ void TZ412Dlg::CreatePages() {
                 CreateMessageBox(*this, body, kTankMsgBoxes[t], kTankMsgLabels[t]);
         } else if (i == kPageScraper) {
             CreateResultBox(*this, body);
-        } else if (info.MsgBox) {
-            CreateMessageBox(*this, body, info.MsgBox, info.MsgLabel);
+        } else if (page.msgBox) {
+            CreateMessageBox(*this, body, page.msgBox, page.msgLabel);
         }
     }
     // The page the wizard shows before the first edit names another.
@@ -187,10 +166,14 @@ void TZ412Dlg::CreatePages() {
 
 void TZ412Dlg::BuildPages() {
     for (int i = 0; i < kPageCount; ++i) {
-        z412::BuildRows(*this, PageBodies[static_cast<std::size_t>(i)], PageOf(i).rows);
+        z412::BuildRows(*this, PageBodies[static_cast<std::size_t>(i)], Page(i).rows);
     }
     for (int i = 0; i < kPageCount; ++i) {
-        if (PageOf(i).setup) PageOf(i).setup(*this);
+        if (!Page(i).results.empty())
+            BuildResultLines(*this, Page(i).results, Page(i).resultColumns);
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        if (Page(i).setup) Page(i).setup(*this);
     }
 }
 
@@ -255,9 +238,8 @@ void TZ412Dlg::UpdateNavigation() {
 }
 
 void TZ412Dlg::SetMessageTarget(int page) {
-    const TZ412PageInfo& info = kPages[page];
-    const char* box = info.MsgBox;
-    const char* label = info.MsgLabel;
+    const char* box = Page(page).msgBox;
+    const char* label = Page(page).msgLabel;
     if (page == kPageSettlingTank) {
         const int t = WorkRec.NT;
         if (t < 1 || t > 3) return;  // box and label stay as they were
@@ -275,14 +257,12 @@ void TZ412Dlg::LoadPage() {
     LoadsMode = (WorkRec.LC[0].Flags & FlagsBit::Loads) ? 1 : 0;
     if (CurrentPage < kPageCount) {
         SetMessageTarget(CurrentPage);
-        const PageDef& def = PageOf(CurrentPage);
+        const PageDef& def = Page(CurrentPage);
         if (def.load) {
             def.load(*this);
         } else {
             LoadRows(*this, def.rows);
         }
-        if (const ScopedPageSteps* extra = ScopedPageSteps::Of(CurrentPage); extra && extra->Load())
-            extra->Load()(*this);
     }
     Loading = false;
 }
@@ -290,23 +270,18 @@ void TZ412Dlg::LoadPage() {
 void TZ412Dlg::UpdatePage() {
     CreateControls();
     if (CurrentPage >= kPageCount || destroying_) return;
-    bool ran = false;
-    if (const PageStep update = PageOf(CurrentPage).update) {
+    if (const PageStep update = Page(CurrentPage).update) {
         update(*this);
-        ran = true;
+    } else {
+        ShowPageMessages();
     }
-    if (const ScopedPageSteps* extra = ScopedPageSteps::Of(CurrentPage); extra && extra->Update()) {
-        extra->Update()(*this);
-        ran = true;
-    }
-    if (!ran) ShowPageMessages();
 }
 
 QString TZ412Dlg::PageTopics(int page) const {
     if (page < 0 || page >= kPageCount) return QString();
     if (page == kPageSettlingTank)
         return WorkRec.NT == 2 ? QStringLiteral("HNB") : QStringLiteral("ANB;HNB");
-    return QString::fromLatin1(kPages[page].Topics);
+    return QString::fromLatin1(Page(page).topics);
 }
 
 void TZ412Dlg::ShowPageMessages() {

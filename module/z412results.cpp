@@ -8,12 +8,14 @@
 
 namespace sedrano::z412 {
 
-void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, ResultColumns c) {
-    for (const ResultLine& line : lines) {
+void BuildResultLines(TZ412Dlg& dlg, std::span<const ResultRow> rows, ResultColumns c) {
+    for (const ResultRow& line : rows) {
         QWidget* parent = dlg.Ctl<QWidget>(line.parent);
         if (!parent) continue;
         const QString value = QString::fromLatin1(line.value);
-        auto* caption = new TLabel(QStringLiteral("lb") + value, parent);
+        auto* caption = new TLabel(
+            line.captionName ? QString::fromLatin1(line.captionName) : QStringLiteral("lb") + value,
+            parent);
         caption->SetCaption(QString::fromUtf8(line.prefix) + LoadQStr(line.caption));
         // The caption may reach under the value, whose text stands at the
         // value's right edge: a long caption is not cut at the value's left.
@@ -40,6 +42,38 @@ void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines, Re
                               ScaleToScreen(19));
         }
     }
+}
+
+namespace {
+
+double ResultOf(const TPlantData& r, int loadCase, const ResultRow& row) {
+    if (row.compute) return row.compute(r, r.LC[loadCase]);
+    return row.scope == Scope::Plant ? ReadDouble(r, static_cast<std::size_t>(row.offset))
+                                     : ReadDouble(r, CaseOffset(loadCase, row.offset));
+}
+
+void Fill(TZ412Dlg& dlg, FillOn when, int loadCase, const QWidget* within) {
+    if (dlg.CurrentPage >= TZ412Dlg::kPageCount || loadCase < 0 || loadCase > 3) return;
+    const TPlantData& r = dlg.WorkRec;
+    for (const ResultRow& row : dlg.Page(dlg.CurrentPage).results) {
+        if (!row.format || row.fill != when) continue;
+        if (within) {
+            const QWidget* parent = dlg.Ctl<QWidget>(row.parent);
+            if (!parent || (parent != within && !within->isAncestorOf(parent))) continue;
+        }
+        if (row.when && !row.when(r, r.LC[loadCase])) continue;
+        SetText(dlg, row.value, Fmt(QString::fromLatin1(row.format), {ResultOf(r, loadCase, row)}));
+    }
+}
+
+}  // namespace
+
+void FillResults(TZ412Dlg& dlg, FillOn when, int loadCase) {
+    Fill(dlg, when, loadCase, nullptr);
+}
+
+void FillResultsIn(TZ412Dlg& dlg, FillOn when, int loadCase, const QWidget* within) {
+    if (within) Fill(dlg, when, loadCase, within);
 }
 
 void TallCaption(TZ412Dlg& dlg, const char* name) {

@@ -1,14 +1,17 @@
-// Small helpers of the wizard pages 8 to 18: result texts, hints and the
-// message box of the page shown.
+// Helpers of the wizard pages with live results: formatted texts, hints,
+// limits, the result lines built and filled from their rows, and the
+// results of the denitrification process.
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include <QString>
 
 #include "module/varframe.h"
 #include "module/z412dlg.h"
+#include "module/z412rows.h"
 #include "platform/numtext.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/htmllabel.h"
@@ -69,27 +72,16 @@ inline void SetLimits(const TZ412Dlg& dlg, const char* name, const QString& hint
     if (auto* f = Frame3(dlg, name)) f->SetLimits(hint, decimals, min, lo, hi, max);
 }
 
-// One result line of a page: a caption (prefix and string), the value text
-// and its unit, built once when the form is created. The caption label is
-// named "lb" + the value's name, the unit label the given name or the
-// value's name + "Unit".
-struct ResultLine {
-    const char* parent;  // the container row's name
-    const char* prefix;  // "-", "=", "+" or ""
-    int caption;         // string id
-    const char* value;   // the result text's name
-    const char* unit;    // the unit's layout text (HTML)
-    int y;               // design pixels in the parent
-    const char* unitName = nullptr;
-};
+// Creates the result lines of `rows` (a line whose parent is missing is
+// left out).
+void BuildResultLines(TZ412Dlg& dlg, std::span<const ResultRow> rows, ResultColumns columns);
 
-// Column positions of the result lines, design pixels.
-struct ResultColumns {
-    int caption = 6, captionWidth = 200, value = 206, valueWidth = 50, unit = 260, unitWidth = 52;
-};
-
-void BuildResultLines(TZ412Dlg& dlg, std::initializer_list<ResultLine> lines,
-                      ResultColumns columns = {});
+// Fills the result lines of the page shown that are filled at `when`, with
+// the values of load case `loadCase` of the working copy (see ResultRow).
+void FillResults(TZ412Dlg& dlg, FillOn when, int loadCase);
+// The same for the lines that stand inside `within` (the sheet a page
+// shows); none when `within` is null.
+void FillResultsIn(TZ412Dlg& dlg, FillOn when, int loadCase, const QWidget* within);
 
 // Places the visible ones of the named widgets one below the other from
 // `top` (design pixels), each with the height it has: a hidden panel takes no

@@ -28,28 +28,6 @@
 
 namespace sedrano::z412 {
 
-// --- Extra page steps of the tests ------------------------------------------------
-
-namespace {
-const ScopedPageSteps* gSteps = nullptr;
-}  // namespace
-
-ScopedPageSteps::ScopedPageSteps(int page, PageStep load, PageStep update)
-    : page_(page), load_(load), update_(update), previous_(gSteps) {
-    gSteps = this;
-}
-
-ScopedPageSteps::~ScopedPageSteps() {
-    gSteps = previous_;
-}
-
-const ScopedPageSteps* ScopedPageSteps::Of(int page) {
-    for (const ScopedPageSteps* s = gSteps; s; s = s->previous_) {
-        if (s->page_ == page) return s;
-    }
-    return nullptr;
-}
-
 // --- Record access -------------------------------------------------------------
 
 std::byte* FieldAddress(TPlantData& rec, Scope scope, int offset, int loadCase) {

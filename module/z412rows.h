@@ -26,8 +26,13 @@
 //      its own (a page that shows one of several sheets loads the rows of the
 //      sheet shown, by name, with Load); its live results (update) default
 //      to the page's messages (TZ412Dlg::ShowPageMessages).
-//   4. Define the page as `const PageDef kPage<Name>` and add it to the page
-//      table in module/z412pages.cpp, in page order.
+//   4. A result line is a ResultRow of the page: it names its value (a
+//      field or a computed value), its format and when it is filled; the
+//      page's load and live-result steps fill the lines of the page
+//      (FillResults) and keep only what is special to the page.
+//   5. Define the page as `const PageDef kDef<Name>` (sheet, title, help,
+//      messages, rows, result lines, steps) and add it to the page table in
+//      module/z412pages.cpp, in page order.
 //
 // Where controls go: each page sheet holds its title bar (32 design pixels,
 // `lbPTitle1` .. `lbPTitle19`) above a body panel (`pnlPage1` .. `pnlPage19`,
@@ -158,33 +163,67 @@ struct Row {
     int min = 0, max = 0;            // Spin: range
 };
 
+// When a result line is filled.
+enum class FillOn : std::uint8_t {
+    Update,  // by the page's live results (UpdatePage)
+    Load,    // when the page is loaded (LoadPage)
+};
+
+using ResultValue = double (*)(const TPlantData& r, const TLoadCaseData& c);
+using ResultCondition = bool (*)(const TPlantData& r, const TLoadCaseData& c);
+
+// One result line of a page: a caption (prefix and string), the value text
+// and its unit, built after the page's rows. The caption label is named
+// .captionName or "lb" + the value's name, the unit label .unitName or the
+// value's name + "Unit". A line with a .format shows a value of the record:
+// the double at .offset (Scope::Plant: in TPlantData; otherwise in the load
+// case the page fills its lines for) or, when it names one, the .compute
+// value; a line
+// whose .when answers false keeps its text. A line without a format is
+// filled by its page's own steps.
+struct ResultRow {
+    const char* parent = nullptr;  // the container row's name
+    const char* prefix = "";       // "- ", "= ", "+ ", " " or ""
+    int caption = 0;               // string id
+    const char* value = nullptr;   // the result text's name
+    const char* unit = nullptr;    // the unit's layout text (HTML)
+    int y = 0;                     // design pixels in the parent
+    const char* unitName = nullptr;
+    const char* captionName = nullptr;
+    const char* format = nullptr;  // printf-style picture of one number
+    Scope scope = Scope::CurCase;  // Scope::Plant or a load-case field
+    int offset = -1;               // byte offset of a double (see Scope)
+    ResultValue compute = nullptr;
+    ResultCondition when = nullptr;
+    FillOn fill = FillOn::Update;
+};
+
+// Column positions of the result lines, design pixels.
+struct ResultColumns {
+    int caption = 6, captionWidth = 200, value = 206, valueWidth = 50, unit = 260, unitWidth = 52;
+};
+
+// One page of the wizard: its sheet, title and help, its messages, its rows
+// and result lines, and its steps.
 struct PageDef {
-    std::span<const Row> rows;  // built in this order on the page's sheet
-    PageStep load = nullptr;    // the page's load step; nullptr: LoadRows(rows)
-    PageStep update = nullptr;  // the page's live results; nullptr: ShowPageMessages
-    PageStep setup = nullptr;   // extra wiring once every page is built
+    const char* sheet = nullptr;           // the sheet's name, "Page1" .. "Page19"
+    int title = 0;                         // string id of the title
+    int help = 0;                          // help context of the sheet (0: the page control's)
+    const char* msgBox = nullptr;          // message box, nullptr: none (page 9: by tank type)
+    const char* msgLabel = nullptr;        // message label, nullptr: none
+    const char* topics = "";               // topic keys of the page's messages ("" none)
+    std::span<const Row> rows{};           // built in this order on the page's sheet
+    std::span<const ResultRow> results{};  // built after every page's rows
+    ResultColumns resultColumns{};         // where the result lines stand
+    PageStep load = nullptr;               // the page's load step; nullptr: LoadRows(rows)
+    PageStep update = nullptr;             // the page's live results; nullptr: ShowPageMessages
+    PageStep setup = nullptr;              // extra wiring once every page is built
 };
 
 // The 19 pages in page order (module/z412pages.cpp).
+using PageTable = std::span<const PageDef* const>;
+PageTable Pages();
 const PageDef& PageOf(int page);
-
-// Extra steps of a page that the tests add to watch the loading frame: run
-// after the page's own load step and live results while the object lives.
-class ScopedPageSteps {
-  public:
-    ScopedPageSteps(int page, PageStep load, PageStep update);
-    ~ScopedPageSteps();
-    ScopedPageSteps(const ScopedPageSteps&) = delete;
-    ScopedPageSteps& operator=(const ScopedPageSteps&) = delete;
-    static const ScopedPageSteps* Of(int page);
-    PageStep Load() const { return load_; }
-    PageStep Update() const { return update_; }
-
-  private:
-    int page_;
-    PageStep load_, update_;
-    const ScopedPageSteps* previous_;
-};
 
 // --- Record access by offset -------------------------------------------------
 

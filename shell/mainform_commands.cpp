@@ -21,6 +21,7 @@
 #include "shell/aboutbox.h"
 #include "shell/dlgpath.h"
 #include "shell/mainform.h"
+#include "shell/modulehost.h"
 #include "shell/paths.h"
 #include "shell/prompts.h"
 #include "shell/settings.h"
@@ -205,7 +206,7 @@ void TMainForm::cmdEditDlgExecute() {
 }
 
 void TMainForm::EditParamExecute() {
-    if (CurModule()) CurModule()->Exec(QStringLiteral("EditParams"), TExecArg(), 0, 0);
+    if (CurModule()) CurModule()->Exec(QString::fromLatin1(cmd::EditParams), TExecArg(), 0, 0);
 }
 
 void TMainForm::ViewSpeedBarExecute() {

@@ -325,7 +325,7 @@ void TViewsPart::RefreshView() {
             // it with the advice lines.
             form_.Topics = QStringList{QString::fromLatin1(kTopicGroups[g].Topics)};
             const bool any =
-                form_.CurModule() && form_.CurModule()->Exec(QStringLiteral("CheckTopics"),
+                form_.CurModule() && form_.CurModule()->Exec(QString::fromLatin1(cmd::CheckTopics),
                                                              TExecArg(&form_.Topics), 0, 0);
             if (!any) continue;
             html += QStringLiteral("<font face=\"Arial\" size=\"14\"><b>") +

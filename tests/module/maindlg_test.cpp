@@ -1,6 +1,7 @@
 // The module base form: size rule, fields after creation, command names and
 // the neutral answers of the base operations, page lookup, focusing by name,
 // modal runs.
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -161,6 +162,11 @@ TEST(MainDlg, CommandIndexUpperCasesPlainAscii) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cmd);
         EXPECT_EQ(dlg.CommandIndex(QString::fromUtf8(c.cmd)), c.index);
+        const std::optional<TModuleCommand> command = dlg.FindCommand(QString::fromUtf8(c.cmd));
+        EXPECT_EQ(command.has_value(), c.index >= 0);
+        if (command) {
+            EXPECT_EQ(static_cast<int>(*command), c.index);
+        }
     }
 }
 

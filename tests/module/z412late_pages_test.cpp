@@ -442,5 +442,50 @@ TEST(OperationPages, TheSafetyFactorLineWithNitrificationOnly) {
     }
 }
 
+// --- Result lines: which ones a step fills -------------------------------------------
+
+// The live results fill the result lines of the sheet shown and of their own
+// step only, and a line whose condition fails keeps its text: a line of
+// another balance sheet, a line the page's loading fills, the safety factor
+// without nitrification and the selector's oxygen without a selector.
+TEST(ResultLines, TheLiveResultsFillOnlyTheirLines) {
+    struct Case {
+        PlantSetup setup;
+        int rz;  // -1: as set up
+        int page;
+        const char* line;
+        bool kept;
+    } const cases[] = {
+        {PlantSetup::Full, 0x03, 11, "stSNH4AN1", false},
+        {PlantSetup::Full, 0x03, 11, "stSNH4an0", true},  // another sheet
+        {PlantSetup::Full, 0x03, 11, "stN0ges2", true},   // another sheet
+        {PlantSetup::Full, 0x03, 11, "stSNO3zb1", true},  // filled by loading
+        {PlantSetup::Full, -1, 12, "stXPBM_1", false},
+        {PlantSetup::Full, -1, 12, "stXPBM_0", true},  // another sheet
+        {PlantSetup::Full, -1, 13, "stSF", false},
+        {PlantSetup::CarbonOnly, -1, 13, "stSF", true},  // no nitrification
+        {PlantSetup::Selector, -1, 13, "stOCAS", false},
+        {PlantSetup::Precipitation, -1, 13, "stOCAS", true},  // no selector
+        {PlantSetup::Full, -1, 13, "st_SF", true},            // filled by loading
+        {PlantSetup::Full, -1, 15, "stExtCSB2", false},
+        {PlantSetup::Full, -1, 16, "stVD3", false},
+    };
+    const QString marker = QStringLiteral("marker");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " on page " << c.page);
+        TPlantData p = SetupPlant(c.setup);
+        if (c.rz >= 0) p.RZ = static_cast<std::uint8_t>(c.rz);
+        CalcAll(p);
+        WizardRig rig;
+        rig.Open(p, c.page);
+        ASSERT_EQ(rig.Page(), c.page);
+        auto* label = rig.dlg->Ctl<TLabel>(c.line);
+        ASSERT_NE(label, nullptr);
+        label->SetCaption(marker);
+        rig.dlg->UpdatePage();
+        EXPECT_EQ(rig.Text(c.line) == marker, c.kept) << rig.Text(c.line).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace sedrano::test

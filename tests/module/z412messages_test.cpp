@@ -1,5 +1,7 @@
 // The page-loading frame, the page messages and the links of the advice to
 // the inputs they name.
+#include <array>
+
 #include <QApplication>
 #include <QScrollArea>
 
@@ -30,6 +32,7 @@ struct Recorded {
 };
 Recorded recorded;
 void RecordLoad(TZ412Dlg& dlg) {
+    z412::LoadRows(dlg, z412::PageOf(3).rows);
     ++recorded.loads;
     recorded.loadingDuringLoad = dlg.Loading;
     recorded.curCaseDuringLoad = dlg.CurCase;
@@ -39,7 +42,29 @@ void RecordLoad(TZ412Dlg& dlg) {
 void RecordUpdate(TZ412Dlg&) {
     ++recorded.updates;
 }
-const z412::ScopedPageSteps kPage3{3, RecordLoad, RecordUpdate};
+
+// The program's pages with page 3's steps recording.
+TZ412Dlg::PageTable WatchedPages() {
+    static const z412::PageDef page3 = [] {
+        z412::PageDef def = z412::PageOf(3);
+        def.load = RecordLoad;
+        def.update = RecordUpdate;
+        return def;
+    }();
+    static const std::array<const z412::PageDef*, TZ412Dlg::kPageCount> pages = [] {
+        std::array<const z412::PageDef*, TZ412Dlg::kPageCount> table{};
+        for (int i = 0; i < TZ412Dlg::kPageCount; ++i) table[i] = &z412::PageOf(i);
+        table[3] = &page3;
+        return table;
+    }();
+    return pages;
+}
+
+// The form with the watched pages.
+class TWatchedDlg : public TZ412Dlg {
+  public:
+    TWatchedDlg() : TZ412Dlg(WatchedPages(), nullptr, false) {}
+};
 
 // A plant that draws advice for "RZ", "VE" and, in load cases 0 and 1, "ZB".
 void Advising(TPlantData& rec) {
@@ -58,7 +83,7 @@ class Z412Pages : public ::testing::Test {
         dlg.PageControl1->SetActivePageIndex(page);
         dlg.UpdateNavigation();
     }
-    TZ412Dlg dlg;
+    TWatchedDlg dlg;
 };
 
 TEST_F(Z412Pages, TheLoadingFrame) {

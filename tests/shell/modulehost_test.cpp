@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "module/maindlg.h"
 #include "platform/qt/help.h"
 #include "report/report.h"
 #include "tests/shell/hostsite.h"
@@ -297,6 +298,35 @@ TEST_F(ModuleHostTest, RegistersAModuleLibrary) {
     EXPECT_EQ(d.Module->TopicList,
               (QStringList{"InitData " + site_.folders.ProgramDir + "Sedrano.gdt",
                            "ReadData " + handOver}));
+}
+
+// Each command text the shell sends names the module command of its index,
+// written as the shell writes it.
+TEST(ShellCommands, EachTextNamesItsModuleCommand) {
+    struct Case {
+        const char* text;
+        const char* written;
+        TModuleCommand command;
+    } const cases[] = {
+        {cmd::InitData, "InitData", TModuleCommand::InitData},
+        {cmd::ReadData, "ReadData", TModuleCommand::ReadData},
+        {cmd::SaveData, "SaveData", TModuleCommand::SaveData},
+        {cmd::SetToData, "SetToData", TModuleCommand::SetToData},
+        {cmd::Calculate, "Calculate", TModuleCommand::Calculate},
+        {cmd::EditParams, "EditParams", TModuleCommand::EditParams},
+        {cmd::CheckTopics, "CheckTopics", TModuleCommand::CheckTopics},
+        {cmd::Edit, "EDIT", TModuleCommand::Edit},
+    };
+    TMainDlg module;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_STREQ(c.text, c.written);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(module.CommandIndex(text), static_cast<int>(c.command));
+        EXPECT_EQ(module.FindCommand(text), c.command);
+        EXPECT_EQ(module.CommandNames.value(static_cast<int>(c.command)),
+                  QString::fromLatin1(ModuleCommandName(c.command)));
+    }
 }
 
 }  // namespace
