@@ -26,6 +26,7 @@
 #include "shell/frameview.h"
 #include "shell/hotspots.h"
 #include "shell/mainform.h"
+#include "shell/modulehost.h"
 #include "shell/outputtemplate.h"
 #include "shell/paths.h"
 #include "shell/prompts.h"
