@@ -77,26 +77,48 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString html = QStringLiteral("<p>first</p>") + c.body;
+        {
+            // The page bound holds on its own, for a document that no other
+            // bound has touched.
+            SCOPED_TRACE("the cut alone");
+            QTextDocument doc;
+            doc.setHtml(html);
+            doc.setPageSize(TPageRenderer().Document().pageSize());
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_TRUE(CutToPages(doc, kMaxReportPages, kNote));
+            const int pages = doc.pageCount();
+            EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
+            EXPECT_GE(pages, c.minPages);
+            EXPECT_LE(pages, c.maxPages);
+            EXPECT_TRUE(doc.begin().text().startsWith(QStringLiteral("first")));
+            EXPECT_EQ(LastText(doc), kNote);
+            EXPECT_EQ(doc.toPlainText().count(kNote), 1);
+            const int rows = FirstTableRows(doc);
+            EXPECT_GE(rows, c.minRows);
+            EXPECT_LE(rows, c.maxRows);
+        }
+        // Through the renderer the page's own bounds come first (sizes,
+        // height): whichever bound ends the report, it has at least one
+        // page and at most the bound, and its last line says why.
         TPageRenderer r;
         QElapsedTimer clock;
         clock.start();
-        r.LoadHtml(QStringLiteral("<p>first</p>") + c.body);
+        r.LoadHtml(html);
         const int pages = r.PageCount();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
-        EXPECT_GE(pages, c.minPages);
-        EXPECT_LE(pages, c.maxPages);
+        EXPECT_GE(pages, 1);
         EXPECT_LE(pages, kMaxReportPages);
-        EXPECT_TRUE(r.WasCut());
         const QTextDocument& doc = r.Document();
         EXPECT_TRUE(doc.begin().text().startsWith(QStringLiteral("first")));
-        EXPECT_EQ(LastText(doc), kNote);
-        EXPECT_EQ(doc.toPlainText().count(kNote), 1);
-        const int rows = FirstTableRows(doc);
-        EXPECT_GE(rows, c.minRows);
-        EXPECT_LE(rows, c.maxRows);
+        const QString last = LastText(doc);
+        EXPECT_TRUE(last == kNote || last.startsWith(QStringLiteral("The page was cut here")) ||
+                    last.startsWith(QStringLiteral("Sizes on this page")))
+            << last.toStdString();
         // The line is drawn on the last page.
-        const QImage last = r.RenderPage(pages);
-        EXPECT_TRUE(HasInk(last, QRect(0, 0, last.width(), last.height() * 3 / 4)));
+        const QImage image = r.RenderPage(pages);
+        EXPECT_TRUE(HasInk(image, QRect(0, 0, image.width(), image.height() * 3 / 4)));
     }
 }
 

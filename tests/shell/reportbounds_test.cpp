@@ -29,6 +29,9 @@ namespace sedrano::test {
 namespace {
 
 const QString kPagesNote = QStringLiteral("The report was cut here: it has more than 1000 pages.");
+const QString kSizesNote = QStringLiteral(
+    "Sizes on this page past what can be laid out were reduced (images to 10000 pixels a side, "
+    "line heights and font sizes to what a page can hold).");
 
 // The scripted prompts, with a print dialog that prints to a PDF file.
 class PdfPrompts : public TScriptedPrompts {
@@ -85,8 +88,9 @@ class ReportBoundsTest : public ShellFixture {
 };
 
 // Print templates whose reports pass the page bound, or whose layout Qt
-// counts as a negative number of pages: printed and previewed, each is cut
-// to the bound and ends with the line that says why.
+// would count as a negative number of pages: printed and previewed, each
+// stays within the bound and ends with the line that says what was cut or
+// reduced.
 TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
     QString words;
     for (int i = 0; i < 12; ++i) words += QStringLiteral("word%1 ").arg(i);
@@ -96,15 +100,19 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
         int from, to;      // the range printed (0, 0: all pages)
         int minPages;      // pages of the cut report, at least
         int printedPages;  // pages in the PDF file
+        // Sizes the page bounds reduce before the layout never reach the
+        // page bound: the report ends with the line about the sizes instead.
+        bool reduced = false;
     } const cases[] = {
         {"1,500 page breaks",
          QStringLiteral("<p style=\"page-break-before: always\">page</p>\n").repeated(1500), 995,
          9999, kMaxReportPages - 1, 5},
         {"a huge line height (140 bytes)",
          QStringLiteral("<p style=\"line-height: 100000000%\">") + words + QStringLiteral("</p>"),
-         0, 0, 1, -1},
+         0, 0, 1, -1, true},
         {"an image 2,147,483,647 px high",
-         QStringLiteral("<p><img width=\"10\" height=\"2147483647\"></p><p>x</p>"), 0, 0, 1, -1},
+         QStringLiteral("<p><img width=\"10\" height=\"2147483647\"></p><p>x</p>"), 0, 0, 1, -1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,9 +130,9 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
         const int pages = report.PageCount();
         EXPECT_GE(pages, c.minPages);
         EXPECT_LE(pages, kMaxReportPages);
-        EXPECT_TRUE(report.WasCut());
+        EXPECT_EQ(report.WasCut(), !c.reduced);
         EXPECT_TRUE(report.Document().begin().text().startsWith("first"));
-        EXPECT_EQ(LastText(report.Document()), kPagesNote);
+        EXPECT_EQ(LastText(report.Document()), c.reduced ? kSizesNote : kPagesNote);
         EXPECT_EQ(PdfPageCount(pdf.PdfFile), c.printedPages < 0 ? pages : c.printedPages);
         EXPECT_TRUE(Messages().empty());
 
