@@ -3,8 +3,9 @@
 // as the views bound a page, and laid out by the results page's browser and
 // by the print report's renderer (Qt's offscreen platform). The bounded page
 // stays within its bounds, and whatever they let through, Qt's own document
-// nests tables at most 4 deep, is no higher than the screen's bound and
-// holds no more decoded image pixels than a page's budget; libFuzzer's time
+// nests tables at most 4 deep, is no higher than the screen's bound (the
+// report: no more pages than its bound) and holds no more decoded image
+// pixels than a page's budget; libFuzzer's time
 // and memory limits catch a page that still lays out too slowly or too
 // large.
 #include <cstdint>
@@ -127,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TPageRenderer print;
     print.LoadHtml(page);
-    print.PageCount();  // lays the report out in pages
+    const int pages = print.PageCount();  // lays the report out in pages
+    fuzz::Check(pages >= 0 && pages <= kMaxReportPages, "page", "the report passes its page bound");
     const QTextDocument& printed = print.Document();
     fuzz::Check(TableDepth(printed) <= 4, "page", "the report nests tables more than 4 deep");
     fuzz::Check(ImagePixels(printed) <= kPageImagePixels, "page",

@@ -80,6 +80,15 @@ class WorksheetFilesTest : public ShellFixture {
         scripted.Asked.clear();
     }
     // Open from the menu with the file chosen in the dialog.
+    // The calculation is not modified: opening a file asks nothing.
+    void ExpectNextOpenAsksNothing() {
+        scripted.Asked.clear();
+        OpenFromMenu(Data("plant.gda"));
+        EXPECT_TRUE(scripted.AllAnswered());
+        EXPECT_TRUE(Questions().empty());
+        EXPECT_EQ(scripted.Unscripted, 0);
+        EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    }
     void OpenFromMenu(const QString& file) {
         scripted.QueueFile(file);
         form->FileOpen->trigger();
@@ -218,12 +227,7 @@ TEST_F(WorksheetFilesTest, AnOpenedCalculationAfterAnImportIsNotModified) {
     EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000) << "the file's record";
     EXPECT_FALSE(module->DataModified);
 
-    scripted.Asked.clear();
-    OpenFromMenu(Data("plant.gda"));
-    EXPECT_TRUE(scripted.AllAnswered());
-    EXPECT_TRUE(Questions().empty());
-    EXPECT_EQ(scripted.Unscripted, 0);
-    EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    ExpectNextOpenAsksNothing();
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -259,12 +263,7 @@ TEST_F(WorksheetFilesTest, ANewCalculationAfterAnEditIsNotModified) {
     EXPECT_NE(module->DataModul->Rec.LC[0].QD, 11000) << "a new calculation";
     EXPECT_FALSE(module->DataModified);
 
-    scripted.Asked.clear();
-    OpenFromMenu(Data("plant.gda"));
-    EXPECT_TRUE(scripted.AllAnswered());
-    EXPECT_TRUE(Questions().empty());
-    EXPECT_EQ(scripted.Unscripted, 0);
-    EXPECT_EQ(form->FileId(), Data("plant.gda"));
+    ExpectNextOpenAsksNothing();
 }
 
 // An import file in which no line names a field, or that is no UTF-8 text,
