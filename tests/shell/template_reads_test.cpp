@@ -13,46 +13,55 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "module/maindlg.h"
 #include "report/report.h"
 #include "shell/mainform.h"
 #include "shell/outputtemplate.h"
 #include "tests/shell/shell_support.h"
-#include "tests/shell/shellfilereads.h"
 #include "tests/support/qtfiles.h"
 
 namespace sedrano::test {
 namespace {
 
-// Counts the reads of each file name (without folder) through the shell's
-// file reads and the engine's.
+// Counts the reads of each file name (without folder) in the folders it
+// watches: every file opened for reading and closed again, whoever read it
+// (the shell's file reads, the engine's includes), as the kernel reports it.
 class ReadCounter {
   public:
-    ReadCounter() {
-        SetShellFileReadObserver([this](const QString& file) { Note(file); });
+    ReadCounter() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~ReadCounter() {
+        if (fd_ >= 0) close(fd_);
     }
-    ~ReadCounter() { SetShellFileReadObserver(nullptr); }
     ReadCounter(const ReadCounter&) = delete;
     ReadCounter& operator=(const ReadCounter&) = delete;
 
-    // A plug-in that makes the window's engine read through the counter.
-    TMainFormPlugin Plugin() {
-        return [this](TMainForm& form) {
-            form.Report->SetReadFile([this](const std::string& path) -> std::optional<std::string> {
-                Note(QString::fromStdString(path));
-                std::ifstream in(path, std::ios::binary);
-                if (!in) return std::nullopt;
-                return std::string(std::istreambuf_iterator<char>(in), {});
-            });
-        };
+    bool Watch(const QString& folder) {
+        return fd_ >= 0 &&
+               inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE) >= 0;
     }
 
-    void Note(const QString& file) { ++reads_[QFileInfo(file).fileName().toStdString()]; }
-    std::map<std::string, int> Take() { return std::exchange(reads_, {}); }
+    // The reads since the last call.
+    std::map<std::string, int> Take() {
+        std::map<std::string, int> reads;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                // A folder listed reports itself, without a name.
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) ++reads[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return reads;
+    }
 
   private:
-    std::map<std::string, int> reads_;
+    int fd_;
 };
 
 class TemplateReads : public ShellFixture {
@@ -69,9 +78,8 @@ class TemplateReads : public ShellFixture {
     }
 
     std::unique_ptr<TMainForm> Window() {
-        std::vector<TMainFormPlugin> plugins{counter.Plugin()};
-        for (const TMainFormPlugin& p : ProgramPlugins()) plugins.push_back(p);
-        auto form = std::make_unique<TMainForm>(QStringList{}, plugins);
+        EXPECT_TRUE(counter.Watch(Paths().TemplatePath + "EN/"));
+        auto form = std::make_unique<TMainForm>(QStringList{}, ProgramPlugins());
         form->FirstIdle = false;
         return form;
     }
@@ -128,6 +136,7 @@ TEST_F(TemplateReads, AChosenFrameSetOnceAndItsBytesAsChosen) {
               "<frameset cols=\"30%,*\"><frame name=\"Nav\" src=\"nav.htm\">"
               "<frame name=\"Main\" src=\"body.gst\"></frameset>");
     WriteFile(folder + "VarNames.tra", "fCSB_A=fCSBAmine\n");
+    ASSERT_TRUE(counter.Watch(folder));
     counter.Take();
 
     scripted.QueueFile(folder + "frames.gst");
