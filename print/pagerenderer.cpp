@@ -19,8 +19,8 @@
 
 #include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
-#include "resources/strid.h"
 #include "print/documentbounds.h"
+#include "resources/strid.h"
 
 namespace sedrano {
 namespace {
@@ -338,7 +338,6 @@ QTextDocument& TPageRenderer::Laid() const {
         if (!doc.isEmpty()) QTextCursor(paged.get()).insertFragment(QTextDocumentFragment(&doc));
         doc_ = std::move(paged);
         sized_ = true;
-        if (CutToPages(*doc_, kMaxReportPages, CutNote())) cut_ = true;
     }
     return *doc_;
 }
@@ -347,7 +346,8 @@ QTextDocument& TPageRenderer::Paged() const {
     QTextDocument& doc = Laid();
     if (!paged_) {
         KeepHeadingsWithNext(doc);
-        // The breaks move what they keep together down, past the bound too.
+        // Held to the page bound once, as laid out with the heading breaks
+        // (which move what they keep together down, past the bound too).
         if (CutToPages(doc, kMaxReportPages, CutNote())) cut_ = true;
         paged_ = true;
     }
