@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <QHash>
@@ -27,8 +28,7 @@ QString Note(int id, qint64 value) {
 }
 
 QSizeF NaturalSize(const QVariant& v) {
-    if (v.canConvert<QImage>() && v.userType() == QMetaType::QImage)
-        return v.value<QImage>().size();
+    if (v.userType() == QMetaType::QImage) return v.value<QImage>().size();
     if (v.userType() == QMetaType::QPixmap) return v.value<QPixmap>().size();
     return {};
 }
@@ -67,15 +67,16 @@ class TChecker {
         }
     }
 
-    void SetFormat(const QTextFragment& fragment, const QTextCharFormat& format) {
+    void SetFormat(int position, int length, const QTextCharFormat& format) {
         QTextCursor c(&doc_);
-        c.setPosition(fragment.position());
-        c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        c.setPosition(position);
+        c.setPosition(position + length, QTextCursor::KeepAnchor);
         c.setCharFormat(format);
     }
 
     void LoadImages(const TImageBudget& budget) {
-        std::vector<std::pair<int, int>> refused;  // fragments renamed below
+        // Fragments renamed below, with their formats.
+        std::vector<std::tuple<int, int, QTextImageFormat>> refused;
         std::set<QString> seen;
         std::set<QString> refusedNames;
         ForEachFragment([&](const QTextFragment& f) {
@@ -89,17 +90,13 @@ class TChecker {
                 natural_[name] = NaturalSize(v);
                 if (budget.Refused() > before) refusedNames.insert(name);
             }
-            if (refusedNames.count(name)) refused.emplace_back(f.position(), f.length());
+            if (refusedNames.count(name))
+                refused.emplace_back(f.position(), f.length(), cf.toImageFormat());
         });
         // Renamed, the images stay refused wherever the document is copied.
-        for (const auto& [pos, len] : refused) {
-            QTextCursor c(&doc_);
-            c.setPosition(pos);
-            c.setPosition(pos + len, QTextCursor::KeepAnchor);
-            // The cursor's format is that of the character before it: the image.
-            QTextImageFormat f = c.charFormat().toImageFormat();
-            f.setName(QString());
-            c.setCharFormat(f);
+        for (auto& [position, length, format] : refused) {
+            format.setName(QString());
+            SetFormat(position, length, format);
         }
     }
 
@@ -142,7 +139,7 @@ class TChecker {
             }
             changed |= ClampFont(cf);
             if (changed) {
-                SetFormat(f, cf);
+                SetFormat(f.position(), f.length(), cf);
                 result_.SizesReduced = true;
             }
         });

@@ -111,7 +111,9 @@ TEST(PageBounds, TagsAreReadAsQtReadsThem) {
         const std::string html = Repeat(c.unit, 600) + "deep";
         const TPageCut cut = FindPageCut(html);
         EXPECT_EQ(cut.Why, c.why);
-        if (c.why != Reason::None) EXPECT_EQ(cut.At, c.unit.size() * (c.cutUnit - 1));
+        if (c.why != Reason::None) {
+            EXPECT_EQ(cut.At, c.unit.size() * (c.cutUnit - 1));
+        }
     }
     // A cell or row outside a table gets a table of its own: one level more.
     for (const std::string outside : {"<td>x", "<tr><td>x", "<th><td>x"}) {

@@ -31,13 +31,10 @@
 #include "tests/support/calc_test_support.h"
 #include "tests/support/qtfiles.h"
 #include "tests/support/reportplants.h"
+#include "tests/support/timelimits.h"
 
 namespace sedrano::test {
 namespace {
-
-// A step that hangs takes longer than this in every build; a slow machine
-// does not.
-constexpr qint64 kHangMs = 10000;
 
 // The shipped templates' output as it was before pages were read as Qt
 // reads them.
@@ -142,7 +139,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         ASSERT_NE(view, nullptr);
         const double height = view->document()->size().height();  // the whole page laid out
         const QString text = view->toPlainText();
-        EXPECT_LT(clock.elapsed(), kHangMs);
+        EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_LE(TableDepth(*view->document()), 4);
         EXPECT_LE(height, kMaxScreenHeight);
         EXPECT_TRUE(text.startsWith("first")) << text.left(100).toStdString();
@@ -154,7 +151,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         print.LoadHtml(BoundedPageHtml(form->Output));
         const int pages = print.PageCount();
         const QString printed = print.Document().toPlainText();
-        EXPECT_LT(clock.elapsed(), kHangMs);
+        EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_GE(pages, 1);
         EXPECT_LE(pages, 1300);
         EXPECT_LE(TableDepth(print.Document()), 4);
