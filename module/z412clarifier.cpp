@@ -36,6 +36,10 @@ const Limits kFSR2Rule{str::RuleValue, " =&lt; 1", 1, 0, 0, 1, 0};
 const Limits kHSR2Rule{str::RuleValue, " 0,15 - 0,30 m", 2, 0, 0.15, 0.3, 0};
 
 constexpr int kTop = 8;  // rows stand in the page body, below the title
+// Page 9's message boxes stand on their tank sheets (which start at kTop)
+// where every other page's box stands in the body.
+constexpr int kBoxTop = 300;
+constexpr int kBoxHeight = 118;
 
 // --- Page 8: return sludge and suspended solids ---------------------------------
 
@@ -180,8 +184,8 @@ class TTankSketch : public QWidget {
 };
 
 // The sheets share the geometry: the inputs in a group at the left, the
-// sketch with the depth zones at the right. The advice goes into the message
-// box of the tank type below the sheets.
+// sketch with the depth zones at the right, and below them the message box of
+// the tank type, so that only the advice of the tank shown can be seen.
 // clang-format off
 #define TANK_SHEET(SHEET, GROUP, CAPTION, HELP, SPIN, CHOICE, ZONES)                               \
     {.name = SHEET, .kind = Kind::Sheet, .parent = "pcNBGeometrie"},                               \
@@ -199,7 +203,7 @@ class TTankSketch : public QWidget {
 
 // clang-format off
 const Row kRowsPage9[] = {
-    {.name = "pcNBGeometrie", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 294},
+    {.name = "pcNBGeometrie", .kind = Kind::PageControl, .x = 8, .y = kTop, .w = 624, .h = 418},
 
     TANK_SHEET("tsRundB", "grpRundB", str::CircularTankGroup, 1910, "edARund", "lcARund",
                "pnlZonesRund"),
@@ -215,6 +219,8 @@ const Row kRowsPage9[] = {
     {.name = "VarHEINLrund", .kind = Kind::Frame3, .parent = "grpRundB",
      .caption = str::DepthOfInlet, .unitText = "m", .x = 10, .y = 220, .w = 350, .h = 55,
      .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl)},
+    {.name = "MsgBoxNBTiefe0", .kind = Kind::Existing, .parent = "tsRundB", .x = 0, .y = kBoxTop,
+     .w = 616, .h = kBoxHeight},
 
     TANK_SHEET("tsTrichtB", "grpTrichtB", str::HopperBottomTank, 1920, "edATricht", "lcATricht",
                "pnlZonesTricht"),
@@ -233,6 +239,8 @@ const Row kRowsPage9[] = {
     {.name = "VarDS", .kind = Kind::Frame3, .parent = "grpTrichtB",
      .caption = str::DiameterAtTheBottom, .unitText = "m", .help = 1926, .x = 10, .y = 234,
      .w = 350, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, dSNB)},
+    {.name = "MsgBoxNBTiefe1", .kind = Kind::Existing, .parent = "tsTrichtB", .x = 0, .y = kBoxTop,
+     .w = 616, .h = kBoxHeight},
 
     TANK_SHEET("tsRectB", "grpRectB", str::RectangularTankGroup, 1930, "edARect", "lcARect",
                "pnlZonesRect"),
@@ -248,6 +256,8 @@ const Row kRowsPage9[] = {
     {.name = "VarHEINLrect", .kind = Kind::Frame3, .parent = "grpRectB",
      .caption = str::DepthOfInlet, .unitText = "m", .help = 1935, .x = 10, .y = 233, .w = 350,
      .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, HEinl)},
+    {.name = "MsgBoxNBTiefe2", .kind = Kind::Existing, .parent = "tsRectB", .x = 0, .y = kBoxTop,
+     .w = 616, .h = kBoxHeight},
 };
 // clang-format on
 #undef TANK_SHEET
@@ -551,8 +561,8 @@ const PageDef kDefReturnSludge{.sheet = "Page9",
                                .load = LoadPage8,
                                .update = UpdatePage8,
                                .setup = SetupClarifierPages};
-// One message box and label per tank type; the page names the circular
-// tank's.
+// One message box and label per tank type, each on its tank's sheet; the
+// page names the circular tank's.
 const PageDef kDefSettlingTank{.sheet = "Page10",
                                .title = str::SecondarySettlingTank,
                                .help = 1900,

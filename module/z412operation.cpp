@@ -297,8 +297,10 @@ void UpdateOperation(TZ412Dlg& dlg) {
         default:
             break;
     }
-    // 3. The external carbon's line, with 4. the results.
-    SetVisible(dlg, p.pnlExtCSB, extC->Checked());
+    // 3. The external carbon's line, with 4. the results. The box is loaded
+    // with denitrification only; without it the box may still show another
+    // plant's choice, so the line stays hidden.
+    SetVisible(dlg, p.pnlExtCSB, (r.RZ & RZBit::DN) != 0 && extC->Checked());
     FillResults(dlg, FillOn::Update, k);
     dlg.ShowPageMessages();
 }
