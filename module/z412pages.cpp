@@ -57,7 +57,9 @@ const PageDef& PageOf(int page) {
 
 namespace {
 
-// Message boxes and labels by tank type 1 .. 3 (page 9).
+// Message boxes and labels by tank type 1 .. 3 (page 9). They are made in
+// the page body like every page's box; the page's rows then put each on the
+// sheet of its tank type.
 const char* const kTankMsgBoxes[3] = {"MsgBoxNBTiefe0", "MsgBoxNBTiefe1", "MsgBoxNBTiefe2"};
 const char* const kTankMsgLabels[3] = {"MsgNBTiefe0", "MsgNBTiefe1", "MsgNBTiefe2"};
 
