@@ -1,6 +1,7 @@
 // Fuzz target: the link router. Any link text gets one decision, and the
 // decision keeps the router's rules: only a link whose own scheme is http,
-// https or mailto goes to the desktop, and then as the desktop reads it; a
+// https or mailto goes to the desktop, and then as the desktop reads it, a
+// mail link with only the fields a mail program shows before it sends; a
 // document is a regular file nobody may execute, strictly inside the program
 // folder; a command is a command name before the first blank; an anchor
 // starts with "#". The program folder is a small fixture with a document, a
@@ -53,6 +54,12 @@ QString Trimmed(const QString& s) {
     return s.mid(from, to - from);
 }
 
+bool ShownField(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    return lower == "to" || lower == "cc" || lower == "bcc" || lower == "subject" ||
+           lower == "body" || lower == "in-reply-to";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,10 +82,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Kind::OpenUrl: {
             fuzz::Check(!split.Command && webScheme, "hotspot",
                         "desktop link without its own web or mail scheme");
-            fuzz::Check(a.Target == Trimmed(raw), "hotspot", "desktop link not as written");
             const QUrl url(a.Target);
             fuzz::Check(url.isValid() && url.scheme().toLower() == scheme, "hotspot",
                         "desktop reads another scheme");
+            if (scheme != QLatin1String("mailto")) {
+                fuzz::Check(a.Target == Trimmed(raw), "hotspot", "desktop link not as written");
+                break;
+            }
+            fuzz::Check(a.Target == WithShownMailFieldsOnly(Trimmed(raw)), "hotspot",
+                        "mail link not as the allow-list keeps it");
+            // Every parameter of the link and of the URL the desktop gets
+            // is a shown field.
+            for (const QString& link : {a.Target, QString::fromLatin1(url.toEncoded())}) {
+                const qsizetype query = link.indexOf(QLatin1Char('?'));
+                if (query < 0) continue;
+                for (const QString& parameter : link.mid(query + 1).split(QLatin1Char('&'))) {
+                    const QByteArray name = QByteArray::fromPercentEncoding(
+                        parameter.left(parameter.indexOf(QLatin1Char('='))).toUtf8());
+                    fuzz::Check(ShownField(name), "hotspot", "mail link keeps another parameter");
+                }
+            }
             break;
         }
         case Kind::Document: {

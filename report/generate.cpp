@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "report/includepath.h"
 #include "report/report.h"
 #include "report/reporttext.h"
+#include "resources/strid.h"
+#include "resources/strings.h"
 
 namespace sedrano {
 
@@ -84,10 +88,17 @@ void TReport::Generate(TTemplateStream* Template, std::string* Output,
         for (TMemTable* table : *dataSets_)
             if (table && !table->Active()) table->Open();
     if (!Template || !Output) return;
-    if (includeDepth_ == 0) {  // a new generation, not an include of one
+    const bool top = includeDepth_ == 0;  // a new generation, not an include of one
+    if (top) {
         outputStart_ = Output->size();
         includesOpened_ = 0;
         includeBytes_ = 0;
+        refusals_.clear();
+        moreRefusals_ = 0;
+        allowedRoots_.clear();
+        allowedRoots_.push_back(includepath::CanonicalFolder(templateFolder));
+        for (const std::string& folder : includeRoots_)
+            if (!folder.empty()) allowedRoots_.push_back(includepath::CanonicalFolder(folder));
     }
     currentOutput_ = Output;
     RunState run;
@@ -104,6 +115,35 @@ void TReport::Generate(TTemplateStream* Template, std::string* Output,
             Output->append(ls.text);
             Output->append("\r\n");
         }
+    }
+    if (top) WriteRefusalNotes();
+}
+
+void TReport::NoteRefusal(std::string_view name, int textId) {
+    const std::string shown(reporttext::CutChars(name, kMaxNoteNameChars));
+    for (const auto& [id, written] : refusals_)
+        if (id == textId && written == shown) return;  // said once is enough
+    if (refusals_.size() < kMaxRefusalNotes)
+        refusals_.emplace_back(textId, shown);
+    else
+        ++moreRefusals_;
+}
+
+void TReport::WriteRefusalNotes() {
+    std::vector<std::string> notes;
+    for (const auto& [id, name] : refusals_)
+        notes.push_back(reporttext::FillIn(LoadStr(id), {name}));
+    if (moreRefusals_ > 0)
+        notes.push_back(reporttext::FillIn(LoadStr(str::IncludesMoreRefused),
+                                           {std::to_string(moreRefusals_)}));
+    for (const std::string& note : notes) {
+        std::string line = "<p>";
+        reporttext::AppendHtmlEscaped(line, note);
+        line += "</p>\r\n";
+        // The notes stay within the output cap: one that would pass it is
+        // left out (a page that long is cut before its end by the views).
+        if (currentOutput_->size() - outputStart_ + line.size() > kMaxOutputBytes) break;
+        currentOutput_->append(line);
     }
 }
 
@@ -193,6 +233,16 @@ void TReport::Include(std::string_view name, const RunState& run) {
                                     std::to_string(kMaxIncludes) + " files");
     ++includesOpened_;
     const std::string path = ResolveInclude(name, run.folder);
+    switch (includepath::Check(path, allowedRoots_)) {
+        case includepath::TVerdict::Allowed:
+            break;
+        case includepath::TVerdict::Outside:
+            return NoteRefusal(name, str::IncludeOutside);
+        case includepath::TVerdict::Hidden:
+            return NoteRefusal(name, str::IncludeHidden);
+        case includepath::TVerdict::Unresolved:
+            return NoteRefusal(name, str::IncludeUnresolved);
+    }
     std::optional<std::string> content = readFile_(path);
     if (!content) return;
     // What a generation reads is bounded as what it writes: comment lines

@@ -23,9 +23,20 @@
 // times per line would otherwise write gigabytes) or more than
 // kMaxIncludeBytes read through includes (the message names the include
 // that passed it). What was written to the output until then stays there.
+//
+// An include reads only files inside the folder of the template being
+// generated, or inside a folder of IncludeRoots (the shell's template folders
+// and program folder), with their subfolders, after symbolic links and ".."
+// are resolved, and only when no file or folder below that folder has a
+// hidden name (see report/includepath.h). An include refused for that is
+// skipped as a missing file is, and the generation ends with one paragraph
+// per refused include that names it and says why (at most kMaxRefusalNotes,
+// then one that counts the rest; as many as fit within kMaxOutputBytes).
+// Relative include names resolve against the folder of the including file.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,6 +152,12 @@ class TReport {
     // file system).
     void SetReadFile(TReadFileHook hook);
 
+    // The folders whose files includes may read besides the folder of the
+    // template being generated (none by default). Read at the start of
+    // each generation.
+    void SetIncludeRoots(std::vector<std::string> folders) { includeRoots_ = std::move(folders); }
+    const std::vector<std::string>& IncludeRoots() const { return includeRoots_; }
+
     // Limits of the output: a wider placeholder or more decimals are cut back.
     static constexpr int kMaxWidth = 1024;
     static constexpr int kMaxDecimals = 20;
@@ -154,6 +171,10 @@ class TReport {
     static constexpr std::size_t kMaxIncludeBytes = std::size_t{16} << 20;
     // The largest include or renaming file read from disk.
     static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+    // Refused includes named at the end of a generation; more are counted.
+    static constexpr std::size_t kMaxRefusalNotes = 16;
+    // Characters of an include name that its refusal note shows.
+    static constexpr std::size_t kMaxNoteNameChars = 200;
 
   private:
     struct LineState;
@@ -167,6 +188,8 @@ class TReport {
     void CheckOutputSize(std::size_t pending) const;
     std::size_t DoDirective(std::string_view rest, RunState& run, LineState& ls);
     void Include(std::string_view name, const RunState& run);
+    void NoteRefusal(std::string_view name, int textId);
+    void WriteRefusalNotes();
     void ExpandPlaceholder(std::string_view text, LineState& ls);
     void AssignVariable(std::string_view text);
     void FormatName(const std::string& name, int width, int decimals, std::string& out);
@@ -179,6 +202,12 @@ class TReport {
     std::size_t outputStart_ = 0;   // size of the output when the generation began
     int includesOpened_ = 0;        // includes the generation has opened
     std::size_t includeBytes_ = 0;  // bytes the generation has read through includes
+    std::vector<std::string> includeRoots_;
+    // Of the generation: the canonical folders includes may read from, the
+    // refusal notes (text and include name) and the refusals past them.
+    std::vector<std::filesystem::path> allowedRoots_;
+    std::vector<std::pair<int, std::string>> refusals_;
+    std::size_t moreRefusals_ = 0;
     std::vector<TNameEntry> nameList_;
     std::unordered_map<std::string, std::size_t> nameIndex_;  // upper-case name -> first entry
     std::uint8_t currentRow_ = 0;

@@ -105,6 +105,25 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
     }
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        const char kind = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (c == '%' && (kind == 's' || kind == 'd')) {
+            if (next != values.end()) out += *next++;
+            ++i;
+        } else if (c == '%' && kind == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool ConvertInt(std::string_view text, std::int32_t& value) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     std::int64_t v = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ bool SameText(std::string_view a, std::string_view b);
 
 // "&", "<" and ">" as HTML character references.
 void AppendHtmlEscaped(std::string& out, std::string_view text);
+
+// A message text with its "%s" and "%d" filled in, in order, by `values`
+// (a "%%" stands for "%"; a placeholder past the values stays empty).
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // Converts a width or decimals part as the engine reads it: decimal digits,
 // or hexadecimal digits behind a prefix "0x" or "x". False when the text is

@@ -445,6 +445,14 @@ inline constexpr int PageImagesRefused =
     63823;  // Images past %d million pixels on this page are not shown.
 inline constexpr int PageSizesReduced =
     63824;  // Sizes on this page past what can be laid out were reduced (images to ...
+// Includes a template may not read.
+inline constexpr int IncludeOutside =
+    63840;  // The include %s was not read: it lies outside the template's folder, t...
+inline constexpr int IncludeHidden =
+    63841;  // The include %s was not read: a file or folder of its path has a hidde...
+inline constexpr int IncludeUnresolved =
+    63842;  // The include %s was not read: its path cannot be resolved.
+inline constexpr int IncludesMoreRefused = 63843;  // Further includes not read: %d.
 
 // Printing and preview.
 inline constexpr int PrinterStatus = 63900;        // Printer status

@@ -455,6 +455,13 @@ constexpr StrEntry kStrings[] = {
     {63824,
      "Sizes on this page past what can be laid out were reduced (images to %d pixels a side, "
      "line heights and font sizes to what a page can hold)."},
+    // Includes a template may not read.
+    {63840,
+     "The include %s was not read: it lies outside the template's folder, the template folders "
+     "and the program folder."},
+    {63841, "The include %s was not read: a file or folder of its path has a hidden name."},
+    {63842, "The include %s was not read: its path cannot be resolved."},
+    {63843, "Further includes not read: %d."},
 
     // Printing and preview.
     {63900, "Printer status"},

@@ -25,82 +25,103 @@ bool IsDesktopScheme(const QString& scheme) {
            scheme == QLatin1String("mailto");
 }
 
-// Where a mail program may see one parameter of a mail link end and the
-// next begin.
-bool IsParameterSeparator(QChar c) {
-    return c == QLatin1Char('&') || c == QLatin1Char(';') || c == QLatin1Char('?');
+// The header fields of a mail link that a mail program shows before it
+// sends: the only ones a link may fill in.
+bool IsShownMailField(const QByteArray& name) {
+    static const char* const kShown[] = {"to", "cc", "bcc", "subject", "body", "in-reply-to"};
+    for (const char* shown : kShown)
+        if (name.compare(shown, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
-// The text as a mail program may read it: percent escapes decoded, also
-// escapes of escapes, and "+" as a blank.
-QString Unescaped(QStringView text) {
-    QByteArray bytes = text.toUtf8();
-    for (int round = 0; round < 4; ++round) {
-        const QByteArray next = QByteArray::fromPercentEncoding(bytes);
-        if (next == bytes) break;
-        bytes = next;
-    }
-    bytes.replace('+', ' ');
-    return QString::fromUtf8(bytes);
-}
-
-bool NamesAttachment(QStringView parameter) {
+// The name of a parameter ("name=value" or "name"), percent escapes decoded
+// once.
+QByteArray DecodedName(QStringView parameter) {
     const qsizetype eq = parameter.indexOf(QLatin1Char('='));
-    const QString name = (eq < 0 ? parameter : parameter.left(eq)).trimmed().toString().toLower();
-    return name == QLatin1String("attach") || name == QLatin1String("attachment");
+    return QByteArray::fromPercentEncoding((eq < 0 ? parameter : parameter.left(eq)).toUtf8());
 }
 
-// True when `text`, unescaped and split at the separators, holds a
-// parameter that names files to attach, counting from part `firstPart`.
-bool HidesAttachment(QStringView text, int firstPart) {
-    const QString unescaped = Unescaped(text);
-    const QStringView all(unescaped);
-    int part = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= all.size(); ++i) {
-        if (i < all.size() && !IsParameterSeparator(all[i])) continue;
-        if (part >= firstPart && NamesAttachment(all.mid(start, i - start))) return true;
-        ++part;
-        start = i + 1;
+// Where a mail program that does not keep to the standard may also see one
+// parameter end and the next begin.
+bool IsLaxSeparator(QChar c) {
+    return c == QLatin1Char('&') || c == QLatin1Char(';') || c == QLatin1Char('?') ||
+           c == QLatin1Char(',') || c == QLatin1Char('#');
+}
+
+// True when a value, as written or with its escapes decoded once, holds a
+// further "name=" behind a separator that a lax mail program may split at,
+// and that name, read generously (escapes decoded, blanks off its ends),
+// is no shown field: such a value would smuggle in another parameter.
+bool SmugglesParameter(QStringView value) {
+    const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(value.toUtf8()));
+    for (const QStringView text : {value, QStringView(decoded)}) {
+        qsizetype start = -1;  // the value's own start is no parameter
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !IsLaxSeparator(text[i])) continue;
+            if (start >= 0) {
+                const QStringView piece = text.mid(start, i - start);
+                if (piece.contains(QLatin1Char('=')) &&
+                    !IsShownMailField(DecodedName(piece).trimmed()))
+                    return true;
+            }
+            start = i + 1;
+        }
     }
     return false;
 }
 
+bool HasControlCharacter(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+    return false;
+}
+
+// Whether the mail link the desktop gets from `url` (its encoded form) is
+// `target` as written, up to what QUrl makes of every link (a lower-case
+// scheme, unreserved characters unescaped, upper-case hex digits, unsafe
+// characters escaped): both decode to the same text, and the encoded form
+// keeps only the shown fields, so the desktop gets no parameter the link
+// did not keep.
+bool DesktopReadsAsWritten(const QString& target, const QUrl& url) {
+    const QByteArray encoded = url.toEncoded();
+    const QByteArray written = target.toUtf8();
+    const qsizetype colon = written.indexOf(':');
+    const QByteArray scheme = url.scheme().toLatin1() + ':';
+    if (colon < 0 || !encoded.startsWith(scheme)) return false;
+    const QString encodedText = QString::fromLatin1(encoded);
+    return QByteArray::fromPercentEncoding(encoded.mid(scheme.size())) ==
+               QByteArray::fromPercentEncoding(written.mid(colon + 1)) &&
+           WithShownMailFieldsOnly(encodedText) == encodedText;
+}
+
 }  // namespace
 
-QString WithoutMailAttachments(const QString& link) {
-    const QStringView text(link);
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0) return link;
-    const qsizetype query = text.indexOf(QLatin1Char('?'), colon + 1);
-    const qsizetype addressEnd = query < 0 ? text.size() : query;
-    const QStringView address = text.mid(colon + 1, addressEnd - colon - 1);
-
-    const bool dropAddress = HidesAttachment(address, 1);
-    bool changed = dropAddress;
-    QString kept;  // the parameters that stay, with the separators before them
-    bool anyKept = false;
-    if (query >= 0) {
-        QChar before;  // the separator in front of the parameter looked at
-        qsizetype start = query + 1;
-        for (qsizetype i = start; i <= text.size(); ++i) {
-            if (i < text.size() && !IsParameterSeparator(text[i])) continue;
-            const QStringView parameter = text.mid(start, i - start);
-            if (HidesAttachment(parameter, 0)) {
-                changed = true;
-            } else {
-                if (anyKept) kept += before;
-                kept += parameter;
-                anyKept = true;
-            }
-            if (i < text.size()) before = text[i];
-            start = i + 1;
-        }
+QString WithShownMailFieldsOnly(const QString& link) {
+    const qsizetype query = link.indexOf(QLatin1Char('?'));
+    const qsizetype colon = link.indexOf(QLatin1Char(':'));
+    const qsizetype addressEnd = query < 0 ? link.size() : query;
+    QString out = link.left(addressEnd);
+    if (colon >= 0 && colon < addressEnd) {
+        // An address that a lax mail program may read as more parameters goes.
+        const QStringView address = QStringView(link).mid(colon + 1, addressEnd - colon - 1);
+        if (HasControlCharacter(address) || SmugglesParameter(address)) out.truncate(colon + 1);
     }
-    if (!changed) return link;
-    QString out = link.left(colon + 1);
-    if (!dropAddress) out += address;
-    if (anyKept) out += QLatin1Char('?') + kept;
+    if (query < 0) return out;
+    bool first = true;
+    const QStringView text(link);
+    qsizetype start = query + 1;
+    for (qsizetype i = start; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('&')) continue;
+        const QStringView parameter = text.mid(start, i - start);
+        start = i + 1;
+        if (!IsShownMailField(DecodedName(parameter))) continue;
+        const qsizetype eq = parameter.indexOf(QLatin1Char('='));
+        const QStringView value = eq < 0 ? QStringView() : parameter.mid(eq + 1);
+        if (HasControlCharacter(value) || SmugglesParameter(value)) continue;
+        out += first ? QLatin1Char('?') : QLatin1Char('&');
+        out += parameter;
+        first = false;
+    }
     return out;
 }
 
@@ -155,14 +176,16 @@ THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash
     }
 
     // Mail and web links go to the desktop as written, when that is how
-    // the desktop reads them too; a mail link never names files to attach.
+    // the desktop reads them too; a mail link keeps only the fields a mail
+    // program shows before it sends.
     const QString scheme = HotSpotScheme(raw);
     if (IsDesktopScheme(scheme)) {
         const QString target = scheme == QLatin1String("mailto")
-                                   ? WithoutMailAttachments(TrimControls(raw))
+                                   ? WithShownMailFieldsOnly(TrimControls(raw))
                                    : TrimControls(raw);
         const QUrl url(target);
-        if (url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0) {
+        if (url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0 &&
+            (scheme != QLatin1String("mailto") || DesktopReadsAsWritten(target, url))) {
             action.What = THotSpotAction::Kind::OpenUrl;
             action.Target = target;
         }

@@ -7,8 +7,9 @@
 //     argument, which keeps its case;
 //   - a mail or web link: its own scheme, the text before its first ":"
 //     trimmed of blanks, is http, https or mailto in any case; it goes to the
-//     desktop as written, except that a mail link loses the parameters that
-//     would have the mail program attach files (WithoutMailAttachments). A
+//     desktop as written, except that a mail link keeps only the fields a
+//     mail program shows before it sends (WithShownMailFieldsOnly), and goes
+//     only when the URL the desktop gets from it reads the same. A
 //     link that merely holds "http://" somewhere else ("file:///x#http://")
 //     is no web link;
 //   - a "FILE://" document: the text after "FILE:/" (found without regard to
@@ -103,16 +104,24 @@ THotSpotAction RouteHotSpot(const QString& raw, const QString& programDirNoSlash
 // trimmed of blanks and control characters, in lower case ("" without ":").
 QString HotSpotScheme(const QString& raw);
 
-// A mail link without the parameters that name files to attach: every
-// parameter whose name, read as a mail program may read it (percent escapes
-// decoded, also twice, "+" as a blank, blanks off its ends, any letter case),
-// is "attach" or "attachment" goes, with its separator. Parameters follow the
-// first "?" and are separated by "&", ";" or a further "?"; a parameter (or
-// the address) that hides such a parameter behind escaped separators
-// ("subject=x%26attach%3D...") goes too. When nothing is left behind the "?",
-// the "?" goes as well. Everything else stays exactly as written: the order,
-// the other parameters, their escapes and separators.
-QString WithoutMailAttachments(const QString& link);
+// A mail link with only the header fields that a mail program shows before
+// it sends (an allow-list): to, cc, bcc, subject, body and in-reply-to.
+// The address, everything before the first "?", stays as written (unless
+// it holds what a field's value may not hold, see below: then only the
+// scheme stays). The
+// parameters behind it are split at "&" alone; a parameter stays, as
+// written and in its place, when its name (the text before its first "=")
+// with its percent escapes decoded once is one of these fields in any letter
+// case ("%73ubject" is "subject"; "%2561ttach" is "%61ttach", no field).
+// Every other parameter goes: other names, names with blanks, control
+// characters or suffixes ("subject*", "x-body"), empty parameters, "&amp;"
+// pieces. An escaped separator ("%26") is part of its value and stays as
+// written. A field goes too when its value holds a raw control character,
+// or would, split at "&", ";", "?", "," or "#" as a lax mail program may split it
+// (as written or decoded once), smuggle in a parameter that is no such field
+// ("subject=x;attach=/f", "body=x%26attach%3D/f"). The "?" stays only when a
+// field stays.
+QString WithShownMailFieldsOnly(const QString& link);
 
 // The status-bar text while the mouse is over a link: the link when it holds
 // ":" (a mail or web link), else nothing.

@@ -562,6 +562,10 @@ bool TMainForm::Generate(const TOutputTemplate& tpl, QString* error) {
     if (!Report) return false;
     Output.clear();
     TTemplateStream stream{tpl.Text, 0};
+    // Includes read from the template's own folder, the template folders
+    // and the program folder, as they are now.
+    Report->SetIncludeRoots({Paths().TemplatePath.toStdString(), TemplateDir.toStdString(),
+                             Paths().ProgramDir.toStdString()});
     try {
         Report->Generate(&stream, &Output, tpl.Folder.toStdString());
     } catch (const std::exception& e) {

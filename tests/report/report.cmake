@@ -7,3 +7,4 @@ sedrano_test(report_shipped_templates_test
 sedrano_test(report_shipped_verdicts_test
   SOURCES shipped_verdicts_test.cpp
   DEPS report plant_tables plant_calc plant_record plant_advice)
+sedrano_test(report_includes_test SOURCES report_includes_test.cpp DEPS report)

@@ -252,8 +252,15 @@ TEST(ReportTemplateIncludes, ExpandInPlaceBeforeTheLinesOwnText) {
     f.files["tpl/part.gst"] = "P1\n|QD|\n|V=3|";
     EXPECT_EQ(f.Run("pre${part.gst:post\n|V|", "tpl"), "P1\r\n 1234.50\r\nprepost\r\n    3.00\r\n");
     EXPECT_EQ(f.Run("${ part.gst :", "tpl"), "P1\r\n 1234.50\r\n");
-    EXPECT_EQ(f.Run("${/tpl/part.gst:", "elsewhere"), "");
+    // An absolute name is read only inside the template's folder or a folder
+    // the shell names.
+    const std::string outside =
+        " was not read: it lies outside the template's folder, the template folders and the "
+        "program folder.</p>\r\n";
+    EXPECT_EQ(f.Run("${/tpl/part.gst:", "elsewhere"), "<p>The include /tpl/part.gst" + outside);
     f.files["/abs/x.gst"] = "X";
+    EXPECT_EQ(f.Run("${/abs/x.gst:", "tpl"), "<p>The include /abs/x.gst" + outside);
+    f.report.SetIncludeRoots({"/abs"});
     EXPECT_EQ(f.Run("${/abs/x.gst:", "tpl"), "X\r\n");
 }
 

@@ -193,5 +193,42 @@ TEST_F(ReportBoundsTest, IncludesPastTheirBoundStopWithTheEnginesMessage) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// The shell lets includes read from the template's folder, the template
+// folders and the program folder; the page says at its end which include it
+// refused and why, in the results view and in print.
+TEST_F(ReportBoundsTest, IncludesReadOnlyFromTheFoldersTheShellNames) {
+    WriteFile(root + "/program/p.gst", "<p>program part</p>");
+    WriteFile(root + "/templates/mine.gst", "<p>template folder part</p>");
+    WriteFile(root + "/t/own.gst", "<p>own part</p>");
+    WriteFile(root + "/t/.hidden.gst", "<p>hidden part</p>");
+    WriteFile(root + "/secret.txt", "SECRET TEXT");
+    const QByteArray page = "<p>top</p>\n${own.gst:\n${" + (root + "/program/p.gst").toUtf8() +
+                            ":\n${" + (root + "/templates/mine.gst").toUtf8() +
+                            ":\n${../secret.txt:\n${.hidden.gst:\n";
+    WriteFile(root + "/t/page.gst", page);
+    const QString expected =
+        "<p>top</p>\r\n<p>own part</p>\r\n<p>program part</p>\r\n<p>template folder part</p>\r\n"
+        "<p>The include ../secret.txt was not read: it lies outside the template's folder, the "
+        "template folders and the program folder.</p>\r\n"
+        "<p>The include .hidden.gst was not read: a file or folder of its path has a hidden "
+        "name.</p>\r\n";
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(views->SetScreenTemplate(root + "/t/page.gst"));
+    views->ViewResultExecute();
+    EXPECT_EQ(QString::fromStdString(form->Output), expected);
+    const QString shown = views->ScreenViewer()->ActiveViewer()->toPlainText().trimmed();
+    EXPECT_TRUE(shown.contains("template folder part"));
+    EXPECT_FALSE(shown.contains("SECRET TEXT"));
+    EXPECT_TRUE(shown.endsWith("a file or folder of its path has a hidden name."))
+        << shown.toStdString();
+
+    ASSERT_TRUE(views->SetPrintTemplate(root + "/t/page.gst"));
+    views->PreparePrint();
+    EXPECT_EQ(QString::fromStdString(form->Output), expected);
+    EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
 }  // namespace sedrano::test

@@ -84,6 +84,7 @@ bool TScriptedPrompts::PrintDialog(QWidget*, PrintRequest& request) {
 
 bool TScriptedPrompts::OpenUrl(const QUrl& url) {
     Opened << url.toString();
+    OpenedUrls << url.toEncoded();
     return OpenSucceeds;
 }
 

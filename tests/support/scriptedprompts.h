@@ -42,7 +42,8 @@ class TScriptedPrompts : public TPrompts {
     }
 
     std::vector<Request> Asked;
-    QStringList Opened;  // URLs as text (toString()) and local document paths
+    QStringList Opened;            // URLs as text (toString()) and local document paths
+    QList<QByteArray> OpenedUrls;  // URLs as the desktop gets them (toEncoded())
     int Unscripted = 0;
     bool OpenSucceeds = true;  // what OpenUrl / OpenDocument answer
 
