@@ -220,6 +220,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     if (!commandLineFile.isEmpty()) {
         FirstIdle = false;
         OpenGivenFile(commandLineFile);
+        // A refused file leaves no trace: the status bar named it.
+        if (fileId_ != commandLineFile) statusBar()->clearMessage();
     } else {
         FirstIdle = true;
     }
@@ -574,6 +576,9 @@ bool TMainForm::Generate(const TOutputTemplate& tpl, QString* error) {
 void TMainForm::SetFileId(const QString& fileName) {
     fileId_ = fileName;
     UpdateCaption();
+    // The status bar names no file but the one loaded (it shows the
+    // command-line file at start).
+    if (statusBar()->currentMessage() != fileName) statusBar()->clearMessage();
 }
 
 void TMainForm::UpdateCaption() {

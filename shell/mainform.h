@@ -146,7 +146,8 @@ class TMainForm : public QMainWindow {
     void Attach(TViewCommands* part) { views_ = part; }
     void Attach(TPrintCommands* part) { printing_ = part; }
 
-    // The current calculation file; setting it rebuilds the caption.
+    // The current calculation file; setting it rebuilds the caption and
+    // clears a status-bar message that names another file.
     const QString& FileId() const { return fileId_; }
     void SetFileId(const QString& fileName);
     void UpdateCaption();
