@@ -464,7 +464,12 @@ void TMainForm::ReadSettings() {
     // 3: the window bounds, else 780 x 480 centred on the screen.
     const QRect stored = settings.Rect(TSettingKey::MainFormRect);
     if (stored.isValid()) {
-        setGeometry(OnScreen(stored));
+        // Placed by its frame, so that the title bar stays on the screen.
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        setGeometry(OnScreen(stored, FrameMarginsOrEstimate(reported)));
     } else {
         // A client area of 780 x 480 below the menu and the two toolbar rows.
         resize(780, 480 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
@@ -498,13 +503,13 @@ void TMainForm::WriteSettings() {
     settings.Sync();
 }
 
-QRect TMainForm::OnScreen(const QRect& stored) {
+QRect TMainForm::OnScreen(const QRect& stored, const QMargins& frame) {
     QList<QRect> areas;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         areas << primary->availableGeometry();
     for (const QScreen* s : QGuiApplication::screens())
         if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
-    return FitOnScreens(stored, areas);
+    return FitOnScreens(stored, areas, frame);
 }
 
 void TMainForm::UpdateRecentMenus() {

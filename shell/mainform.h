@@ -245,11 +245,12 @@ class TMainForm : public QMainWindow {
     void HelpContents1Execute();
     void HelpAbout1Execute();
 
-    // The window bounds to use for a stored rectangle: unchanged when it fits
-    // the available area of the screen it overlaps most, else moved and, if
-    // need be, shrunk onto that screen (onto the primary screen when it
-    // overlaps none); see FitOnScreens (shell/windowplace.h).
-    static QRect OnScreen(const QRect& stored);
+    // The window bounds to use for a stored rectangle with the frame margins
+    // `frame`: unchanged when its frame fits the available area of the screen
+    // it overlaps most, else moved and, if need be, shrunk onto that screen
+    // (onto the primary screen when it overlaps none); see FitOnScreens
+    // (shell/windowplace.h).
+    static QRect OnScreen(const QRect& stored, const QMargins& frame = {});
 
   protected:
     void closeEvent(QCloseEvent* event) override;
