@@ -488,8 +488,7 @@ constexpr StrEntry kStrings[] = {
     {63921, "Printing on \"%1\" failed."},
     {63922, "The report has %1 page(s): pages %2 to %3 hold nothing to print."},
     {63923, "The report was cut here: it has more than %1 pages."},
-    {63924,
-     "Pages %1 to %2 are no range: the first page is after the last. Nothing was printed."},
+    {63924, "Pages %1 to %2 are no range: the first page is after the last. Nothing was printed."},
 };
 
 // The entries ordered by number, built once on first use.

@@ -93,8 +93,8 @@ TEST_F(ImportTest, SkippedLinesChangeNothing) {
     EXPECT_TRUE(r.Ok());
     EXPECT_EQ(r.ValuesSet, 0);
     EXPECT_EQ(r.Skipped, 4);
-    EXPECT_EQ(r.SkippedLines, (std::vector<TSkippedLine>{
-                                  {1, "#1"}, {2, "QD 17"}, {3, "NOSUCHFIELD"}, {4, ""}}));
+    EXPECT_EQ(r.SkippedLines,
+              (std::vector<TSkippedLine>{{1, "#1"}, {2, "QD 17"}, {3, "NOSUCHFIELD"}, {4, ""}}));
     EXPECT_EQ(std::memcmp(&dm_.Rec, &before_, sizeof before_), 0);
 }
 
@@ -202,15 +202,28 @@ TEST(ImportRead, BytesOfAFile) {
         bool text;
         std::vector<std::string> lines;
     } const cases[] = {
-        {"UTF-8 with a mark", "\xEF\xBB\xBFQD;1\r\nProjekt;S\xC3\xBC" "d\r\n", true,
-         {"QD;1", "Projekt;S\xC3\xBC" "d"}},
-        {"a mark only at the start is dropped", "QD;1\n\xEF\xBB\xBFQT;2", true,
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBFQD;1\r\nProjekt;S\xC3\xBC"
+         "d\r\n",
+         true,
+         {"QD;1",
+          "Projekt;S\xC3\xBC"
+          "d"}},
+        {"a mark only at the start is dropped",
+         "QD;1\n\xEF\xBB\xBFQT;2",
+         true,
          {"QD;1", "\xEF\xBB\xBFQT;2"}},
-        {"Windows-1252", "Projekt;Kl\xE4ranlage\r\nQD;1\r\n", true,
+        {"Windows-1252",
+         "Projekt;Kl\xE4ranlage\r\nQD;1\r\n",
+         true,
          {"Projekt;Kl\xE4ranlage", "QD;1"}},
         {"UTF-16 LE with a mark", "\xFF\xFEQ\0D\0;\0\x31\0"s, false, {}},
         {"UTF-16 BE without a mark", "\0Q\0D\0;\0\x31"s, false, {}},
-        {"binary", "\x7F" "ELF\x02\x01\x01\0\0\0"s, false, {}},
+        {"binary",
+         "\x7F"
+         "ELF\x02\x01\x01\0\0\0"s,
+         false,
+         {}},
         {"one NUL late in a text", "QD;1\nQT;2\n\0"s, false, {}},
     };
     for (const Case& c : cases) {

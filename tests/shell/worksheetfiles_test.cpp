@@ -321,7 +321,8 @@ TEST_F(WorksheetFilesTest, AnImportThatSetsNothingSaysSo) {
 TEST_F(WorksheetFilesTest, ImportBytesAndSkippedLines) {
     OpenOneOfTwoFiles();
     auto utf16 = [](const QString& text, bool littleEndian, bool mark) {
-        QByteArray out = mark ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF", 2) : QByteArray();
+        QByteArray out =
+            mark ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF", 2) : QByteArray();
         for (const QChar c : text) {
             const char lo = static_cast<char>(c.unicode() & 0xFF);
             const char hi = static_cast<char>(c.unicode() >> 8);
@@ -340,12 +341,22 @@ TEST_F(WorksheetFilesTest, ImportBytesAndSkippedLines) {
         double flow;      // QD afterwards (10000: nothing imported)
         QString message;  // after "Nothing was imported from FILE" or "Lines of FILE"; "" none
     } const cases[] = {
-        {"mark.csv", "\xEF\xBB\xBFQD#0;12000\r\nProjekt;S\xC3\xBC" "d\r\n", 12000, ""},
+        {"mark.csv",
+         "\xEF\xBB\xBFQD#0;12000\r\nProjekt;S\xC3\xBC"
+         "d\r\n",
+         12000, ""},
         {"utf16le.csv", utf16(known, true, true), 10000, notText},
         {"utf16be.csv", utf16(known, false, true), 10000, notText},
         {"utf16nomark.csv", utf16(known, true, false), 10000, notText},
-        {"binary.csv", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0QD#0;12000\n", 21), 10000, notText},
-        {"cp1252.csv", "Projekt;Kl\xE4ranlage S\xFC" "d\r\nQD#0;12000\r\n", 12000, ""},
+        {"binary.csv",
+         QByteArray("\x7F"
+                    "ELF\x02\x01\x01\0\0\0QD#0;12000\n",
+                    21),
+         10000, notText},
+        {"cp1252.csv",
+         "Projekt;Kl\xE4ranlage S\xFC"
+         "d\r\nQD#0;12000\r\n",
+         12000, ""},
         {"blanks.csv", "\r\nQD#0;12000\r\n\r\n   \r\n\r\n", 12000, ""},
         {"typo.csv", "FOO;1\nQD#0;11000\nBAR;2\n", 11000,
          skipped + "2 (line 1 \"FOO\", line 3 \"BAR\").\nThe other lines were imported."},
@@ -386,9 +397,9 @@ TEST_F(WorksheetFilesTest, NewThenCancelShowsTheNewCalculationAndNamesNoFile) {
     scripted.QueueFile(Data("plant.gda"));
     ASSERT_TRUE(Commands().FileSaveAsExecute());
     // A start with the file on the command line, the results page shown.
-    form = std::make_unique<TMainForm>(
-        QStringList{Data("plant.gda")},
-        std::vector<TMainFormPlugin>{AttachModuleHosting, AttachViews});
+    form =
+        std::make_unique<TMainForm>(QStringList{Data("plant.gda")},
+                                    std::vector<TMainFormPlugin>{AttachModuleHosting, AttachViews});
     module = dynamic_cast<TZ412Dlg*>(form->CurModule());
     ASSERT_NE(module, nullptr);
     ASSERT_EQ(form->FileId(), Data("plant.gda"));
