@@ -22,8 +22,10 @@
 //     does not happen (Save As cancelled, or the save failed);
 //   - an import marks the calculation modified, keeps an empty cell's value,
 //     and reports the line that stopped it, keeping the lines before it; an
-//     import that sets no value (no line names a field, or no line is text
-//     the import reads) says so, naming the file;
+//     import that sets no value (no line names a field) says so, naming the
+//     file; a file holding NUL bytes is refused as no text file of lines,
+//     naming it; an import that set values reports the lines it skipped (how
+//     many, the first ones with their numbers and names);
 //   - a file refused by the format test is named, with why, on the line
 //     after "Wrong file format";
 //   - Export reports a failure, and a missing export template, instead of
