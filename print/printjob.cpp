@@ -32,6 +32,8 @@ QString PrintErrorText(TPrintError error, const QPrinter& printer, TPageRange as
             return LoadQStr(str::ReportEmpty);
         case TPrintError::PagesOutside:
             return LoadQStr(str::PagesOutsideReport).arg(pageCount).arg(asked.From).arg(asked.To);
+        case TPrintError::ReversedRange:
+            return LoadQStr(str::ReversedPageRange).arg(asked.From).arg(asked.To);
         case TPrintError::NoPrinter:
         case TPrintError::NoPdfName:  // what a program without native printing gets
             return LoadQStr(str::NoPrinter);
@@ -71,6 +73,8 @@ TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, QPrinter& prin
         return error;
     };
     if (count < 1) return fail(TPrintError::EmptyReport);
+    // "From 3 to 1" is no range; printing page 3 would print what nobody asked.
+    if (asked.IsEmpty()) return fail(TPrintError::ReversedRange);
     if (range.IsEmpty()) return fail(TPrintError::PagesOutside);
     const TPrintError setup = SetUpPrinter(printer, renderer);
     if (setup != TPrintError::None) return fail(setup);

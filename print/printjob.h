@@ -60,6 +60,7 @@ enum class TPrintError {
     None,
     EmptyReport,     // nothing to print
     PagesOutside,    // the chosen pages lie beyond the report
+    ReversedRange,   // the chosen first page is after the last
     NoPrinter,       // no printer of that name, or no printer at all
     NoPdfName,       // printing to a PDF file without a file name
     CannotWritePdf,  // the PDF file could not be created or written
@@ -75,7 +76,8 @@ QString PrintErrorText(TPrintError error, const QPrinter& printer, TPageRange as
 TPrintError SetUpPrinter(QPrinter& printer, const TPageRenderer& renderer);
 
 // Prints `renderer`'s pages for `request` onto `printer` under the progress
-// form (a child of `parent`); "all pages" means 1 to `allPagesTo`. Every
+// form (a child of `parent`); "all pages" means 1 to `allPagesTo`. A range
+// whose first page is after its last is refused, nothing printed. Every
 // failure is shown through `hooks.ShowError`; a run the user cancelled is
 // not. Answers the error.
 TPrintError PrintReport(QWidget* parent, TPageRenderer& renderer, QPrinter& printer,

@@ -424,6 +424,12 @@ inline constexpr int WrongFormatTooShort =
 inline constexpr int WrongFormatExtension =
     65247;  // %s does not end in the extension of a calculation file (%s).
 inline constexpr int WrongFormatFirstByte = 65248;  // %s begins with the byte %d, not with 1 or 2.
+// The import's file and its skipped lines.
+inline constexpr int ImportNotText =
+    65249;  // Nothing was imported from %s: it is not a text file of lines...
+inline constexpr int ImportSkipped =
+    65250;  // Lines of %s that name no field of the calculation were skipped: ...
+inline constexpr int ImportSkippedLine = 65251;  // line %d "%s"
 
 // Result and message views, hot spots.
 inline constexpr int MsgHeadingObjectives = 63800;  // Treatment objectives...
@@ -479,5 +485,6 @@ inline constexpr int PdfNotWritten = 63920;       // The PDF file "%1" could not
 inline constexpr int PrintFailed = 63921;         // Printing on "%1" failed.
 inline constexpr int PagesOutsideReport = 63922;  // The report has %1 page(s)...
 inline constexpr int ReportCutPages = 63923;  // The report was cut here: it has more than %1 pages.
+inline constexpr int ReversedPageRange = 63924;  // Pages %1 to %2 are no range: the first...
 
 }  // namespace sedrano::str

@@ -432,6 +432,13 @@ constexpr StrEntry kStrings[] = {
     {65246, "%s holds %d bytes, fewer than one calculation (%d bytes)."},
     {65247, "%s does not end in the extension of a calculation file (%s)."},
     {65248, "%s begins with the byte %d, not with 1 or 2."},
+    {65249,
+     "Nothing was imported from %s: it is not a text file of lines (it holds NUL bytes, as "
+     "UTF-16 and binary files do).\nSave it as text (UTF-8) with one NAME;VALUE on each line."},
+    {65250,
+     "Lines of %s that name no field of the calculation were skipped: %d (%s).\n"
+     "The other lines were imported."},
+    {65251, "line %d \"%s\""},
 
     // Result and message views, hot spots: headings of the messages page.
     {63800,
@@ -488,6 +495,7 @@ constexpr StrEntry kStrings[] = {
     {63921, "Printing on \"%1\" failed."},
     {63922, "The report has %1 page(s): pages %2 to %3 hold nothing to print."},
     {63923, "The report was cut here: it has more than %1 pages."},
+    {63924, "Pages %1 to %2 are no range: the first page is after the last. Nothing was printed."},
 };
 
 // The entries ordered by number, built once on first use.

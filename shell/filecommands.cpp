@@ -102,7 +102,11 @@ void TFileCommands::FileNewExecute() {
     if (!QuerySave()) return;
     site_.SetFileId(QString());
     if (!host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName))) return;
-    site_.SetCalcOpen(host_.EditDialog(0, 1, QString()));
+    const bool accepted = host_.EditDialog(0, 1, QString());
+    site_.SetCalcOpen(accepted);
+    // The wizard refreshes the view when it is accepted; cancelled, the view
+    // still shows the calculation before the defaults.
+    if (!accepted) site_.RefreshShownView();
 }
 
 bool TFileCommands::OpenFile(const QString& fileName) {
@@ -125,6 +129,12 @@ bool TFileCommands::OpenFile(const QString& fileName) {
         ShowError(reason.isEmpty()
                       ? FormatStr(str::CannotReadCalculation, {fileName})
                       : FormatStr(str::CannotReadCalculationBecause, {fileName, reason}));
+        if (initialised) {
+            // The module now holds the defaults, not the file named so far: a
+            // Save must not write them over it.
+            site_.SetFileId(QString());
+            site_.RefreshShownView();
+        }
         return false;
     }
     site_.SetCalcOpen(true);
@@ -207,13 +217,17 @@ void TFileCommands::FileImportExecute() {
 }
 
 bool TFileCommands::ImportFile(const QString& fileName) {
-    std::string error;
-    const auto lines = ReadTextLines(fileName.toStdString(), &error);
-    if (!lines) {
-        ShowError(FormatStr(str::CannotReadImport, {fileName, QString::fromStdString(error)}));
+    const TTextLines text = ReadTextLines(fileName.toStdString());
+    if (!text.Error.empty()) {
+        ShowError(FormatStr(str::CannotReadImport, {fileName, QString::fromStdString(text.Error)}));
         return false;
     }
-    const TImportResult result = ImportLines(*lines, host_.DataSets());
+    if (text.NotText) {
+        Prompts().Message(site_.DialogParent(), TPrompts::Icon::Warning, Caption(),
+                          FormatStr(str::ImportNotText, {fileName}));
+        return false;
+    }
+    const TImportResult result = ImportLines(text.Lines, host_.DataSets());
     if (result.ValuesSet > 0) {
         // The values of the lines read so far go into the calculation, which
         // now differs from its file.
@@ -228,11 +242,23 @@ bool TFileCommands::ImportFile(const QString& fileName) {
         return false;
     }
     if (result.ValuesSet == 0) {
-        // Names all mistyped, or a file that is no UTF-8 text (UTF-16, binary):
-        // nothing happened, and the user should know.
+        // Names all mistyped: nothing happened, and the user should know.
         Prompts().Message(site_.DialogParent(), TPrompts::Icon::Warning, Caption(),
                           FormatStr(str::ImportSetNothing, {fileName}));
         return false;
+    }
+    if (result.Skipped > 0) {
+        // A mistyped name beside correct ones would otherwise go unnoticed.
+        QStringList named;
+        for (const TSkippedLine& line : result.SkippedLines) {
+            named << FormatStr(str::ImportSkippedLine,
+                               {QString::number(line.Line), QString::fromStdString(line.Name)});
+        }
+        if (result.Skipped > static_cast<int>(result.SkippedLines.size()))
+            named << QStringLiteral("...");
+        Prompts().Message(site_.DialogParent(), TPrompts::Icon::Warning, Caption(),
+                          FormatStr(str::ImportSkipped, {fileName, QString::number(result.Skipped),
+                                                         named.join(QStringLiteral(", "))}));
     }
     return true;
 }

@@ -7,9 +7,13 @@
 // they ask or show goes through Prompts() (shell/prompts.h).
 //
 // What a user's data can rely on:
-//   - a file that fails the format test, or that the module cannot read,
-//     changes neither the file name nor the caption, so the next Save still
-//     writes the previous file;
+//   - a file that fails the format test changes neither the calculation nor
+//     the file name, so the next Save still writes the previous file;
+//   - a file the module cannot read after it took the defaults leaves the
+//     defaults unnamed (no file, the caption without one), so no Save writes
+//     them over the file named before;
+//   - New shows its calculation in the shown view also when its wizard is
+//     cancelled;
 //   - a failed save is shown, keeps the modified flag and, for Save As, the
 //     old file name; Save As and Export ask before replacing a file;
 //   - a failed save or read says why when the module tells the reason
@@ -18,8 +22,10 @@
 //     does not happen (Save As cancelled, or the save failed);
 //   - an import marks the calculation modified, keeps an empty cell's value,
 //     and reports the line that stopped it, keeping the lines before it; an
-//     import that sets no value (no line names a field, or no line is text
-//     the import reads) says so, naming the file;
+//     import that sets no value (no line names a field) says so, naming the
+//     file; a file holding NUL bytes is refused as no text file of lines,
+//     naming it; an import that set values reports the lines it skipped (how
+//     many, the first ones with their numbers and names);
 //   - a file refused by the format test is named, with why, on the line
 //     after "Wrong file format";
 //   - Export reports a failure, and a missing export template, instead of
@@ -56,6 +62,9 @@ class TFileCommandsSite {
     virtual QString TemplateDir() const = 0;
     // Regenerates the visible view.
     virtual void RefreshView() = 0;
+    // Regenerates the view only while one is shown (the results page, the
+    // messages page): a calculation replaced without a view wanted shows none.
+    virtual void RefreshShownView() = 0;
     // Runs the export template. False, with the reason in `error`, when no
     // export template is chosen or the generation failed.
     virtual bool PrepareExport(std::string& output, QString& error) = 0;

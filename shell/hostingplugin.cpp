@@ -4,6 +4,7 @@
 
 #include "module/maindlg.h"
 #include "module/z412dlg.h"
+#include "platform/qt/pagecontrol.h"
 #include "report/report.h"
 #include "resources/strid.h"
 #include "shell/mainform.h"
@@ -138,6 +139,11 @@ void THostingPart::ReloadChosenTemplates() {
 
 void THostingPart::RefreshView() {
     if (TViewCommands* views = form_.Views()) views->RefreshView();
+}
+
+void THostingPart::RefreshShownView() {
+    // The results are hidden until a view is first shown.
+    if (form_.pcResult && !form_.pcResult->isHidden()) RefreshView();
 }
 
 void THostingPart::ShowError(const QString& text) {

@@ -71,6 +71,7 @@ class THostingPart : public QObject,
     void LoadTemplates(const QString& folder) override;
     void ReloadChosenTemplates() override;
     void RefreshView() override;
+    void RefreshShownView() override;
     void ShowError(const QString& text) override;
 
     // TFileCommandsSite

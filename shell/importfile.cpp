@@ -66,7 +66,14 @@ TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetL
             std::optional<TImportLine> split = SplitImportLine(lines[i]);
             TField* field = split ? FindInDataSets(dataSets, split->Name) : nullptr;
             if (!field) {
+                const std::string_view line = lines[i];
+                const std::string_view name = Trim(line.substr(0, line.find(';')));
+                if (name.empty() && line.find(';') == std::string_view::npos) continue;  // blank
                 ++result.Skipped;
+                if (result.SkippedLines.size() < kMaxSkippedNamed) {
+                    result.SkippedLines.push_back(
+                        {static_cast<int>(i) + 1, std::string(name.substr(0, kMaxSkippedName))});
+                }
                 continue;
             }
             TMemTable& table = field->DataSet();
@@ -88,16 +95,24 @@ TImportResult ImportLines(const std::vector<std::string>& lines, const TDataSetL
     return result;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
-                                                      std::string* error) {
+TTextLines ReadTextLines(const std::filesystem::path& file) {
+    TTextLines out;
     std::string text;
     const FileResult read = ReadRegularFile(file, kMaxImportFileBytes, text);
     if (!read) {
-        if (error) *error = read.reason();
-        return std::nullopt;
+        out.Error = read.reason();
+        return out;
     }
-    std::vector<std::string> lines;
+    // UTF-16 of ASCII text, with or without its mark, holds a NUL in every
+    // other byte; binary files hold them too. No text has one.
+    if (text.find('\0') != std::string::npos) {
+        out.NotText = true;
+        return out;
+    }
+    std::vector<std::string>& lines = out.Lines;
     std::string_view rest = text;
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (rest.starts_with(kUtf8Mark)) rest.remove_prefix(kUtf8Mark.size());
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -105,7 +120,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
     }
-    return lines;
+    return out;
 }
 
 }  // namespace sedrano

@@ -220,6 +220,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     if (!commandLineFile.isEmpty()) {
         FirstIdle = false;
         OpenGivenFile(commandLineFile);
+        // A refused file leaves no trace: the status bar named it.
+        if (fileId_ != commandLineFile) statusBar()->clearMessage();
     } else {
         FirstIdle = true;
     }
@@ -462,7 +464,12 @@ void TMainForm::ReadSettings() {
     // 3: the window bounds, else 780 x 480 centred on the screen.
     const QRect stored = settings.Rect(TSettingKey::MainFormRect);
     if (stored.isValid()) {
-        setGeometry(OnScreen(stored));
+        // Placed by its frame, so that the title bar stays on the screen.
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        setGeometry(OnScreen(stored, FrameMarginsOrEstimate(reported)));
     } else {
         // A client area of 780 x 480 below the menu and the two toolbar rows.
         resize(780, 480 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
@@ -496,13 +503,13 @@ void TMainForm::WriteSettings() {
     settings.Sync();
 }
 
-QRect TMainForm::OnScreen(const QRect& stored) {
+QRect TMainForm::OnScreen(const QRect& stored, const QMargins& frame) {
     QList<QRect> areas;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         areas << primary->availableGeometry();
     for (const QScreen* s : QGuiApplication::screens())
         if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
-    return FitOnScreens(stored, areas);
+    return FitOnScreens(stored, areas, frame);
 }
 
 void TMainForm::UpdateRecentMenus() {
@@ -578,6 +585,9 @@ bool TMainForm::Generate(const TOutputTemplate& tpl, QString* error) {
 void TMainForm::SetFileId(const QString& fileName) {
     fileId_ = fileName;
     UpdateCaption();
+    // The status bar names no file but the one loaded (it shows the
+    // command-line file at start).
+    if (statusBar()->currentMessage() != fileName) statusBar()->clearMessage();
 }
 
 void TMainForm::UpdateCaption() {

@@ -146,7 +146,8 @@ class TMainForm : public QMainWindow {
     void Attach(TViewCommands* part) { views_ = part; }
     void Attach(TPrintCommands* part) { printing_ = part; }
 
-    // The current calculation file; setting it rebuilds the caption.
+    // The current calculation file; setting it rebuilds the caption and
+    // clears a status-bar message that names another file.
     const QString& FileId() const { return fileId_; }
     void SetFileId(const QString& fileName);
     void UpdateCaption();
@@ -244,11 +245,12 @@ class TMainForm : public QMainWindow {
     void HelpContents1Execute();
     void HelpAbout1Execute();
 
-    // The window bounds to use for a stored rectangle: unchanged when it fits
-    // the available area of the screen it overlaps most, else moved and, if
-    // need be, shrunk onto that screen (onto the primary screen when it
-    // overlaps none); see FitOnScreens (shell/windowplace.h).
-    static QRect OnScreen(const QRect& stored);
+    // The window bounds to use for a stored rectangle with the frame margins
+    // `frame`: unchanged when its frame fits the available area of the screen
+    // it overlaps most, else moved and, if need be, shrunk onto that screen
+    // (onto the primary screen when it overlaps none); see FitOnScreens
+    // (shell/windowplace.h).
+    static QRect OnScreen(const QRect& stored, const QMargins& frame = {});
 
   protected:
     void closeEvent(QCloseEvent* event) override;

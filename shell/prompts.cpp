@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStringList>
 
 namespace sedrano {
@@ -126,6 +127,12 @@ bool TQtPrompts::PrintDialog(QWidget* parent, PrintRequest& request) {
     if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
         request.FromPage = dialog.fromPage();
         request.ToPage = dialog.toPage();
+        // Qt's own dialog turns "from 3 to 1" into "from 3 to 3" without a
+        // word; the range as the user typed it is refused by the print job.
+        const auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+        const auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+        if (from && to && from->value() == request.FromPage && to->value() < from->value())
+            request.ToPage = to->value();
     } else {
         request.FromPage = 0;
         request.ToPage = 0;

@@ -159,14 +159,25 @@ TEST_F(FileCommandsTest, WriteProtectedCalculationOpens) {
     EXPECT_TRUE(shell_.calcOpen);
 }
 
-TEST_F(FileCommandsTest, FileTheModuleCannotReadChangesNothing) {
+// A file the module cannot read after it took the defaults: the defaults stay
+// unnamed, so no Save writes them over the file named before. When the module
+// refuses the defaults, the name stays.
+TEST_F(FileCommandsTest, FileTheModuleCannotReadLeavesNoFileNamed) {
     OpenCalculation("previous.gda", "previous");
     WriteFile(Data("other.gda"), CalcBytes(1));
     module_->ReadResult = false;
     EXPECT_FALSE(commands_.OpenFile(Data("other.gda")));
-    EXPECT_EQ(shell_.fileId, Data("previous.gda"));
+    EXPECT_EQ(shell_.fileId, "");
+    EXPECT_EQ(shell_.caption, "Sedrano");
+    EXPECT_EQ(shell_.log.last(), "site: RefreshShownView");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages()[0].Text.contains(Data("other.gda")));
+
+    module_->ReadResult = true;
+    OpenCalculation("previous.gda", "previous");
+    module_->InitResult = false;
+    EXPECT_FALSE(commands_.OpenFile(Data("other.gda")));
+    EXPECT_EQ(shell_.fileId, Data("previous.gda"));
 }
 
 TEST_F(FileCommandsTest, OpenCommandAsksFirstAndFollowsTheFolder) {
@@ -252,10 +263,13 @@ TEST_F(FileCommandsTest, NewSendsInitDataAndOpensTheWizard) {
                               "m: EDIT [] 0/1",
                               "site: RefreshView",
                           }));
-    // Cancelled wizard: no calculation counts as open.
+    // Cancelled wizard: no calculation counts as open, and the shown view
+    // (the wizard refreshed none) shows the defaults.
     module_->EditResult = false;
+    shell_.log.clear();
     commands_.FileNewExecute();
     EXPECT_FALSE(shell_.calcOpen);
+    EXPECT_EQ(shell_.log.last(), "site: RefreshShownView");
     // A module that refuses the defaults: no wizard.
     module_->InitResult = false;
     shell_.log.clear();

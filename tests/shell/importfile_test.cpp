@@ -93,7 +93,30 @@ TEST_F(ImportTest, SkippedLinesChangeNothing) {
     EXPECT_TRUE(r.Ok());
     EXPECT_EQ(r.ValuesSet, 0);
     EXPECT_EQ(r.Skipped, 4);
+    EXPECT_EQ(r.SkippedLines,
+              (std::vector<TSkippedLine>{{1, "#1"}, {2, "QD 17"}, {3, "NOSUCHFIELD"}, {4, ""}}));
     EXPECT_EQ(std::memcmp(&dm_.Rec, &before_, sizeof before_), 0);
+}
+
+// Skipped lines are counted and the first ones kept with their number and
+// name as written; blank lines are not skipped lines.
+TEST_F(ImportTest, SkippedLinesAreCountedAndTheFirstNamed) {
+    const std::string longName(60, 'x');
+    const TImportResult r = Import({"", "FOO;1", "  \t\r", "QD#0;11000", " bar ;2", "\x1a",
+                                    longName + ";3", "ZZ1;1", "ZZ2;2", "ZZ3;3", "QT;40"});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.ValuesSet, 2);
+    EXPECT_EQ(QD(dm_.Rec, 0), 11000);
+    EXPECT_EQ(QT(dm_.Rec, 0), 40);
+    EXPECT_EQ(r.Skipped, 6);
+    EXPECT_EQ(r.SkippedLines, (std::vector<TSkippedLine>{{2, "FOO"},
+                                                         {5, "bar"},
+                                                         {7, longName.substr(0, kMaxSkippedName)},
+                                                         {8, "ZZ1"},
+                                                         {9, "ZZ2"}}));
+    const TImportResult blanks = Import({"", "QD;12000", "   ", "\r"});
+    EXPECT_EQ(blanks.Skipped, 0);
+    EXPECT_TRUE(blanks.SkippedLines.empty());
 }
 
 TEST_F(ImportTest, IdGoesToTheLoadCaseTable) {
@@ -155,13 +178,65 @@ TEST(ImportRead, LinesOfAFile) {
         std::ofstream out(dir / "in.csv", std::ios::binary);
         out << "QD;1\r\nQT;2\nlast;3";
     }
-    std::string error;
-    const auto lines = ReadTextLines(dir / "in.csv", &error);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (std::vector<std::string>{"QD;1", "QT;2", "last;3"}));
-    EXPECT_FALSE(ReadTextLines(dir / "missing.csv", &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(ReadTextLines(dir, &error));
+    const TTextLines lines = ReadTextLines(dir / "in.csv");
+    ASSERT_TRUE(lines.Ok()) << lines.Error;
+    EXPECT_EQ(lines.Lines, (std::vector<std::string>{"QD;1", "QT;2", "last;3"}));
+    const TTextLines missing = ReadTextLines(dir / "missing.csv");
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_FALSE(missing.Error.empty());
+    EXPECT_FALSE(missing.NotText);
+    EXPECT_FALSE(ReadTextLines(dir).Ok());
+    std::filesystem::remove_all(dir);
+}
+
+// The bytes of a file: a UTF-8 mark is dropped, a NUL byte anywhere makes it
+// no text, every other byte is kept as it is.
+TEST(ImportRead, BytesOfAFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sedrano-bytes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool text;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBFQD;1\r\nProjekt;S\xC3\xBC"
+         "d\r\n",
+         true,
+         {"QD;1",
+          "Projekt;S\xC3\xBC"
+          "d"}},
+        {"a mark only at the start is dropped",
+         "QD;1\n\xEF\xBB\xBFQT;2",
+         true,
+         {"QD;1", "\xEF\xBB\xBFQT;2"}},
+        {"Windows-1252",
+         "Projekt;Kl\xE4ranlage\r\nQD;1\r\n",
+         true,
+         {"Projekt;Kl\xE4ranlage", "QD;1"}},
+        {"UTF-16 LE with a mark", "\xFF\xFEQ\0D\0;\0\x31\0"s, false, {}},
+        {"UTF-16 BE without a mark", "\0Q\0D\0;\0\x31"s, false, {}},
+        {"binary",
+         "\x7F"
+         "ELF\x02\x01\x01\0\0\0"s,
+         false,
+         {}},
+        {"one NUL late in a text", "QD;1\nQT;2\n\0"s, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream out(dir / "in.csv", std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        const TTextLines read = ReadTextLines(dir / "in.csv");
+        EXPECT_TRUE(read.Error.empty()) << read.Error;
+        EXPECT_EQ(read.NotText, !c.text);
+        EXPECT_EQ(read.Lines, c.lines);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -3,11 +3,16 @@
 // files, with every failure shown to the user.
 #include "shell/printing.h"
 
+#include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,7 @@
 #include "print/previewform.h"
 #include "print/progressform.h"
 #include "shell/mainform.h"
+#include "shell/prompts.h"
 #include "tests/print/print_support.h"
 #include "tests/shell/standinparts.h"
 #include "tests/support/scriptedprompts.h"
@@ -115,6 +121,55 @@ TEST_F(MainPrinting, PrintRanges) {
     EXPECT_EQ(dialogs[0].MaxPage, 9999);
     EXPECT_EQ(prepared, 3);
     EXPECT_TRUE(Messages().empty());
+}
+
+// A range whose first page is after its last is refused, naming it: no
+// page of it is printed, no file written.
+TEST_F(MainPrinting, AReversedRangeIsRefused) {
+    prompts.PdfFile = Pdf();
+    prompts.QueuePrint(true, 3, 1);
+    Printing().FilePrintExecute();
+    EXPECT_TRUE(prompts.AllAnswered());
+    ExpectOneError(
+        QStringLiteral("Pages 3 to 1 are no range: the first page is after the last. "
+                       "Nothing was printed."));
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+// Qt's print dialog answers "from 3 to 1" as "from 3 to 3"; the program's
+// dialog passes the range on as it was typed, so the print job refuses it.
+TEST(QtPrintDialog, AReversedRangeComesBackAsTyped) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    printer.setOutputFileName(dir.filePath(QStringLiteral("r.pdf")));
+    bool typed = false;
+    QTimer::singleShot(0, [&typed] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        if (range && from && to) {
+            range->setChecked(true);
+            from->setValue(3);
+            to->setValue(1);
+            typed = to->value() == 1;
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    TQtPrompts prompts;
+    TPrompts::PrintRequest request;
+    request.Printer = &printer;
+    request.MinPage = 1;
+    request.MaxPage = 9999;
+    const bool accepted = prompts.PrintDialog(nullptr, request);
+    ASSERT_TRUE(typed) << "Qt's print dialog has no page range boxes to type in";
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(request.FromPage, 3);
+    EXPECT_EQ(request.ToPage, 1);
 }
 
 TEST_F(MainPrinting, CancelledDialogPrintsNothing) {

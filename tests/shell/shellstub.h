@@ -25,6 +25,7 @@ class TShellStub : public THostSite, public TFileCommandsSite {
     void SetOutputMode(int mode) override { outputMode = mode; }
     QString TemplateDir() const override { return folders.TemplatePath + "EN/"; }
     void RefreshView() override { THostSite::RefreshView(); }
+    void RefreshShownView() override { log << "site: RefreshShownView"; }
     bool PrepareExport(std::string& output, QString& error) override {
         log << "site: PrepareExport";
         if (!exportTemplate) {

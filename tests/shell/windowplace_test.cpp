@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,101 @@ TEST(WindowPlace, StoredRectangleAgainstTheScreens) {
             EXPECT_TRUE(inside) << Text(got);
         }
     }
+}
+
+// The rectangle is the client area; the window is placed by its frame (the
+// margins the window system reports, or the estimate before the first show),
+// so that the title bar, the close box and the status bar lie on a screen.
+TEST(WindowPlace, FrameAgainstTheScreens) {
+    const QRect main(0, 30, 1280, 994);      // a 30-pixel panel at the top
+    const QRect whole(0, 0, 1280, 1024);     // no panel
+    const QRect scaled(0, 20, 853, 663);     // the first at scale factor 1.5
+    const QRect right(1280, 0, 1920, 1080);  // a second screen to the right
+    const QMargins estimate = FrameMarginsOrEstimate(QMargins());
+    const QMargins reported(1, 22, 1, 4);
+    struct Case {
+        const char* name;
+        QRect stored;
+        QList<QRect> areas;
+        QMargins frame;
+        QRect expected;
+    } const cases[] = {
+        {"fits as a frame: restored exactly",
+         QRect(100, 80, 700, 500),
+         {main},
+         estimate,
+         QRect(100, 80, 700, 500)},
+        {"the frame fills the area exactly",
+         main.marginsRemoved(reported),
+         {main},
+         reported,
+         main.marginsRemoved(reported)},
+        {"the client fits, the title bar would be above the area: moved down",
+         QRect(100, 40, 600, 400),
+         {main},
+         estimate,
+         QRect(100, 60, 600, 400)},
+        {"a saved y of -500",
+         QRect(100, -500, 600, 400),
+         {main},
+         estimate,
+         QRect(100, 60, 600, 400)},
+        {"x = 3000: moved left with its border",
+         QRect(3000, 100, 600, 400),
+         {main},
+         estimate,
+         QRect(672, 100, 600, 400)},
+        {"1280 x 990 from scale 1, restored at 1.5: the frame shrunk onto the screen",
+         QRect(0, 0, 1280, 990),
+         {scaled},
+         estimate,
+         QRect(8, 50, 837, 625)},
+        {"1280 x 990 at y 0 on a screen without panel, reported margins",
+         QRect(0, 0, 1280, 990),
+         {whole},
+         reported,
+         QRect(1, 22, 1278, 990)},
+        {"1280 x 990 as the window system placed it: restored exactly",
+         QRect(1, 22, 1278, 990),
+         {whole},
+         reported,
+         QRect(1, 22, 1278, 990)},
+        {"larger than the screen: the frame fills the area",
+         QRect(-50, -50, 3000, 2000),
+         {main},
+         estimate,
+         QRect(8, 60, 1264, 956)},
+        {"on the second screen, the title bar above it",
+         QRect(2000, 10, 800, 600),
+         {main, right},
+         estimate,
+         QRect(2000, 30, 800, 600)},
+        {"on no screen: onto the primary screen, size kept",
+         QRect(5000, -5000, 600, 400),
+         {main, right},
+         estimate,
+         QRect(672, 60, 600, 400)},
+        {"no screens: unchanged",
+         QRect(5000, 5000, 600, 400),
+         {},
+         estimate,
+         QRect(5000, 5000, 600, 400)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect got = FitOnScreens(c.stored, c.areas, c.frame);
+        EXPECT_EQ(got, c.expected) << Text(got);
+        // Whatever moved lies wholly on a screen with its frame.
+        if (got != c.stored) {
+            bool inside = false;
+            for (const QRect& area : c.areas)
+                inside = inside || area.contains(got.marginsAdded(c.frame));
+            EXPECT_TRUE(inside) << Text(got);
+        }
+    }
+    // Margins the window system reported are used as they are.
+    EXPECT_EQ(FrameMarginsOrEstimate(reported), reported);
+    EXPECT_EQ(estimate, QMargins(8, 30, 8, 8));
 }
 
 }  // namespace

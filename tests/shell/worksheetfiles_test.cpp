@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +21,8 @@
 #include "platform/qt/pagecontrol.h"
 #include "shell/hostingplugin.h"
 #include "shell/mainform.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
 #include "shell/views.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/calc_test_support.h"
@@ -266,21 +270,17 @@ TEST_F(WorksheetFilesTest, ANewCalculationAfterAnEditIsNotModified) {
     ExpectNextOpenAsksNothing();
 }
 
-// An import file in which no line names a field, or that is no UTF-8 text,
-// sets nothing and says so in one message that names the file.
+// An import file in which no line names a field sets nothing and says so in
+// one message that names the file.
 TEST_F(WorksheetFilesTest, AnImportThatSetsNothingSaysSo) {
     OpenOneOfTwoFiles();
-    const QString utf16 = QStringLiteral("Projekt;Plant 16\r\nQD;12000\r\n");
-    QByteArray utf16Bytes("\xFF\xFE", 2);
-    utf16Bytes.append(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
     struct Case {
         const char* name;
         QByteArray bytes;
     } const cases[] = {
         {"typos.csv", "Projkt;Plant\nQDD#0;12000\nVBBB;5\nno separator\n"},
-        {"utf16.csv", utf16Bytes},
-        {"nul.csv", QByteArray(300, '\0')},
         {"empty.csv", QByteArray()},
+        {"blank.csv", "\r\n  \n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,14 +300,207 @@ TEST_F(WorksheetFilesTest, AnImportThatSetsNothingSaysSo) {
         EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000);
         EXPECT_EQ(form->FileId(), Data("plant.gda"));
     }
-    // One field named among the typos imports it, without that message.
+    // One field named among the typos imports it; the typo is reported as a
+    // skipped line instead.
     WriteFile(Data("one.csv"), "Projkt;Plant\nQD#0;12000\n");
     scripted.Asked.clear();
     scripted.QueueFile(Data("one.csv"));
     form->FileImport->trigger();
-    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Text, "Lines of " + Data("one.csv") +
+                                      " that name no field of the calculation were skipped: 1 "
+                                      "(line 1 \"Projkt\").\nThe other lines were imported.");
     EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 12000);
     EXPECT_TRUE(module->DataModified);
+}
+
+// The bytes of an import file: a UTF-8 mark is skipped, a file holding NUL
+// bytes says once that it is no text file of lines, naming it, and a file in
+// a single-byte code page imports as before. Lines whose name is no field are
+// reported after an import that set values: how many, and the first ones.
+TEST_F(WorksheetFilesTest, ImportBytesAndSkippedLines) {
+    OpenOneOfTwoFiles();
+    auto utf16 = [](const QString& text, bool littleEndian, bool mark) {
+        QByteArray out =
+            mark ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF", 2) : QByteArray();
+        for (const QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xFF);
+            const char hi = static_cast<char>(c.unicode() >> 8);
+            out.append(littleEndian ? lo : hi).append(littleEndian ? hi : lo);
+        }
+        return out;
+    };
+    const QString known = QStringLiteral("Projekt;Plant 16\r\nQD#0;12000\r\n");
+    const QString notText =
+        ": it is not a text file of lines (it holds NUL bytes, as UTF-16 and binary files do).\n"
+        "Save it as text (UTF-8) with one NAME;VALUE on each line.";
+    const QString skipped = " that name no field of the calculation were skipped: ";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        double flow;      // QD afterwards (10000: nothing imported)
+        QString message;  // after "Nothing was imported from FILE" or "Lines of FILE"; "" none
+    } const cases[] = {
+        {"mark.csv",
+         "\xEF\xBB\xBFQD#0;12000\r\nProjekt;S\xC3\xBC"
+         "d\r\n",
+         12000, ""},
+        {"utf16le.csv", utf16(known, true, true), 10000, notText},
+        {"utf16be.csv", utf16(known, false, true), 10000, notText},
+        {"utf16nomark.csv", utf16(known, true, false), 10000, notText},
+        {"binary.csv",
+         QByteArray("\x7F"
+                    "ELF\x02\x01\x01\0\0\0QD#0;12000\n",
+                    21),
+         10000, notText},
+        {"cp1252.csv",
+         "Projekt;Kl\xE4ranlage S\xFC"
+         "d\r\nQD#0;12000\r\n",
+         12000, ""},
+        {"blanks.csv", "\r\nQD#0;12000\r\n\r\n   \r\n\r\n", 12000, ""},
+        {"typo.csv", "FOO;1\nQD#0;11000\nBAR;2\n", 11000,
+         skipped + "2 (line 1 \"FOO\", line 3 \"BAR\").\nThe other lines were imported."},
+        {"many.csv", "A1;1\nA2;2\n\nA3;3\nQD#0;11500\nA4;4\nA5;5\nA6;6\nno separator\n", 11500,
+         skipped + "7 (line 1 \"A1\", line 2 \"A2\", line 4 \"A3\", line 6 \"A4\", "
+                   "line 7 \"A5\", ...).\nThe other lines were imported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(module->Exec("InitData", TExecArg(), 0, 0));
+        module->DataModified = false;
+        const QString file = Data(c.name);
+        WriteFile(file, c.bytes);
+        scripted.Asked.clear();
+        scripted.QueueFile(file);
+        form->FileImport->trigger();
+        ASSERT_TRUE(scripted.AllAnswered());
+        EXPECT_EQ(module->DataModul->Rec.LC[0].QD, c.flow);
+        EXPECT_EQ(module->DataModified, c.flow != 10000);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Messages().empty()) << Messages()[0].Text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Symbol, TPrompts::Icon::Warning);
+        const QString head =
+            c.flow == 10000 ? "Nothing was imported from " + file : "Lines of " + file;
+        EXPECT_EQ(Messages()[0].Text, head + c.message);
+    }
+}
+
+// New, its wizard cancelled, replaces the shown calculation: the results and
+// messages pages show the new one, and neither the caption nor the status bar
+// names the file read before.
+TEST_F(WorksheetFilesTest, NewThenCancelShowsTheNewCalculationAndNamesNoFile) {
+    WriteFile(Data("flow.csv"), "QD#0;12000\n");
+    ASSERT_TRUE(Commands().ImportFile(Data("flow.csv")));
+    scripted.QueueFile(Data("plant.gda"));
+    ASSERT_TRUE(Commands().FileSaveAsExecute());
+    // A start with the file on the command line, the results page shown.
+    form =
+        std::make_unique<TMainForm>(QStringList{Data("plant.gda")},
+                                    std::vector<TMainFormPlugin>{AttachModuleHosting, AttachViews});
+    module = dynamic_cast<TZ412Dlg*>(form->CurModule());
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(form->FileId(), Data("plant.gda"));
+    ASSERT_EQ(form->statusBar()->currentMessage(), Data("plant.gda"));
+    auto shown = [this] { return form->Views()->MainFrameViewer()->toPlainText(); };
+    ASSERT_TRUE(shown().contains("12000"));
+
+    for (const bool messagesPage : {false, true}) {
+        SCOPED_TRACE(messagesPage ? "messages page" : "results page");
+        if (messagesPage) {
+            ASSERT_TRUE(Commands().OpenFile(Data("plant.gda")));
+            form->Views()->ViewMessagesExecute();
+        }
+        const QString messagesBefore = form->MsgAll()->HTMLText();
+        int wizards = 0;
+        {
+            ScopedModalRunner wizard([&wizards](QDialog&) {
+                ++wizards;
+                return TMainDlg::mrCancel;
+            });
+            form->FileNew->trigger();
+        }
+        EXPECT_EQ(wizards, 1);
+        EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000);
+        EXPECT_EQ(form->FileId(), "");
+        EXPECT_EQ(form->windowTitle(), "Sedrano");
+        EXPECT_EQ(form->statusBar()->currentMessage(), "");
+        if (messagesPage) {
+            // The page now holds what it shows when asked again.
+            const QString messagesNow = form->MsgAll()->HTMLText();
+            form->Views()->ViewMessagesExecute();
+            EXPECT_EQ(form->MsgAll()->HTMLText(), messagesNow);
+            EXPECT_NE(messagesNow, messagesBefore);
+            form->Views()->ViewResultExecute();
+        }
+        EXPECT_FALSE(shown().contains("12000")) << "the file's flow";
+        EXPECT_TRUE(shown().contains("10000")) << "the new calculation's flow";
+    }
+}
+
+// A file that passes the format test but cannot be read, opened over another
+// calculation: the module holds the defaults then, so the window names no
+// file, and a Save cannot write the defaults over the file open before.
+TEST_F(WorksheetFilesTest, AFailedReadLeavesNoFileNamedOverAnotherCalculation) {
+    WriteFile(Data("flow.csv"), "QD#0;12000\n");
+    ASSERT_TRUE(Commands().ImportFile(Data("flow.csv")));
+    for (const char* name : {"other.gda", "plant.gda"}) {
+        scripted.QueueFile(Data(name));
+        ASSERT_TRUE(Commands().FileSaveAsExecute());
+    }
+    ASSERT_TRUE(Commands().OpenFile(Data("plant.gda")));
+    form->UpdateActions();
+    form->Views()->ViewResultExecute();
+    const QByteArray plantBytes = ReadFile(Data("plant.gda"));
+    scripted.Asked.clear();
+    // The defaults are read ("InitData" succeeds), the file is not.
+    FaultyFileSystem faults;
+    faults.ReadLimit = sizeof(TPlantData);
+    {
+        ScopedFileSystemCalls use(faults);
+        EXPECT_FALSE(Commands().OpenFile(Data("other.gda")));
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Text,
+              "Cannot read the calculation in " + Data("other.gda") + ": Input/output error");
+    EXPECT_EQ(module->DataModul->Rec.LC[0].QD, 10000) << "the defaults";
+    EXPECT_EQ(form->FileId(), "");
+    EXPECT_EQ(form->windowTitle(), "Sedrano");
+    EXPECT_FALSE(form->Views()->MainFrameViewer()->toPlainText().contains("12000"));
+
+    // Save asks for a name (cancelled here) instead of writing plant.gda.
+    scripted.QueueFile("");
+    form->FileSave->trigger();
+    EXPECT_TRUE(scripted.AllAnswered());
+    EXPECT_EQ(scripted.AskedOf(Kind::SaveFile).size(), 1u);
+    EXPECT_EQ(ReadFile(Data("plant.gda")), plantBytes);
+}
+
+// A calculation file named on the command line that is refused leaves no
+// trace of its name: not in the status bar, the caption or the recent files.
+TEST_F(WorksheetFilesTest, ARefusedCommandLineFileLeavesNoTrace) {
+    QDir().mkpath(Data("y.gda"));
+    WriteFile(Data("short.gda"), QByteArray(100, '\1'));
+    for (const QString& file : {Data("y.gda"), Data("short.gda")}) {
+        SCOPED_TRACE(file.toStdString());
+        scripted.Asked.clear();
+        {
+            TMainForm started(QStringList{file},
+                              std::vector<TMainFormPlugin>{AttachModuleHosting, AttachViews});
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(Messages()[0].Text.contains(file));
+            EXPECT_EQ(started.statusBar()->currentMessage(), "");
+            EXPECT_EQ(started.windowTitle(), "Sedrano");
+            EXPECT_EQ(started.FileId(), "");
+        }
+        TMRUList recent;
+        recent.Load(TSettings());
+        EXPECT_FALSE(recent.Items().contains(file));
+    }
+    EXPECT_EQ(Messages()[0].Text, "Wrong file format\n" + Data("short.gda") +
+                                      " holds 100 bytes, fewer than one calculation (6784 bytes).");
 }
 
 // A file the format test refuses: "Wrong file format", then the file and why;
