@@ -81,6 +81,7 @@ std::vector<std::string_view> SplitTop(std::string_view text, char sep) {
 struct TToken {
     enum EKind { Ident, Number, Hash, String, Function, Comma, Slash } Kind = Ident;
     std::string Text;  // ident (lower-case), hash digits, string, function name
+    std::string Raw;   // ident as written (font family names keep their case)
     double Value = 0;  // Number
     std::string Unit;  // Number: lower-case unit or "%"
     std::string Args;  // Function: the text inside the parentheses
@@ -138,7 +139,8 @@ std::optional<std::vector<TToken>> Tokens(std::string_view v) {
         } else if (IsIdentChar(c)) {
             std::size_t j = i;
             while (j < v.size() && IsIdentChar(v[j])) ++j;
-            t.Text = AsciiLower(v.substr(i, j - i));
+            t.Raw = std::string(v.substr(i, j - i));
+            t.Text = AsciiLower(t.Raw);
             if (j < v.size() && v[j] == '(') {
                 const std::size_t end = v.find(')', j + 1);
                 if (end == std::string_view::npos) return std::nullopt;
@@ -295,7 +297,7 @@ std::string Families(const TTokens& ts, std::size_t from) {
             quoted = true;
         } else if (t.Kind == TToken::Ident && !quoted) {
             if (!name.empty()) name += ' ';
-            name += t.Text;
+            name += t.Raw;
         } else {
             return {};
         }
