@@ -301,5 +301,150 @@ TEST(CleanPage, HostilePagesComeOutCanonicalBoundedAndNameTheirCut) {
     }
 }
 
+// The elements of a page as libxml2 reads it, with their attributes in
+// order, and its texts without the blank ones.
+std::vector<std::string> Elements(const std::string& html) {
+    std::vector<std::string> out;
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                       HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                           HTML_PARSE_NODEFDTD),
+        xmlFreeDoc);
+    std::function<void(xmlNode*)> walk = [&](xmlNode* n) {
+        for (; n; n = n->next) {
+            if (n->type == XML_TEXT_NODE) {
+                const std::string t = reinterpret_cast<const char*>(n->content);
+                if (t.find_first_not_of(" \n") != std::string::npos) out.push_back(t);
+            }
+            if (n->type != XML_ELEMENT_NODE) continue;
+            std::string e = reinterpret_cast<const char*>(n->name);
+            for (xmlAttr* a = n->properties; a; a = a->next) {
+                xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
+                e += std::string(" ") + reinterpret_cast<const char*>(a->name) + "=" +
+                     (v ? reinterpret_cast<const char*>(v) : "");
+                xmlFree(v);
+            }
+            out.push_back(e);
+            walk(n->children);
+        }
+    };
+    if (doc) walk(doc->children);
+    return out;
+}
+
+// An ordinary user template: fonts, colours, tables, images, links (command
+// links with backslashes, "%" and ":" among them), classes and style
+// attributes, written the way the cleaner writes: it comes out unchanged.
+TEST(CleanPage, AnOrdinaryPageKeepsItsElementsAttributesAndLinks) {
+    const std::string page =
+        "<html><head><title>Plant &amp; report</title><style>body { font-family: Arial; }\n"
+        "td.num { text-align: right; color: #c00000; }\n"
+        "h1, h2 { color: navy; margin-top: 14px; }\n"
+        "div.note span { font-style: italic; font-size: 8pt; }\n"
+        "</style></head><body bgcolor=\"#ffffff\">"
+        "<h1 align=\"center\">Plant</h1>"
+        "<p class=\"small\" style=\"color: #555555; margin-left: 10px\">"
+        "<font face=\"Times New Roman\" size=\"+1\" color=\"red\">Big</font> "
+        "<a href=\"OPEN C:\\plants\\Plant 1%20x.gda\">open</a> "
+        "<a href=\"http://example.org/a?b=1&amp;c=%7E2\">web</a> "
+        "<a name=\"results\">here</a></p>"
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"
+        "<thead><tr><th colspan=\"2\" bgcolor=\"#dde6f0\">Value</th></tr></thead>"
+        "<tbody><tr><td width=\"30%\">Flow</td><td class=\"num\" valign=\"top\">"
+        "12.5</td></tr></tbody></table>"
+        "<img src=\"images\\logo.png\" width=\"120\" height=\"40\" alt=\"Logo\">"
+        "<ul type=\"square\"><li>one</li><li><b>two</b><br>lines</li></ul>"
+        "<div class=\"note\"><span title=\"a tool tip\">note</span><hr width=\"50%\"></div>"
+        "<pre>a  b</pre></body></html>";
+    const TCleanPage clean = CleanPage(page);
+    EXPECT_EQ(clean.Cut, TCutReason::None);
+    EXPECT_EQ(clean.Html, page);
+    EXPECT_EQ(Elements(clean.Html), Elements(page));
+    EXPECT_NE(clean.Html.find("href=\"OPEN C:\\plants\\Plant 1%20x.gda\""), std::string::npos);
+    EXPECT_EQ(clean.ImageRefs, std::vector<std::string>{"images\\logo.png"});
+    EXPECT_EQ(clean.Counts.Tables, 1);
+    EXPECT_EQ(clean.Counts.Cells, 3);
+    EXPECT_EQ(clean.Counts.Images, 1);
+    EXPECT_EQ(clean.Counts.StyleRules, 5);
+    EXPECT_EQ(clean.Counts.LineBreaks, 1);
+    ExpectCanonical(clean);
+}
+
+// The same page written loosely (upper case, unquoted, references, a
+// comment, a script) comes out as the canonical page.
+TEST(CleanPage, LooseMarkupComesOutCanonical) {
+    const TCleanPage clean = CleanPage(
+        "<!DOCTYPE html><HTML><BODY><!-- c --><P CLASS=x STYLE='COLOR : RED'>a &lt; b &amp; "
+        "&eacute;<BR/>c<IMG SRC=a.png onclick=x()><script>x</script></P><unknown>u</unknown>");
+    EXPECT_EQ(clean.Html,
+              "<html><head></head><body><p class=\"x\" style=\"color: red\">a &lt; b &amp; "
+              "\xc3\xa9<br>c<img src=\"a.png\"></p>u</body></html>");
+    ExpectCanonical(clean);
+}
+
+// Linked and imported sheets are read through the loader only (Qt's rule:
+// a link of type text/css), each within its own bound, imports followed to
+// a bounded depth, and written into the one style element after nothing
+// else: Qt matches linked sheets before the style elements.
+TEST(CleanPage, LinkedAndImportedSheetsAreReadThroughTheLoaderWithinTheirBounds) {
+    std::vector<std::string> asked;
+    TCleanOptions options;
+    options.LoadSheet = [&](std::string_view href, std::string& css) {
+        asked.emplace_back(href);
+        if (href == "a.css") {
+            css = "@import url(b.css); @import 'print.css' print; h1 { color: red }";
+        } else if (href == "b.css") {
+            css = "@import \"a.css\"; @import \"c.css\"; h2 { color: blue }";
+        } else if (href == "c.css") {
+            css = "@import \"d.css\";";
+        } else if (href == "d.css") {
+            css = "@import \"e.css\";";
+        } else if (href == "e.css") {
+            css = "@import \"f.css\";";
+        } else if (href == "many.css") {
+            for (int i = 0; i < 100; ++i) css += "p.c" + std::to_string(i) + " { color: red }";
+        } else {
+            return false;
+        }
+        return true;
+    };
+    const TCleanPage clean = CleanPage(
+        "<style>p { color: green }</style><link rel=stylesheet type=text/css href=a.css>"
+        "<link rel=stylesheet href=ignored.css><link type=text/css href=missing.css>"
+        "<link type=text/css href=many.css><p>x</p>",
+        options);
+    EXPECT_EQ(asked, (std::vector<std::string>{"a.css", "b.css", "c.css", "d.css", "e.css",
+                                               "missing.css", "many.css"}));
+    EXPECT_EQ(clean.Cut, TCutReason::StyleRules);
+    EXPECT_EQ(clean.Counts.StyleRules, 2 + kSheetRules + 1);
+    const std::size_t h1 = clean.Html.find("h1 { color: red; }");
+    const std::size_t p = clean.Html.find("p { color: green; }");
+    ASSERT_NE(h1, std::string::npos);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_LT(h1, p);
+    EXPECT_EQ(clean.Html.find("link"), std::string::npos);
+    // No loader: nothing is read, nothing of the link is kept.
+    const TCleanPage none = CleanPage("<link type=text/css href=a.css><p>x</p>");
+    EXPECT_EQ(none.Counts.StyleRules, 0);
+    EXPECT_EQ(none.Cut, TCutReason::None);
+}
+
+// The program's own rules count with the page's: against the bound of
+// rules and of rules times depths.
+TEST(CleanPage, TheProgramsRulesCountWithThePagesOwn) {
+    TCleanOptions options;
+    options.ProgramRules = kMaxStyleRules - 1;
+    const TCleanPage few =
+        CleanPage("<style>p { color: red } b { color: red }</style><p>x</p>", options);
+    EXPECT_EQ(few.Cut, TCutReason::StyleRules);
+    EXPECT_EQ(few.Counts.StyleRules, 1);
+    options.ProgramRules = 200;
+    const TCleanPage deep = CleanPage("<p>first</p>" + Repeat("<div><b><i>x</i></b></div>", 5000), options);
+    EXPECT_EQ(deep.Cut, TCutReason::RuleMatches);
+    EXPECT_LE(deep.Counts.RuleMatches, kMaxRuleMatches);
+    EXPECT_EQ(deep.Counts.RuleMatches % 200, 0);
+    ExpectCanonical(deep);
+}
+
 }  // namespace
 }  // namespace sedrano::page
