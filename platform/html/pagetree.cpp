@@ -29,49 +29,10 @@ constexpr std::array<std::string_view, 50> kElements = {
     "tr",    "tt",      "u",    "ul",     "var",
 };
 
-bool Kept(std::string_view tag) {
-    return std::binary_search(kElements.begin(), kElements.end(), tag);
-}
-
-// libxml2's start tags that close the element open before them (the parent
-// first, then the new tag), for the elements the cleaner writes, sorted.
-constexpr std::pair<std::string_view, std::string_view> kCloses[] = {
-    {"a", "a"},        {"a", "table"},     {"a", "td"},          {"a", "th"},
-    {"address", "dd"}, {"address", "dl"},  {"address", "dt"},    {"address", "li"},
-    {"address", "ul"}, {"b", "center"},    {"b", "p"},           {"b", "td"},
-    {"b", "th"},       {"big", "p"},       {"caption", "tbody"}, {"caption", "tfoot"},
-    {"caption", "thead"}, {"caption", "tr"}, {"dd", "dt"},       {"dl", "li"},
-    {"dt", "dd"},      {"dt", "dl"},       {"font", "center"},   {"font", "td"},
-    {"font", "th"},    {"h1", "li"},       {"h1", "p"},          {"h1", "table"},
-    {"h2", "li"},      {"h2", "p"},        {"h2", "table"},      {"h3", "li"},
-    {"h3", "p"},       {"h3", "table"},    {"h4", "li"},         {"h4", "p"},
-    {"h4", "table"},   {"h5", "li"},       {"h5", "p"},          {"h5", "table"},
-    {"h6", "li"},      {"h6", "p"},        {"h6", "table"},      {"i", "center"},
-    {"i", "p"},        {"i", "td"},        {"i", "th"},          {"li", "li"},
-    {"p", "address"},  {"p", "blockquote"}, {"p", "body"},       {"p", "caption"},
-    {"p", "center"},   {"p", "dd"},        {"p", "div"},         {"p", "dl"},
-    {"p", "dt"},       {"p", "h1"},        {"p", "h2"},          {"p", "h3"},
-    {"p", "h4"},       {"p", "h5"},        {"p", "h6"},          {"p", "head"},
-    {"p", "hr"},       {"p", "li"},        {"p", "ol"},          {"p", "p"},
-    {"p", "pre"},      {"p", "table"},     {"p", "tbody"},       {"p", "td"},
-    {"p", "tfoot"},    {"p", "th"},        {"p", "title"},       {"p", "tr"},
-    {"p", "ul"},       {"pre", "dd"},      {"pre", "dl"},        {"pre", "dt"},
-    {"pre", "li"},     {"pre", "table"},   {"pre", "ul"},        {"s", "p"},
-    {"small", "p"},    {"span", "td"},     {"span", "th"},       {"tbody", "tbody"},
-    {"tbody", "tfoot"}, {"td", "tbody"},   {"td", "td"},         {"td", "tfoot"},
-    {"td", "th"},      {"td", "tr"},       {"tfoot", "tbody"},   {"th", "tbody"},
-    {"th", "td"},      {"th", "tfoot"},    {"th", "th"},         {"th", "tr"},
-    {"thead", "tbody"}, {"thead", "tfoot"}, {"tr", "tbody"},     {"tr", "tfoot"},
-    {"tr", "tr"},      {"tt", "p"},        {"u", "p"},           {"u", "td"},
-    {"u", "th"},       {"ul", "address"},  {"ul", "pre"},
-};
-
-static_assert(std::is_sorted(std::begin(kCloses), std::end(kCloses)));
 static_assert(std::is_sorted(kElements.begin(), kElements.end()));
 
-bool Closes(std::string_view parent, std::string_view child) {
-    return std::binary_search(std::begin(kCloses), std::end(kCloses),
-                              std::pair<std::string_view, std::string_view>(parent, child));
+bool Kept(std::string_view tag) {
+    return std::binary_search(kElements.begin(), kElements.end(), tag);
 }
 
 bool IsCell(std::string_view t) { return t == "td" || t == "th"; }
@@ -321,6 +282,7 @@ class TStructure {
     void Fix(TNode& parent, bool inParagraph) {
         std::vector<TNode> in = std::move(parent.Children);
         parent.Children.clear();
+        parent.Children.reserve(in.size());
         Group = -1;
         CellRow = -1;
         for (TNode& c : in) Place(parent, std::move(c), inParagraph);
@@ -458,6 +420,19 @@ const std::string* TNode::Attribute(std::string_view name) const {
         if (n == name) return &v;
     }
     return nullptr;
+}
+
+bool Closes(std::string_view parent, std::string_view child) {
+    if (parent == child) {
+        // libxml2's own check answers no for an element of the same name.
+        return parent == "a" || parent == "li" || parent == "p" || parent == "tbody" ||
+               parent == "td" || parent == "th" || parent == "tr";
+    }
+    const std::string p(parent), c(child);
+    xmlNode node{};
+    node.type = XML_ELEMENT_NODE;
+    node.name = reinterpret_cast<const xmlChar*>(c.c_str());
+    return htmlAutoCloseTag(nullptr, reinterpret_cast<const xmlChar*>(p.c_str()), &node) == 1;
 }
 
 bool IsBlock(std::string_view t) {

@@ -51,6 +51,10 @@ void FixStructure(TNode& body);
 // cells, empty sections.
 void DropEmptyTables(TNode& node);
 
+// Whether libxml2 closes an open `parent` when a `child` element starts
+// (its table of start tags that end the element before them).
+bool Closes(std::string_view parent, std::string_view child);
+
 // Whether Qt lays the element out as a block (its own paragraph).
 bool IsBlock(std::string_view tag);
 
