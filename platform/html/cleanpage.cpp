@@ -258,7 +258,9 @@ class TCounter {
             ++tables;
             ++Counts.Tables;
             Counts.TableDepth = std::max(Counts.TableDepth, tables);
-            Counts.LargestGrid = std::max(Counts.LargestGrid, TableGrid(n, kMaxTableGrid * 4L));
+            const long grid = TableGrid(n, kMaxTableGrid * 4L);
+            Counts.LargestGrid = std::max(Counts.LargestGrid, grid);
+            Counts.GridCells += grid;
         }
         if (n.Tag == "td" || n.Tag == "th") ++Counts.Cells;
         if (n.Tag == "br") ++Counts.LineBreaks;

@@ -211,6 +211,14 @@ std::vector<THostile> HostilePages() {
                                  Repeat("<div>" + Repeat("<b>", 30) + "x" + Repeat("</b>", 30) + "</div>", 60),
         TCutReason::RuleMatches,
         [](const TCleanPage& p) { EXPECT_GT(p.Counts.RuleMatches, kMaxRuleMatches * 9 / 10); });
+    add("font family names as written",
+        "<p style='font-family: Sans -ot, \"Times New Roman\", Arial Black; font: bold 12pt/30px "
+        "Verdana'>x</p><font face='Lucida, \"x<y\"'>f</font>",
+        TCutReason::None, [](const TCleanPage& p) {
+            EXPECT_TRUE(Has(p, "font-family: Sans -ot, &quot;Times New Roman&quot;, Arial Black; "
+                               "font: bold 12pt Verdana\""));
+            EXPECT_TRUE(Has(p, "face=\"Lucida, &quot;x&lt;y&quot;\""));
+        });
     add("backgrounds",
         "<body background=bg.png bgcolor=nonsense><table background=t.png><tr bgcolor=#abc>"
         "<td background='c.png' style='background: url(d.png) no-repeat red'>x</table>"
@@ -419,6 +427,7 @@ TEST(CleanPage, AnOrdinaryPageKeepsItsElementsAttributesAndLinks) {
     EXPECT_EQ(clean.ImageRefs, std::vector<std::string>{"images\\logo.png"});
     EXPECT_EQ(clean.Counts.Tables, 1);
     EXPECT_EQ(clean.Counts.Cells, 3);
+    EXPECT_EQ(clean.Counts.GridCells, 4);  // the header cell spans two columns
     EXPECT_EQ(clean.Counts.Images, 1);
     EXPECT_EQ(clean.Counts.StyleRules, 5);
     EXPECT_EQ(clean.Counts.LineBreaks, 1);
