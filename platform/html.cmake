@@ -6,8 +6,8 @@ sedrano_plain_library(platform_html
     html/cleanpage.cpp
     html/pagecss.cpp
     html/pageguard.cpp
-    html/pagetext.cpp
     html/pageparse.cpp
+    html/pagetext.cpp
     html/pagetree.cpp
     html/pagevalues.cpp
   DEPS LibXml2::LibXml2)
