@@ -13,13 +13,14 @@
 // own loader does.
 //
 // Images of a page, `data:` URLs included, are decoded by these loaders
-// within the TImageBudget of the window that shows the page: the main
-// window's views and frames share one, and each print report and preview
-// has its own. Backgrounds are loaded while Qt reads a page, images when it
-// lays the page out, and the high-resolution variants ("name@2x.png") that
-// Qt looks for on a scaled screen when it paints: all of them are asked of
-// the loader, so all of them count, for as long as the documents that show
-// them live. What counts is the decoded picture, not what the file's header
+// within the TImageBudget of the window that shows the page: the pages and
+// frames of the results view share one, the print report and its preview
+// another, and any other browser has its own. Backgrounds are loaded while
+// Qt reads a page, images when it lays the page out, and the high-resolution
+// variants ("name@2x.png", which Qt looks for on a scaled screen when it
+// paints, by asking whether such a file exists) when it paints: all of them
+// are asked of the loader, so all of them count, for as long as the
+// documents that show them live. What counts is the decoded picture, not what the file's header
 // says: the decoder may allocate no more than what is left, and the picture
 // it gives is counted at its real size. A picture past what is left shows as
 // the refused image (an empty picture). Each picture is read and decoded
