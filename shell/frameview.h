@@ -136,6 +136,7 @@ class TFrameViewer : public QWidget {
     // The one budget the images of every page and frame of the view count
     // against; a page's pictures go back to it when the page is replaced.
     TImageBudget& ImageBudget() const { return *budget_; }
+    std::shared_ptr<TImageBudget> SharedImageBudget() const { return budget_; }
 
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);

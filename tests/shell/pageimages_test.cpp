@@ -226,6 +226,9 @@ TEST_F(PageImagesTest, TheFramesOfAFrameSetShareOneBudget) {
     EXPECT_EQ(screen->ImageBudget().Used(), kBig);
     EXPECT_EQ(screen->ImageBudget().Refused(), 2);
     for (TLinkBrowser* b : screen->Browsers()) EXPECT_EQ(&b->ImageBudget(), &screen->ImageBudget());
+    auto* intro = qobject_cast<TBoundedBrowser*>(form->IntroViewer);
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(&intro->ImageBudget(), &screen->ImageBudget());
 
     // Another page in the main frame gives back what the one before held.
     views->ViewResultExecute();
