@@ -46,11 +46,7 @@ class TChecker {
     TChecker(QTextDocument& doc, const TDocumentLimits& limits) : doc_(doc), limits_(limits) {}
 
     TDocumentCheck Run() {
-        {
-            TImageBudget budget(limits_.MaxImagePixels);
-            LoadImages(budget);
-            result_.ImagesRefused = budget.Refused();
-        }
+        LoadImages();
         ClampSizes();
         CutDeepTables();
         if (limits_.MaxHeight > 0) CutHeight();
@@ -74,7 +70,15 @@ class TChecker {
         c.setCharFormat(format);
     }
 
-    void LoadImages(const TImageBudget& budget) {
+    // Whether the picture Qt got for `name` is the refused image; its
+    // budget's pixels are noted for the note.
+    bool Refused(const QVariant& v) {
+        if (v.userType() != QMetaType::QImage || !IsRefusedImage(v.value<QImage>())) return false;
+        budgetPixels_ = RefusedBudget(v.value<QImage>());
+        return true;
+    }
+
+    void LoadImages() {
         // Fragments renamed below, with their formats.
         std::vector<std::tuple<int, int, QTextImageFormat>> refused;
         std::set<QString> seen;
@@ -85,14 +89,25 @@ class TChecker {
             const QString name = cf.toImageFormat().name();
             if (name.isEmpty()) return;
             if (seen.insert(name).second) {
-                const int before = budget.Refused();
                 const QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(name));
                 natural_[name] = NaturalSize(v);
-                if (budget.Refused() > before) refusedNames.insert(name);
+                if (Refused(v)) {
+                    refusedNames.insert(name);
+                    ++result_.ImagesRefused;
+                }
             }
             if (refusedNames.count(name))
                 refused.emplace_back(f.position(), f.length(), cf.toImageFormat());
         });
+        // Backgrounds (of the page, tables, cells, text): Qt loaded them
+        // while it read the page; the refused ones count too.
+        std::set<QString> backgrounds;
+        for (const QTextFormat& format : doc_.allFormats()) {
+            const QString url = format.stringProperty(QTextFormat::BackgroundImageUrl);
+            if (url.isEmpty() || seen.count(url) || !backgrounds.insert(url).second) continue;
+            if (Refused(doc_.resource(QTextDocument::ImageResource, QUrl(url))))
+                ++result_.ImagesRefused;
+        }
         // Renamed, the images stay refused wherever the document is copied.
         for (auto& [position, length, format] : refused) {
             format.setName(QString());
@@ -388,7 +403,7 @@ class TChecker {
         if (result_.HeightCut)
             notes << Note(str::PageCutHeight, static_cast<qint64>(limits_.MaxHeight));
         if (result_.ImagesRefused > 0)
-            notes << Note(str::PageImagesRefused, limits_.MaxImagePixels / 1000000);
+            notes << Note(str::PageImagesRefused, budgetPixels_ / 1000000);
         if (result_.SizesReduced)
             notes << Note(str::PageSizesReduced, static_cast<qint64>(limits_.MaxImageSide));
         if (notes.isEmpty()) return;
@@ -406,6 +421,7 @@ class TChecker {
     const TDocumentLimits& limits_;
     TDocumentCheck result_;
     QHash<QString, QSizeF> natural_;
+    qint64 budgetPixels_ = kPageImagePixels;  // of the budget that refused an image
 };
 
 }  // namespace
@@ -415,6 +431,7 @@ TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits) 
 }
 
 void ShareImages(QTextDocument& from, QTextDocument& to) {
+    ShareHeldImages(from, to);
     std::set<QString> seen;
     for (QTextBlock b = from.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {

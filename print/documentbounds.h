@@ -3,11 +3,12 @@
 //
 // BoundDocument walks a document that Qt has read but not laid out (a page
 // size of 0 x 0, or none yet) and, in this order:
-// - loads every image the page names, within one TImageBudget of
-//   MaxImagePixels decoded pixels for the page (platform/qt/pagefiles.h):
-//   files, the same file under other spellings and `data:` URLs alike; an
-//   image past the budget shows as the refused image (it is renamed to "",
-//   which every loader answers with an empty picture);
+// - loads every image the page names through the document's loader, within
+//   the budget of its window (platform/qt/pagefiles.h: the loader's, or the
+//   browser's): files, the same file under other spellings and `data:` URLs
+//   alike; an image past the budget shows as the refused image (it is
+//   renamed to "", which every loader answers with an empty picture), and
+//   backgrounds past it (loaded while Qt read the page) count with them;
 // - lays an image out at most MaxImageSide pixels a side (declared or
 //   decoded), a font at most MaxFontPixels pixels high, a line at most
 //   MaxLineHeightPercent of its font or MaxLineHeightPixels high, margins,
@@ -37,8 +38,7 @@ inline constexpr double kMaxScreenHeight = 1000 * 297.0 / 25.4 * 96.0;
 struct TDocumentLimits {
     int MaxTableDepth = 4;
     int MaxCells = 30000;
-    double MaxImageSide = 10000;
-    qint64 MaxImagePixels = kPageImagePixels;
+    double MaxImageSide = page::kMaxLength;
     double MaxFontPixels = 500;
     double MaxLineHeightPercent = 1000;
     double MaxLineHeightPixels = 1000;
@@ -50,7 +50,7 @@ struct TDocumentCheck {
     bool TablesCut = false;
     bool HeightCut = false;  // also for the cells bound
     bool SizesReduced = false;
-    int ImagesRefused = 0;
+    int ImagesRefused = 0;  // images and backgrounds past the budget
     double Height = 0;  // the estimate of what was kept
     bool Changed() const { return TablesCut || HeightCut || SizesReduced || ImagesRefused > 0; }
 };
@@ -58,7 +58,8 @@ struct TDocumentCheck {
 TDocumentCheck BoundDocument(QTextDocument& doc, const TDocumentLimits& limits = {});
 
 // Hands the images `from` has loaded to `to` (a copy of its text), so that
-// they are not read and decoded a second time.
+// they are not read and decoded a second time; `to` holds them in the
+// budget as `from` does.
 void ShareImages(QTextDocument& from, QTextDocument& to);
 
 // The depth of tables in tables (text frames count as Qt nests them) of

@@ -54,7 +54,7 @@ QString CutNote() {
     return LoadQStr(str::ReportCutPages).arg(kMaxReportPages);
 }
 
-std::unique_ptr<QTextDocument> NewDocument() {
+std::unique_ptr<QTextDocument> NewDocument(const std::shared_ptr<TImageBudget>& budget) {
     auto doc = std::make_unique<QTextDocument>();
     doc->documentLayout()->setPaintDevice(LayoutDevice());
     QFont font(QStringLiteral("Arial"));
@@ -62,7 +62,7 @@ std::unique_ptr<QTextDocument> NewDocument() {
     doc->setDefaultFont(font);
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
     doc->setUndoRedoEnabled(false);
-    BoundResources(*doc);
+    BoundResources(*doc, budget);
     return doc;
 }
 
@@ -276,13 +276,13 @@ void SetLayoutFont(QPainter& painter, const QString& family, double points) {
     painter.setFont(font);
 }
 
-TPageRenderer::TPageRenderer() : paper_(A4()) {}
+TPageRenderer::TPageRenderer() : budget_(std::make_shared<TImageBudget>()), paper_(A4()) {}
 
 QTextDocument& TPageRenderer::Doc() const {
     // The document (and the font it lays out with) is made when it is first
     // needed: a window that never prints pays nothing for it.
     if (!doc_) {
-        doc_ = NewDocument();
+        doc_ = NewDocument(budget_);
         ApplyLayout();
     }
     return *doc_;
@@ -307,6 +307,7 @@ void TPageRenderer::LoadHtml(const QString& html) {
 
 std::unique_ptr<TPageRenderer> TPageRenderer::Take() {
     auto taken = std::make_unique<TPageRenderer>();
+    taken->budget_ = budget_;
     taken->doc_ = std::move(doc_);
     taken->sized_ = sized_;
     taken->paged_ = paged_;
@@ -329,7 +330,7 @@ QTextDocument& TPageRenderer::Laid() const {
         // text moves into a new document of the paper's size, together with
         // what the root frame carries (margins, background) and the title.
         ClearKeptBreaks(doc);
-        auto paged = NewDocument();
+        auto paged = NewDocument(budget_);
         paged->rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
         paged->setMetaInformation(QTextDocument::DocumentTitle,
                                   doc.metaInformation(QTextDocument::DocumentTitle));
@@ -356,9 +357,10 @@ QTextDocument& TPageRenderer::Paged() const {
 
 std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
     auto copy = std::make_unique<TPageRenderer>();
+    copy->budget_ = budget_;
     std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
-    BoundResources(*doc);
+    BoundResources(*doc, budget_);
     copy->doc_ = std::move(doc);
     copy->paged_ = paged_;
     copy->cut_ = cut_;

@@ -28,6 +28,8 @@ class QTextDocument;
 
 namespace sedrano {
 
+class TImageBudget;
+
 // Print margins in centimetres.
 struct TPrintMargins {
     double Left = 2.0;
@@ -120,6 +122,9 @@ class TPageRenderer {
     // The document, for tests and the benchmark; laid out in pages, with the
     // headings kept with what they head.
     const QTextDocument& Document() const { return Paged(); }
+    // The budget the images of the report count against; its copies (Take,
+    // Freeze) share it.
+    const TImageBudget& ImageBudget() const { return *budget_; }
 
   private:
     QTextDocument& Doc() const;
@@ -132,6 +137,7 @@ class TPageRenderer {
     void ApplyLayout() const;
     bool PageEvent(int pageNum) const;
 
+    std::shared_ptr<TImageBudget> budget_;
     mutable std::unique_ptr<QTextDocument> doc_;  // made by Doc()
     mutable bool sized_ = false;                  // the page size is set (Laid)
     mutable bool paged_ = false;                  // the breaks suit the layout

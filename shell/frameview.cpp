@@ -228,6 +228,7 @@ void TFrameViewer::showEvent(QShowEvent* event) {
 
 TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
     auto* b = new TLinkBrowser(parent);
+    b->SetImageBudget(budget_);
     if (!root_.isEmpty()) b->setSearchPaths({root_});
     connect(b, &TLinkBrowser::HotSpotClick, this, &TFrameViewer::HotSpotClick);
     connect(b, &TLinkBrowser::HotSpotCovered, this, &TFrameViewer::HotSpotCovered);
@@ -236,6 +237,8 @@ TLinkBrowser* TFrameViewer::AddBrowser(QWidget* parent) {
 }
 
 void TFrameViewer::Clear() {
+    // The browsers go later; their pictures go now.
+    for (TLinkBrowser* b : browsers_) budget_->Release(b);
     browsers_.clear();
     main_ = nullptr;
     singleWaits_ = false;

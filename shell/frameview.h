@@ -16,6 +16,7 @@
 // set share the bytes of one page.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,10 @@ class TFrameViewer : public QWidget {
     const std::vector<TLinkBrowser*>& Browsers();
     // The last file loaded is a frame set with more than kMaxFrames frames.
     bool FramesCut() const { return framesCut_; }
+    // The one budget the images of every page and frame of the view count
+    // against; a page's pictures go back to it when the page is replaced.
+    TImageBudget& ImageBudget() const { return *budget_; }
+    std::shared_ptr<TImageBudget> SharedImageBudget() const { return budget_; }
 
     // Folder against which relative links and images resolve.
     void SetServerRoot(const QString& folderNoSlash);
@@ -163,6 +168,7 @@ class TFrameViewer : public QWidget {
     std::vector<TReadFile> loaded_;
     QString loadedRoot_;
 
+    std::shared_ptr<TImageBudget> budget_ = std::make_shared<TImageBudget>();
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
     std::vector<TLinkBrowser*> browsers_;

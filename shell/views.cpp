@@ -81,6 +81,9 @@ TViewsPart::TViewsPart(TMainForm& form) : QObject(&form), form_(form) {
         introViewport_ = form_.IntroViewer->viewport();
         introViewport_->installEventFilter(this);
     }
+    // The window's pages share one picture budget.
+    if (auto* intro = qobject_cast<TBoundedBrowser*>(form_.IntroViewer))
+        intro->SetImageBudget(screen_->SharedImageBudget());
 
     for (QComboBox* box : {form_.cbxScreenTpl, form_.cbxPrintTpl}) {
         if (!box) continue;

@@ -101,39 +101,38 @@ TEST(DocumentBounds, EachBoundChangesWhatPassesItAndSaysSo) {
 // refused image, so a copy of the document refuses it too; a small picture
 // the page stretches stays as it is.
 TEST(DocumentBounds, ImagesPastTheBudgetAreRefused) {
-    QImage dot(1, 1, QImage::Format_RGB32);
-    dot.fill(Qt::blue);
-    QImage big(300, 300, QImage::Format_RGB32);
-    big.fill(Qt::red);
     struct Case {
         const char* name;
-        QImage image;
+        QSize size;
         int count;
         qint64 budget;
         int refused;
     } const cases[] = {
-        {"a stretched dot", dot, 3, 100, 0},
-        {"two of three fit", big, 3, 200000, 1},
-        {"none fits", big, 2, 1000, 2},
+        {"a stretched dot", {1, 1}, 3, 100, 0},
+        {"two of three fit", {300, 300}, 3, 200000, 1},
+        {"none fits", {300, 300}, 2, 1000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        c.image.save(&buffer, "PNG");
         QString html = "<p>first</p>";
-        for (int i = 0; i < c.count; ++i)
-            html += QString("<img width=50 height=5 src=\"data:image/png;base64,%1#%2\">")
-                        .arg(QString::fromLatin1(png.toBase64()))
-                        .arg(i);
+        for (int i = 0; i < c.count; ++i) {
+            // Pictures of their own (one picture under two names counts once).
+            QImage image(c.size, QImage::Format_RGB32);
+            image.fill(QColor(i * 60, 0, 255));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            html += QString("<img width=50 height=5 src=\"data:image/png;base64,%1\">")
+                        .arg(QString::fromLatin1(png.toBase64()));
+        }
         QTextDocument doc;
-        BoundResources(doc);
+        const auto budget = std::make_shared<TImageBudget>(c.budget);
+        BoundResources(doc, budget);
         doc.setHtml(html);
-        TDocumentLimits limits;
-        limits.MaxImagePixels = c.budget;
-        const TDocumentCheck check = BoundDocument(doc, limits);
+        const TDocumentCheck check = BoundDocument(doc);
         EXPECT_EQ(check.ImagesRefused, c.refused);
+        EXPECT_LE(budget->Used(), c.budget);
         int unnamed = 0;
         for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
@@ -142,6 +141,8 @@ TEST(DocumentBounds, ImagesPastTheBudgetAreRefused) {
         EXPECT_EQ(unnamed, c.refused);
         EXPECT_EQ(doc.toPlainText().contains("are not shown"), c.refused > 0);
         doc.setParent(nullptr);
+        // Its pictures go back with the document's loader.
+        EXPECT_EQ(budget->Used(), 0);
     }
 }
 

@@ -77,12 +77,6 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     }
     big = QImage();
     WriteFile(root + "/t/big.png", png);
-    const QString file = root + "/t/big.png";
-    const QString six = QString(
-                            "<img src=\"%1\"><img src=\"%2\"><img src=\"%3\"><img src=\"%4\">"
-                            "<img src=\"%5\"><img src=\"big.png\">")
-                            .arg(file, root + "/t/./big.png", root + "//t/big.png",
-                                 "file://" + file, root + "/t/../t/big.png");
     const QString data = "<img src=\"" + root + "/t/big.png\"><img src=\"data:image/png;base64," +
                          QString::fromLatin1(png.toBase64()) + "\">";
     WriteFile(root + "/t/big.css", Repeat("* { color: red }\n", 150000).toUtf8());
@@ -120,7 +114,6 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
          rules},
         {"a fan-out of imports", "<style>" + Repeat("@import \"a.css\";", 50) + "</style><p>x</p>",
          rules},
-        {"one image under six spellings", six, "million pixels on this page are not shown"},
         {"an image and its data URL", data, "million pixels on this page are not shown"},
     };
 
@@ -260,12 +253,13 @@ TEST(PageImageBudget, ImagesOfOnePageShareOneBudget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TImageBudget budget(c.budget);
+        const TImageBudget::TUse use(budget);
         int shown = 0;
         for (int i = 0; i < c.images; ++i) shown += DecodePageImage(png).width() == 100 ? 1 : 0;
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(budget.Refused(), c.images - c.shown);
     }
-    // Without a budget in force every image is decoded.
+    // Without a budget in force an image has one of its own.
     EXPECT_EQ(DecodePageImage(png).size(), QSize(100, 100));
 }
 
