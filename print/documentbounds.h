@@ -24,24 +24,22 @@
 
 #include <QtGlobal>
 
+#include "platform/html/pagelimits.h"
 #include "platform/qt/pagefiles.h"
 
 class QTextDocument;
 
 namespace sedrano {
 
-// The height of 1,000 A4 pages at 96 pixels per inch: the most an unpaged
-// screen document is laid out to.
-inline constexpr double kMaxScreenHeight = 1000 * 297.0 / 25.4 * 96.0;
-
+// The bounds are those of platform/html/pagelimits.h.
 struct TDocumentLimits {
-    int MaxTableDepth = 4;
-    int MaxCells = 30000;
-    double MaxImageSide = 10000;
+    int MaxTableDepth = page::kMaxTableDepth;
+    long MaxCells = page::kMaxCells;
+    double MaxImageSide = page::kMaxLength;
     qint64 MaxImagePixels = kPageImagePixels;
-    double MaxFontPixels = 500;
-    double MaxLineHeightPercent = 1000;
-    double MaxLineHeightPixels = 1000;
+    double MaxFontPixels = page::kMaxFontPixels;
+    double MaxLineHeightPercent = page::kMaxLineHeightPercent;
+    double MaxLineHeightPixels = page::kMaxLineHeightPixels;
     double MaxHeight = 0;  // 0: no bound on the height
     double Width = 800;    // the width text wraps at, for the height estimate
 };
@@ -49,6 +47,7 @@ struct TDocumentLimits {
 struct TDocumentCheck {
     bool TablesCut = false;
     bool HeightCut = false;  // also for the cells bound
+    bool CellsCut = false;   // the cells bound cut it
     bool SizesReduced = false;
     int ImagesRefused = 0;
     double Height = 0;  // the estimate of what was kept
