@@ -29,9 +29,6 @@ namespace sedrano::test {
 namespace {
 
 const QString kPagesNote = QStringLiteral("The report was cut here: it has more than 1000 pages.");
-const QString kSizesNote = QStringLiteral(
-    "Sizes on this page past what can be laid out were reduced (images to 10000 pixels a side, "
-    "line heights and font sizes to what a page can hold).");
 
 // The scripted prompts, with a print dialog that prints to a PDF file.
 class PdfPrompts : public TScriptedPrompts {
@@ -89,8 +86,9 @@ class ReportBoundsTest : public ShellFixture {
 
 // Print templates whose reports pass the page bound, or whose layout Qt
 // would count as a negative number of pages: printed and previewed, each
-// stays within the bound and ends with the line that says what was cut or
-// reduced.
+// stays within the bound; a report past it keeps its first pages (also one
+// block or table longer than the bound is cut inside it) and ends with the
+// line that says why.
 TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
     QString words;
     for (int i = 0; i < 12; ++i) words += QStringLiteral("word%1 ").arg(i);
@@ -106,7 +104,7 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
     } const cases[] = {
         {"1,500 page breaks",
          QStringLiteral("<p style=\"page-break-before: always\">page</p>\n").repeated(1500), 995,
-         9999, kMaxReportPages - 1, 5},
+         9999, page::kMaxReportPages - 1, 5},
         {"a huge line height (140 bytes)",
          QStringLiteral("<p style=\"line-height: 100000000%\">") + words + QStringLiteral("</p>"),
          0, 0, 1, -1, true},
@@ -129,7 +127,7 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
         TPageRenderer& report = dynamic_cast<TPrinting*>(form->Printing())->ReportViewer;
         const int pages = report.PageCount();
         EXPECT_GE(pages, c.minPages);
-        EXPECT_LE(pages, kMaxReportPages);
+        EXPECT_LE(pages, page::kMaxReportPages);
         EXPECT_EQ(report.WasCut(), !c.reduced);
         EXPECT_TRUE(report.Document().begin().text().startsWith("first"));
         EXPECT_EQ(LastText(report.Document()), c.reduced ? kSizesNote : kPagesNote);

@@ -794,7 +794,7 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
     clock.start();
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/many.gst"));
     EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
-    EXPECT_EQ(views->ScreenViewer()->Browsers().size(), kMaxFrames);
+    EXPECT_EQ(views->ScreenViewer()->Browsers().size(), page::kMaxFrames);
     const auto messages = scripted.AskedOf(TScriptedPrompts::Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Text, "The frame set " + root +
