@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 PROGRAM_PACKAGES=(
   g++ cmake ninja-build ccache
   qt6-base-dev libgl1-mesa-dev
-  libpugixml-dev
+  libpugixml-dev libxml2-dev
 )
 # What the tests, benchmarks, sanitizer and fuzz builds need besides
 # ("test", "fuzz").

@@ -38,6 +38,7 @@ struct TPageCounts {
     int StyleRules = 0;     // selectors of the written style element
     long RuleMatches = 0;   // (StyleRules + ProgramRules) times the sum of depths
     int Images = 0;         // img elements
+    long LineBreaks = 0;    // br elements (line and paragraph separators are written as br)
 };
 
 struct TCleanPage {
