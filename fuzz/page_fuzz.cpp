@@ -9,6 +9,7 @@
 // the screen stays within its height, the report within its page bound and
 // the images within the page's pixel budget; libFuzzer's time and memory
 // limits catch a page that still lays out too slowly or too large.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -54,21 +55,25 @@ TLinkBrowser& Browser() {
 // What Qt's document holds, counted as the cleaner counts its tree.
 struct TQtCounts {
     int Tables = 0;
+    int TableDepth = 0;  // tables in tables, through any other frames
     long Cells = 0;
     int Images = 0;
 };
 
-void CountFrames(QTextFrame* frame, TQtCounts& counts) {
+void CountFrames(QTextFrame* frame, TQtCounts& counts, int depth = 0) {
     for (QTextFrame* child : frame->childFrames()) {
+        int inner = depth;
         if (auto* table = qobject_cast<QTextTable*>(child)) {
             ++counts.Tables;
+            inner = depth + 1;
+            counts.TableDepth = std::max(counts.TableDepth, inner);
             for (int r = 0; r < table->rows(); ++r)
                 for (int c = 0; c < table->columns(); ++c) {
                     const QTextTableCell cell = table->cellAt(r, c);
                     if (cell.row() == r && cell.column() == c) ++counts.Cells;
                 }
         }
-        CountFrames(child, counts);
+        CountFrames(child, counts, inner);
     }
 }
 
@@ -133,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.setHtml(QString::fromStdString(clean.Html));
         const TQtCounts qt = CountQt(doc);
         fuzz::Check(qt.Tables == n.Tables, "page", "Qt builds other tables than counted");
-        fuzz::Check(TableDepth(doc) == n.TableDepth, "page",
+        fuzz::Check(qt.TableDepth == n.TableDepth, "page",
                     "Qt nests tables otherwise than counted");
         fuzz::Check(qt.Cells == n.Cells, "page", "Qt builds other cells than counted");
         fuzz::Check(qt.Images == n.Images, "page", "Qt shows other images than counted");

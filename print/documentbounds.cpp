@@ -285,6 +285,7 @@ class TChecker {
     // character at most a font's height wide, a line wrapped at a word at
     // worst half full, each forced break one line more.
     struct TBlockEstimate {
+        double Margins = 0;
         double Fixed = 0;  // margins and rows of images
         double Line = 0;   // the height of one line
         double Lines = 0;  // lines at most
@@ -295,14 +296,38 @@ class TChecker {
         return e.Fixed + e.Lines * e.Line;
     }
 
-    // The characters of root-frame paragraph `b` whose lines stay within
-    // `room` whatever the wrapping (each line holds at least one).
+    // The characters of root-frame paragraph `b`, from its start, whose
+    // lines stay within `room` whatever the wrapping: each line holds at
+    // least one character or image and is no higher than the line height
+    // and its tallest image, so each adds at most that much.
     int CharsWithin(const QTextBlock& b, double room) {
         const TBlockEstimate e = EstimateBlock(b, limits_.Width);
         if (!(e.Line > 0)) return 0;
-        const double lines = std::floor((room - e.Fixed) / e.Line) - 1;
-        if (!(lines >= 1)) return 0;
-        return static_cast<int>(std::min<double>(lines, b.length() - 1));
+        double used = e.Margins + e.Line;  // the line the cut ends in
+        int kept = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.isImageFormat()) {
+                // An image's line also holds the text's descent and
+                // spacing, and Qt lays it out a little higher than the
+                // image (about 2 % for a tall one).
+                const double h = ImageSize(cf.toImageFormat()).height() * 1.05 + e.Line;
+                for (int i = 0; i < f.length(); ++i) {
+                    used += h;
+                    if (!(used <= room)) return kept;
+                    ++kept;
+                }
+                continue;
+            }
+            const double fit = std::floor((room - used) / e.Line);
+            if (!(fit >= 1)) return kept;
+            const int take = static_cast<int>(std::min<double>(fit, f.length()));
+            used += take * e.Line;
+            kept += take;
+            if (take < f.length()) return kept;
+        }
+        return kept;
     }
 
     TBlockEstimate EstimateBlock(const QTextBlock& b, double width) {
@@ -347,7 +372,8 @@ class TChecker {
         // tallest; every forced break may start a row of its own.
         const double imageRows =
             std::ceil(2 * imageWidths / std::max(width, 50.0)) + (tallest > 0 ? forced : 0);
-        return {bf.topMargin() + bf.bottomMargin() + imageRows * tallest, line, lines};
+        const double margins = bf.topMargin() + bf.bottomMargin();
+        return {margins, margins + imageRows * tallest, line, lines};
     }
 
     // The height of a frame's content; `cells` counts the cells met.

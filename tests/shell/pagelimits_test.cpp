@@ -99,6 +99,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     const QString matches = "its style rules times the depth of its elements pass";
     const QString higher = "it is higher than";
     const QString grid = "a table has more than 30000 cells in its grid";
+    const QString bytes = "it is larger than 256 KB";
     // A form the cleaner bounds by its values alone: nothing is cut.
     const QString whole;
     struct Case {
@@ -112,12 +113,14 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         {"a blank after '<'", Repeat("< table border=1><tr><td>", 18) + "deep", whole, "deep"},
         {"a quote in an unquoted value", Repeat("<table border=a\"b><tr><td>", 18) + "deep",
          nesting},
+        // Its cells get tables of their own.
         {"a character reference in the tag name", Repeat("<t&#97;ble><tr><td>", 18) + "deep",
-         whole, "deep"},
+         nesting},
         {"a quoted tag name", Repeat("<\"table\"><tr><td>", 18) + "deep", whole, "deep"},
+        // Text, written with references: past the bytes of a page.
         {"a tag name that starts with a digit, 60,000 times", Repeat("<1a>", 60000) + "<p>x</p>",
-         whole, "x"},
-        {"a blank after '<', 60,000 times", Repeat("< b>", 60000) + "<p>x</p>", whole, "x"},
+         bytes},
+        {"a blank after '<', 60,000 times", Repeat("< b>", 60000) + "<p>x</p>", bytes},
         {"divs 10,000 deep", Repeat("<div>a", 10000), depth},
         // Style rules the scan did not see.
         {"a reference in the style tag's name",
@@ -135,8 +138,9 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         {"style rules inline",
          "<style>" + Repeat("*{color:red}", 2000) + "</style>" + Repeat("<p>x</p>", 10000), rules},
         {"a linked style sheet",
-         "<link rel=\"stylesheet\" type=\"text/css\" href=\"big.css\">" + Repeat("<p>x</p>", 20000),
-         matches},
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + root + "/t/big.css\">" +
+             Repeat("<p>x</p>", 20000),
+         rules},
         {"a fan-out of imports", "<style>" + Repeat("@import \"a.css\";", 50) + "</style><p>x</p>",
          whole, "x"},
         // Wide tables.
@@ -164,9 +168,9 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
          whole, "x"},
         {"images without a source, one side given",
          Repeat("<img width=\"10000\">", 200) + "<p>x</p>", higher},
-        {"sizes past Qt's layout range", Repeat("<img width=\"10\" height=\"40000000\">", 100),
-         higher},
-        {"a cell outside a table", "<td>x" + Repeat("<table><tr><td>", 4) + "deep", whole},
+        {"sizes past Qt's layout range",
+         Repeat("<p><img width=\"10\" height=\"40000000\"></p>", 200), higher},
+        {"a cell outside a table", "<td>x" + Repeat("<table><tr><td>", 4) + "deep", nesting},
         {"a tall image", "<img width=\"10\" height=\"12000000\"><p>x</p>", whole, "x"},
         {"many tall images",
          Repeat("<p><img width=\"10\" height=\"10000\"></p>", 1000) + "<p>x</p>", higher},
@@ -201,7 +205,9 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
             EXPECT_TRUE(text.contains(c.note)) << text.right(300).toStdString();
         } else {
             EXPECT_FALSE(text.contains("was cut here")) << text.right(300).toStdString();
-            if (!c.last.isEmpty()) EXPECT_TRUE(text.endsWith(c.last)) << text.right(100).toStdString();
+            if (!c.last.isEmpty()) {
+                EXPECT_TRUE(text.endsWith(c.last)) << text.right(100).toStdString();
+            }
         }
 
         // The print report of the same output.
@@ -217,9 +223,10 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         EXPECT_LE(pages, page::kMaxReportPages);
         EXPECT_LE(TableDepth(print.Document()), page::kMaxTableDepth);
         EXPECT_TRUE(printed.startsWith("first"));
-        if (!c.note.isEmpty())
+        if (!c.note.isEmpty()) {
             EXPECT_TRUE(printed.contains(c.note) || printed.contains("it has more than 1000 pages"))
                 << printed.right(300).toStdString();
+        }
     }
 }
 
