@@ -218,8 +218,7 @@ class TBounds {
             if (!Node(n.Children[i], depth + 1, tables)) {
                 // The cut child goes when nothing of it was kept.
                 const bool keep = !n.Children[i].IsText() && Kept == &n.Children[i];
-                n.Children.erase(n.Children.begin() + static_cast<long>(i) + (keep ? 1 : 0),
-                                 n.Children.end());
+                n.Children.EraseFrom(i + (keep ? 1 : 0));
                 Kept = &n;
                 return false;
             }
@@ -259,7 +258,9 @@ class TCounter {
             ++tables;
             ++Counts.Tables;
             Counts.TableDepth = std::max(Counts.TableDepth, tables);
-            Counts.LargestGrid = std::max(Counts.LargestGrid, TableGrid(n, kMaxTableGrid * 4L));
+            const long grid = TableGrid(n, kMaxTableGrid * 4L);
+            Counts.LargestGrid = std::max(Counts.LargestGrid, grid);
+            Counts.GridCells += grid;
         }
         if (n.Tag == "td" || n.Tag == "th") ++Counts.Cells;
         if (n.Tag == "br") ++Counts.LineBreaks;

@@ -33,8 +33,10 @@ struct TPageCounts {
     int Depth = 0;          // deepest element (html = 1)
     int Tables = 0;
     int TableDepth = 0;     // deepest table in tables (one table = 1)
-    long Cells = 0;
+    long Cells = 0;         // td and th elements (Qt makes one cell of each)
     long LargestGrid = 0;   // rows times columns of the largest table
+    long GridCells = 0;     // rows times columns summed over every table (the
+                            // cell positions of Qt's tables, ragged rows filled)
     int StyleRules = 0;     // selectors of the written style element
     long RuleMatches = 0;   // (StyleRules + ProgramRules) times the sum of depths
     int Images = 0;         // img elements

@@ -120,7 +120,8 @@ std::optional<std::vector<TToken>> Tokens(std::string_view v) {
                 if (c != '-') return std::nullopt;
                 // An identifier that starts with "-" (-qt-...).
                 while (j < v.size() && IsIdentChar(v[j])) ++j;
-                t.Text = AsciiLower(v.substr(i, j - i));
+                t.Raw = std::string(v.substr(i, j - i));
+                t.Text = AsciiLower(t.Raw);
                 if (!IsIdent(t.Text.substr(1))) return std::nullopt;
                 i = j;
                 tokens.push_back(std::move(t));

@@ -166,10 +166,9 @@ bool IsCombiningMark(char32_t c) {
     return false;
 }
 
-std::string CleanText(std::string_view text) {
+std::string CleanText(std::string_view text, int marks) {
     std::string out;
     out.reserve(text.size());
-    int marks = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
@@ -183,6 +182,20 @@ std::string CleanText(std::string_view text) {
         out.append(text.substr(start, pos - start));
     }
     return out;
+}
+
+int TrailingMarks(std::string_view text) {
+    int marks = 0;
+    std::size_t end = text.size();
+    while (end > 0) {
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        std::size_t pos = start;
+        if (!IsCombiningMark(NextCodePoint(text, pos))) break;
+        ++marks;
+        end = start;
+    }
+    return marks;
 }
 
 std::string CutText(std::string_view text, std::size_t maxChars) {

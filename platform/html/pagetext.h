@@ -28,7 +28,10 @@ bool IsCombiningMark(char32_t c);
 // Text as Qt may show it: control characters other than tab, LF and CR
 // dropped, runs of combining marks capped at kMaxCombiningMarks after each
 // letter. Line and paragraph separators are kept (the caller counts them).
-std::string CleanText(std::string_view text);
+// `marks` carries the run of marks on from text before (TrailingMarks).
+std::string CleanText(std::string_view text, int marks = 0);
+// The combining marks that end a text.
+int TrailingMarks(std::string_view text);
 
 // Text cut to at most `maxChars` code points.
 std::string CutText(std::string_view text, std::size_t maxChars);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/html/cleanpage.h"
+#include "platform/html/pagetree.h"
 #include "tests/support/timelimits.h"
 
 namespace sedrano::page {
@@ -210,6 +211,14 @@ std::vector<THostile> HostilePages() {
                                  Repeat("<div>" + Repeat("<b>", 30) + "x" + Repeat("</b>", 30) + "</div>", 60),
         TCutReason::RuleMatches,
         [](const TCleanPage& p) { EXPECT_GT(p.Counts.RuleMatches, kMaxRuleMatches * 9 / 10); });
+    add("font family names as written",
+        "<p style='font-family: Sans -ot, \"Times New Roman\", Arial Black; font: bold 12pt/30px "
+        "Verdana'>x</p><font face='Lucida, \"x<y\"'>f</font>",
+        TCutReason::None, [](const TCleanPage& p) {
+            EXPECT_TRUE(Has(p, "font-family: Sans -ot, &quot;Times New Roman&quot;, Arial Black; "
+                               "font: bold 12pt Verdana\""));
+            EXPECT_TRUE(Has(p, "face=\"Lucida, &quot;x&lt;y&quot;\""));
+        });
     add("backgrounds",
         "<body background=bg.png bgcolor=nonsense><table background=t.png><tr bgcolor=#abc>"
         "<td background='c.png' style='background: url(d.png) no-repeat red'>x</table>"
@@ -276,6 +285,10 @@ std::vector<THostile> HostilePages() {
             EXPECT_TRUE(Has(p, "<ul><li>d"));
             EXPECT_TRUE(Has(p, "<dl><dd>e"));
         });
+    add("lists that close each other",
+        "<p>a<b><ol>b<ta#ble><ul><thtr><td>h<li>y<dd>z<pre>\n\nq<e><s\x01\ntyle>p</style>"
+        "<ul><li>x<ol><li>y</ol></ul><ol>z<ul><li>w</ul></ol>",
+        TCutReason::None, [](const TCleanPage& p) { EXPECT_EQ(p.Counts.Tables, 1); });
     add("a long page", "<p>first</p>" + Repeat("<p>" + Repeat("x", 100) + "</p>", 3000),
         TCutReason::Bytes, [](const TCleanPage& p) {
             EXPECT_TRUE(Has(p, "<p>first</p>"));
@@ -299,6 +312,56 @@ TEST(CleanPage, HostilePagesComeOutCanonicalBoundedAndNameTheirCut) {
         ExpectCanonical(page);
         c.Check(page);
     }
+}
+
+// The cleaner's reading of which start tag closes the element open before
+// it agrees with the installed libxml2's parse, for every pair of elements
+// it writes: what it writes, libxml2 reads back in the same structure.
+TEST(CleanPage, StartTagsThatCloseTheirParentAreLibxml2s) {
+    auto context = [](const std::string& p) -> std::string {
+        if (p == "td" || p == "th") return "<table><tr><" + p + ">x";
+        if (p == "tr" || p == "tbody" || p == "thead" || p == "tfoot" || p == "caption") {
+            return "<table><" + p + ">";
+        }
+        if (p == "li") return "<ul><li>x";
+        if (p == "dd" || p == "dt") return "<dl><" + p + ">x";
+        return "<" + p + ">x";
+    };
+    int closing = 0;
+    for (const auto& [parent, attributes] : Allowed()) {
+        if (parent == "br" || parent == "img" || parent == "hr" || parent == "html" ||
+            parent == "head" || parent == "body" || parent == "title" || parent == "style") {
+            continue;
+        }
+        for (const auto& [child, unused] : Allowed()) {
+            if (child == "html" || child == "head" || child == "body" || child == "title" ||
+                child == "style") {
+                continue;
+            }
+            const std::string html = "<html><body>" + context(parent) + "<" + child + " id=E>";
+            std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+                htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                               HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING),
+                xmlFreeDoc);
+            std::function<xmlNode*(xmlNode*)> find = [&](xmlNode* n) -> xmlNode* {
+                for (; n; n = n->next) {
+                    if (n->type != XML_ELEMENT_NODE) continue;
+                    xmlChar* id = xmlGetProp(n, reinterpret_cast<const xmlChar*>("id"));
+                    const bool hit = id && std::string(reinterpret_cast<char*>(id)) == "E";
+                    xmlFree(id);
+                    if (hit) return n;
+                    if (xmlNode* r = find(n->children)) return r;
+                }
+                return nullptr;
+            };
+            xmlNode* e = find(doc->children);
+            ASSERT_NE(e, nullptr) << html;
+            const bool nested = std::string(reinterpret_cast<const char*>(e->parent->name)) == parent;
+            EXPECT_EQ(Closes(parent, child), !nested) << parent << " " << child;
+            closing += !nested;
+        }
+    }
+    EXPECT_GT(closing, 50);
 }
 
 // The elements of a page as libxml2 reads it, with their attributes in
@@ -364,6 +427,7 @@ TEST(CleanPage, AnOrdinaryPageKeepsItsElementsAttributesAndLinks) {
     EXPECT_EQ(clean.ImageRefs, std::vector<std::string>{"images\\logo.png"});
     EXPECT_EQ(clean.Counts.Tables, 1);
     EXPECT_EQ(clean.Counts.Cells, 3);
+    EXPECT_EQ(clean.Counts.GridCells, 4);  // the header cell spans two columns
     EXPECT_EQ(clean.Counts.Images, 1);
     EXPECT_EQ(clean.Counts.StyleRules, 5);
     EXPECT_EQ(clean.Counts.LineBreaks, 1);
