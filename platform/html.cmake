@@ -7,6 +7,7 @@ sedrano_plain_library(platform_html
     html/pagecss.cpp
     html/pageguard.cpp
     html/pagetext.cpp
+    html/pageparse.cpp
     html/pagetree.cpp
     html/pagevalues.cpp
   DEPS LibXml2::LibXml2)
