@@ -752,12 +752,10 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         QString line;  // a line the body repeats
         int maxLines;  // how many of them the cut page keeps at most
     } const cases[] = {
-        {"18 nested tables", deepTables,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
+        {"18 nested tables", deepTables, "The page was cut here: it nests tables more than 4 deep.",
          "", 0},
         {"10,000 nested divs", deepDivs,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
-         "a", 512},
+         "The page was cut here: it nests elements more than 200 deep.", "a", 200},
         {"1 MB of output", QString("<p>row of a long page</p>").repeated(40000),
          "The page was cut here: it is larger than 256 KB.", "row of a long page",
          (256 << 10) / 25},
