@@ -9,15 +9,20 @@
 //   image past the budget shows as the refused image (it is renamed to "",
 //   which every loader answers with an empty picture);
 // - lays an image out at most MaxImageSide pixels a side (declared or
-//   decoded), a font at most MaxFontPixels pixels high, a line at most
-//   MaxLineHeightPercent of its font or MaxLineHeightPixels high, margins,
-//   paddings, indents and frame sizes at most MaxImageSide;
+//   decoded), a font at most MaxFontPixels pixels high, a line at least 0
+//   and at most MaxLineHeightPercent of its font or MaxLineHeightPixels
+//   high, margins, paddings, indents and frame sizes at most MaxImageSide;
 // - removes tables nested deeper than MaxTableDepth (Qt's own nesting of
 //   tables and text frames);
 // - when MaxHeight is set, keeps the document's top-level paragraphs,
-//   frames and table rows as far as an estimate of their height (one that
-//   never falls short of the layout for text wrapped at Width) stays within
-//   it, and no more than MaxCells table cells.
+//   frames and table rows as far as an upper bound of their height stays
+//   within it (whatever the wrapping: every character at most a font's
+//   height wide, a line wrapped at a word at worst half full, each forced
+//   line break one line more, an image as high as Qt lays it out), and no
+//   more than MaxCells table cells. A paragraph higher than what is left
+//   keeps its lines that fit; a table keeps its rows that fit.
+// Pages reach Qt only as the page cleaner wrote them (shell/pagehtml.h),
+// with every value already bounded: this is the second, cheap line.
 // A line for each bound that changed something is appended at the end:
 // what was cut and why. A document within all bounds is left untouched.
 #pragma once
