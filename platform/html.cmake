@@ -6,6 +6,7 @@ sedrano_plain_library(platform_html
     html/cleanpage.cpp
     html/pagecss.cpp
     html/pageguard.cpp
+    html/pageparse.cpp
     html/pagetext.cpp
     html/pageparse.cpp
     html/pagetree.cpp

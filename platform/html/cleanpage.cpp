@@ -109,7 +109,7 @@ long TableGrid(const TNode& table, long limit) {
 // before the style elements), then the style elements, in document order.
 class TSheets {
   public:
-    TSheets(const TCleanOptions& options) : Options(options) {}
+    explicit TSheets(const TCleanOptions& options) : Options(options) {}
 
     void Read(const std::vector<TParsedPage::TSheetSource>& sources) {
         for (const auto& s : sources) {

@@ -5,6 +5,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/html/cleanpage.h"
+#include "platform/html/pageguard.h"
+#include "platform/html/pagetext.h"
 #include "platform/html/pagetree.h"
 #include "tests/support/timelimits.h"
 
@@ -362,6 +365,55 @@ TEST(CleanPage, StartTagsThatCloseTheirParentAreLibxml2s) {
         }
     }
     EXPECT_GT(closing, 50);
+}
+
+// Whatever form hides a start tag from a reader that guesses the parser
+// (a comment, a quoted value, script text, the junk of an end tag, a
+// declaration, an unterminated quote), the guard's output gives no element
+// more than kMaxAttributes attributes in libxml2's own reading.
+TEST(CleanPage, NoStartTagHidesItsAttributesFromTheGuard) {
+    const std::string many = Repeat(" a=1 b c='d' e=\"f\"", 500) + ">";
+    const std::vector<std::string> forms = {
+        "<p" + many,
+        "<!-- <x a=\" --> <p" + many + "\"",
+        "<p title=\"<b" + many + "\">",
+        "<p title='x><b" + many,
+        "<script>x = '<b" + many + "'</script><p" + many,
+        "<script/><p" + many,
+        "</div a=\"<p" + many + "\">",
+        "</div <p" + many,
+        "<!DOCTYPE html PUBLIC \"x><p" + many + "\"><b" + many,
+        "<?pi <p" + many + "?><b" + many,
+        "<p a=\"unterminated <b" + many,
+        "<_x" + many + "<:y" + many + "<p<b" + many,
+        "<style>p { color: red }<b" + many + "</style><i" + many,
+        "<p a=\"1\"b=\"2\"" + many,
+    };
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form.substr(0, 40));
+        const std::string guarded = BoundAttributes(ValidUtf8(form), kMaxAttributes);
+        std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+            htmlReadMemory(guarded.data(), static_cast<int>(guarded.size()), nullptr, "UTF-8",
+                           HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING),
+            xmlFreeDoc);
+        int most = 0;
+        std::function<void(xmlNode*)> walk = [&](xmlNode* n) {
+            for (; n; n = n->next) {
+                if (n->type != XML_ELEMENT_NODE) continue;
+                int count = 0;
+                for (xmlAttr* a = n->properties; a; a = a->next) ++count;
+                most = std::max(most, count);
+                walk(n->children);
+            }
+        };
+        if (doc) walk(doc->children);
+        EXPECT_LE(most, kMaxAttributes);
+    }
+    // Values keep their meaning: quotes, "<" and ">" come back as written.
+    const TCleanPage page = CleanPage("<a href='C:\\a \"b\" <c>' title=x>y</a>");
+    EXPECT_NE(page.Html.find("<a href=\"C:\\a &quot;b&quot; &lt;c&gt;\" title=\"x\">y</a>"),
+              std::string::npos)
+        << page.Html;
 }
 
 // The elements of a page as libxml2 reads it, with their attributes in
