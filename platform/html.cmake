@@ -8,7 +8,6 @@ sedrano_plain_library(platform_html
     html/pageguard.cpp
     html/pageparse.cpp
     html/pagetext.cpp
-    html/pageparse.cpp
     html/pagetree.cpp
     html/pagevalues.cpp
   DEPS LibXml2::LibXml2)
