@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString html =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const TFrameSet set = ParseFrameSet(html);
-    fuzz::Check(set.Frames.size() <= kMaxFrames, "frameset", "more frames than the limit");
-    fuzz::Check(!set.Cut || set.Frames.size() == kMaxFrames, "frameset", "cut before the limit");
+    fuzz::Check(set.Frames.size() <= page::kMaxFrames, "frameset", "more frames than the limit");
+    fuzz::Check(!set.Cut || set.Frames.size() == page::kMaxFrames, "frameset", "cut before the limit");
     if (!html.contains(QLatin1String("<frameset"), Qt::CaseInsensitive))
         fuzz::Check(set.Frames.empty() && !set.Cut, "frameset", "frames without a frame set");
     return 0;

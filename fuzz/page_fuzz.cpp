@@ -1,53 +1,41 @@
-// Fuzz target: a template through the real view and print paths. The input
-// is generated as a screen template over the default plant's tables, bounded
-// as the views bound a page, and laid out by the results page's browser and
-// by the print report's renderer (Qt's offscreen platform). The bounded page
-// stays within its bounds, and whatever they let through, Qt's own document
-// nests tables at most 4 deep, is no higher than the screen's bound (the
-// report: no more pages than its bound) and holds no more decoded image
-// pixels than a page's budget; libFuzzer's time
-// and memory limits catch a page that still lays out too slowly or too
-// large.
+// Fuzz target: any bytes as a page, through the page cleaner and on to Qt.
+// The bytes are parsed, bounded and written by CleanPage; the written page
+// must be a fixed point (cleaning it again gives the same bytes), stay
+// within every bound of platform/html/pagelimits.h, and Qt's document built
+// from it must hold exactly the tables, table depth, cells and images the
+// cleaner counted on its tree. Then the page is shown by the results page's
+// browser and laid out in pages by the print report (Qt offscreen), as the
+// program shows and prints it: Qt's documents nest tables at most 4 deep,
+// the screen stays within its height, the report within its page bound and
+// the images within the page's pixel budget; libFuzzer's time and memory
+// limits catch a page that still lays out too slowly or too large.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include "fuzz/fuzz_support.h"
-#include "plant/calc.h"
-#include "plant/datamodul.h"
-#include "plant/defaults.h"
-#include "platform/numtext.h"
+#include "platform/html/cleanpage.h"
 #include "platform/qt/pagefiles.h"
 #include "print/documentbounds.h"
 #include "print/pagerenderer.h"
-#include "report/report.h"
-#include "shell/boundedpage.h"
 #include "shell/frameview.h"
-#include "shell/pagebounds.h"
+#include "shell/pagehtml.h"
 
 namespace {
 
 using namespace sedrano;
-
-TDataModul& Tables() {
-    static TDataModul* dm = [] {
-        auto* m = new TDataModul();
-        m->Rec = BuiltInDefaults();
-        CalcAll(m->Rec);
-        m->RecordToTables();
-        return m;
-    }();
-    return *dm;
-}
 
 TLinkBrowser& Browser() {
     static TLinkBrowser* browser = [] {
@@ -62,6 +50,42 @@ TLinkBrowser& Browser() {
         return b;
     }();
     return *browser;
+}
+
+// What Qt's document holds, counted as the cleaner counts its tree.
+struct TQtCounts {
+    int Tables = 0;
+    int TableDepth = 0;  // tables in tables, through any other frames
+    long Cells = 0;
+    long GridCells = 0;  // rows times columns, the positions Qt fills
+    int Images = 0;
+};
+
+void CountFrames(QTextFrame* frame, TQtCounts& counts, int depth = 0) {
+    for (QTextFrame* child : frame->childFrames()) {
+        int inner = depth;
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            ++counts.Tables;
+            inner = depth + 1;
+            counts.TableDepth = std::max(counts.TableDepth, inner);
+            counts.GridCells += static_cast<long>(table->rows()) * table->columns();
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() == r && cell.column() == c) ++counts.Cells;
+                }
+        }
+        CountFrames(child, counts, inner);
+    }
+}
+
+TQtCounts CountQt(QTextDocument& doc) {
+    TQtCounts counts;
+    CountFrames(doc.rootFrame(), counts);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) counts.Images += it.fragment().length();
+    return counts;
 }
 
 // The decoded pixels of the images `doc` shows (each name once, as Qt
@@ -94,44 +118,55 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    TDataModul& dm = Tables();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     TLinkBrowser& browser = Browser();
 
-    TReport report;
-    // Includes name nothing on disk: each reads the input again.
-    report.SetReadFile([&text](const std::string&) -> std::optional<std::string> { return text; });
-    report.DataSets(&dm.TableList);
-    report.SetCurrentRow(size > 0 ? data[0] % 4 : 0);
-    std::string out;
-    TTemplateStream stream{text, 0};
-    try {
-        report.Generate(&stream, &out, "/templates/EN");
-    } catch (const ETemplateConvertError&) {
-        // the engine's conversion error: the view keeps what it showed
+    // Parse, bound and write.
+    const page::TCleanPage clean = page::CleanPage(text);
+    const page::TCleanPage again = page::CleanPage(clean.Html);
+    fuzz::Check(again.Html == clean.Html, "page", "the written page is no fixed point");
+    fuzz::Check(again.Cut == page::TCutReason::None, "page", "the written page passes a bound");
+    const page::TPageCounts& n = clean.Counts;
+    fuzz::Check(n.Elements <= page::kMaxElements && n.Depth <= page::kMaxDepth &&
+                    n.TableDepth <= page::kMaxTableDepth && n.Cells <= page::kMaxCells &&
+                    n.LargestGrid <= page::kMaxTableGrid &&
+                    n.StyleRules <= page::kMaxStyleRules &&
+                    n.RuleMatches <= page::kMaxRuleMatches,
+                "page", "the written page passes a bound");
+
+    // Qt builds what the tree counted.
+    {
+        QTextDocument doc;
+        doc.setHtml(QString::fromStdString(clean.Html));
+        const TQtCounts qt = CountQt(doc);
+        fuzz::Check(qt.Tables == n.Tables, "page", "Qt builds other tables than counted");
+        fuzz::Check(qt.TableDepth == n.TableDepth, "page",
+                    "Qt nests tables otherwise than counted");
+        fuzz::Check(qt.GridCells == n.GridCells, "page", "Qt builds other cells than counted");
+        fuzz::Check(qt.Images == n.Images, "page", "Qt shows other images than counted");
     }
 
-    const TPageBounds bounds;
-    const TPageCut cut = FindPageCut(out, bounds);
-    const std::string kept = out.substr(0, cut.At);
-    fuzz::Check(kept.size() <= bounds.MaxBytes, "page", "page past its size");
-    fuzz::Check(FindPageCut(kept, bounds).Why == TPageCut::Reason::None, "page",
-                "the kept page passes a bound");
-    const QString page = BoundedPageHtml(out, bounds);
-    browser.SetPage(page);
+    // Shown and printed as the program shows and prints it.
+    browser.SetPage(text);
     QTextDocument& shown = *browser.document();
     const double height = shown.size().height();  // lays the whole page out
-    fuzz::Check(TableDepth(shown) <= 4, "page", "the view nests tables more than 4 deep");
-    fuzz::Check(height <= kMaxScreenHeight, "page", "the view is higher than its bound");
+    fuzz::Check(TableDepth(shown) <= page::kMaxTableDepth, "page",
+                "the view nests tables more than 4 deep");
+    fuzz::Check(height >= 0 && height <= page::kMaxScreenHeight, "page",
+                "the view is higher than its bound");
     fuzz::Check(ImagePixels(shown) <= kPageImagePixels, "page",
                 "the view's images pass the budget");
 
     TPageRenderer print;
-    print.LoadHtml(page);
+    TPageHtmlOptions options;
+    options.ProgramRules = kReportStyleRules;
+    print.LoadHtml(PageHtml(text, options));
     const int pages = print.PageCount();  // lays the report out in pages
-    fuzz::Check(pages >= 0 && pages <= kMaxReportPages, "page", "the report passes its page bound");
+    fuzz::Check(pages >= 0 && pages <= page::kMaxReportPages, "page",
+                "the report passes its page bound");
     const QTextDocument& printed = print.Document();
-    fuzz::Check(TableDepth(printed) <= 4, "page", "the report nests tables more than 4 deep");
+    fuzz::Check(TableDepth(printed) <= page::kMaxTableDepth, "page",
+                "the report nests tables more than 4 deep");
     fuzz::Check(ImagePixels(printed) <= kPageImagePixels, "page",
                 "the report's images pass the budget");
     return 0;

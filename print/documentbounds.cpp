@@ -163,6 +163,11 @@ class TChecker {
             bool changed = false;
             double lh = bf.lineHeight();
             const int type = bf.lineHeightType();
+            if (type != QTextBlockFormat::SingleHeight && !(lh >= 0)) {
+                // A line never rises above the one before it.
+                lh = 0;
+                changed = true;
+            }
             if (type == QTextBlockFormat::ProportionalHeight) {
                 changed |= Clamp(lh, limits_.MaxLineHeightPercent);
             } else if (type != QTextBlockFormat::SingleHeight) {
@@ -269,24 +274,95 @@ class TChecker {
         return pt * 96.0 / 72.0 * (cf.hasProperty(QTextFormat::FontSizeAdjustment) ? 2.0 : 1.0);
     }
 
-    // A height no layout of the block at `width` goes beyond by much.
+    // The size Qt lays an image out at: the sides given, a side not given
+    // in the picture's proportion, Qt's placeholder of 16 pixels a side for
+    // a picture it has not got.
+    QSizeF ImageSize(const QTextImageFormat& img) const {
+        QSizeF nat = natural_.value(img.name());
+        if (!(nat.width() > 0 && nat.height() > 0)) nat = QSizeF(16, 16);
+        const double w = img.width(), h = img.height();
+        if (w > 0 && h > 0) return {w, h};
+        if (w > 0) return {w, nat.height() * w / nat.width()};
+        if (h > 0) return {nat.width() * h / nat.height(), h};
+        return nat;
+    }
+
+    // The characters of `text` that end a line whatever the wrapping: line
+    // and paragraph separators, and line feeds (text under white-space:pre).
+    static double ForcedLines(const QString& text) {
+        double n = 0;
+        for (const QChar c : text)
+            if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n') ++n;
+        return n;
+    }
+
+    // A height no layout of the block at `width` goes beyond: every
+    // character at most a font's height wide, a line wrapped at a word at
+    // worst half full, each forced break one line more.
+    struct TBlockEstimate {
+        double Margins = 0;
+        double Fixed = 0;  // margins and rows of images
+        double Line = 0;   // the height of one line
+        double Lines = 0;  // lines at most
+    };
+
     double BlockHeight(const QTextBlock& b, double width) {
+        const TBlockEstimate e = EstimateBlock(b, width);
+        return e.Fixed + e.Lines * e.Line;
+    }
+
+    // The characters of root-frame paragraph `b`, from its start, whose
+    // lines stay within `room` whatever the wrapping: each line holds at
+    // least one character or image and is no higher than the line height
+    // and its tallest image, so each adds at most that much.
+    int CharsWithin(const QTextBlock& b, double room) {
+        const TBlockEstimate e = EstimateBlock(b, limits_.Width);
+        if (!(e.Line > 0)) return 0;
+        double used = e.Margins + e.Line;  // the line the cut ends in
+        int kept = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.isImageFormat()) {
+                // An image's line also holds the text's descent and
+                // spacing, and Qt lays it out a little higher than the
+                // image (about 2 % for a tall one).
+                const double h = ImageSize(cf.toImageFormat()).height() * 1.05 + e.Line;
+                for (int i = 0; i < f.length(); ++i) {
+                    used += h;
+                    if (!(used <= room)) return kept;
+                    ++kept;
+                }
+                continue;
+            }
+            const double fit = std::floor((room - used) / e.Line);
+            if (!(fit >= 1)) return kept;
+            const int take = static_cast<int>(std::min<double>(fit, f.length()));
+            used += take * e.Line;
+            kept += take;
+            if (take < f.length()) return kept;
+        }
+        return kept;
+    }
+
+    TBlockEstimate EstimateBlock(const QTextBlock& b, double width) {
         const QTextBlockFormat bf = b.blockFormat();
         double font = FontPixels(b.charFormat());
         double tallest = 0;
         double imageWidths = 0;
         double chars = 0;
+        double forced = 0;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat cf = f.charFormat();
             if (cf.isImageFormat()) {
-                const QTextImageFormat img = cf.toImageFormat();
-                const QSizeF nat = natural_.value(img.name());
-                tallest = std::max(tallest, img.height() > 0 ? img.height() : nat.height());
-                imageWidths += img.width() > 0 ? img.width() : nat.width();
+                const QSizeF size = ImageSize(cf.toImageFormat());
+                tallest = std::max(tallest, size.height());
+                imageWidths += size.width();
             } else {
                 font = std::max(font, FontPixels(cf));
                 chars += f.length();
+                forced += ForcedLines(f.text());
             }
         }
         double line = font * 1.5;
@@ -305,11 +381,14 @@ class TChecker {
             default:
                 break;
         }
-        const double lines =
-            std::max(1.0, std::ceil(chars * font * 0.7 / std::max(width, 50.0)) + 1);
-        // Images stand in rows as wide as the line, each as high as the tallest.
-        const double imageRows = std::ceil(imageWidths / std::max(width, 50.0));
-        return bf.topMargin() + bf.bottomMargin() + lines * line + imageRows * tallest;
+        const double wrapped = std::min(chars, std::ceil(2 * chars * font / std::max(width, 50.0)));
+        const double lines = wrapped + forced + 1;
+        // Images stand in rows as wide as half the line, each as high as the
+        // tallest; every forced break may start a row of its own.
+        const double imageRows =
+            std::ceil(2 * imageWidths / std::max(width, 50.0)) + (tallest > 0 ? forced : 0);
+        const double margins = bf.topMargin() + bf.bottomMargin();
+        return {margins, margins + imageRows * tallest, line, lines};
     }
 
     // The height of a frame's content; `cells` counts the cells met.
@@ -378,14 +457,24 @@ class TChecker {
             }
             const double h = ItemHeight(it, limits_.Width, cells);
             if (total + h > limits_.MaxHeight || cells > limits_.MaxCells) {
-                cutAt = it.currentFrame() ? it.currentFrame()->firstPosition() - 1
-                                          : it.currentBlock().position();
+                if (it.currentFrame()) {
+                    cutAt = it.currentFrame()->firstPosition() - 1;
+                } else {
+                    // A paragraph higher than what is left keeps the lines
+                    // that fit.
+                    const QTextBlock b = it.currentBlock();
+                    const int keep =
+                        cells > limits_.MaxCells ? 0 : CharsWithin(b, limits_.MaxHeight - total);
+                    cutAt = b.position() + keep;
+                    if (keep > 0) total = limits_.MaxHeight;
+                }
                 break;
             }
             total += h;
         }
         result_.Height = total;
         if (cutAt < 0) return;
+        result_.CellsCut = cells > limits_.MaxCells;
         QTextCursor c(&doc_);
         c.setPosition(std::max(0, cutAt));
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -395,12 +484,10 @@ class TChecker {
 
     void AppendNotes() {
         QStringList notes;
-        if (result_.TablesCut)
-            notes << LoadQStr(str::PageCutNesting)
-                         .replace(QLatin1String("%d deep or elements more than %d deep"),
-                                  QString::number(limits_.MaxTableDepth) + QLatin1String(" deep"))
-                         .replace(QLatin1String("%d"), QString::number(limits_.MaxTableDepth));
-        if (result_.HeightCut)
+        if (result_.TablesCut) notes << Note(str::PageCutTableDepth, limits_.MaxTableDepth);
+        if (result_.HeightCut && result_.CellsCut)
+            notes << Note(str::PageCutCells, limits_.MaxCells);
+        else if (result_.HeightCut)
             notes << Note(str::PageCutHeight, static_cast<qint64>(limits_.MaxHeight));
         if (result_.ImagesRefused > 0)
             notes << Note(str::PageImagesRefused, budgetPixels_ / 1000000);

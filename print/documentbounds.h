@@ -10,38 +10,41 @@
 //   renamed to "", which every loader answers with an empty picture), and
 //   backgrounds past it (loaded while Qt read the page) count with them;
 // - lays an image out at most MaxImageSide pixels a side (declared or
-//   decoded), a font at most MaxFontPixels pixels high, a line at most
-//   MaxLineHeightPercent of its font or MaxLineHeightPixels high, margins,
-//   paddings, indents and frame sizes at most MaxImageSide;
+//   decoded), a font at most MaxFontPixels pixels high, a line at least 0
+//   and at most MaxLineHeightPercent of its font or MaxLineHeightPixels
+//   high, margins, paddings, indents and frame sizes at most MaxImageSide;
 // - removes tables nested deeper than MaxTableDepth (Qt's own nesting of
 //   tables and text frames);
 // - when MaxHeight is set, keeps the document's top-level paragraphs,
-//   frames and table rows as far as an estimate of their height (one that
-//   never falls short of the layout for text wrapped at Width) stays within
-//   it, and no more than MaxCells table cells.
+//   frames and table rows as far as an upper bound of their height stays
+//   within it (whatever the wrapping: every character at most a font's
+//   height wide, a line wrapped at a word at worst half full, each forced
+//   line break one line more, an image as high as Qt lays it out), and no
+//   more than MaxCells table cells. A paragraph higher than what is left
+//   keeps its lines that fit; a table keeps its rows that fit.
+// Pages reach Qt only as the page cleaner wrote them (shell/pagehtml.h),
+// with every value already bounded: this is the second, cheap line.
 // A line for each bound that changed something is appended at the end:
 // what was cut and why. A document within all bounds is left untouched.
 #pragma once
 
 #include <QtGlobal>
 
+#include "platform/html/pagelimits.h"
 #include "platform/qt/pagefiles.h"
 
 class QTextDocument;
 
 namespace sedrano {
 
-// The height of 1,000 A4 pages at 96 pixels per inch: the most an unpaged
-// screen document is laid out to.
-inline constexpr double kMaxScreenHeight = 1000 * 297.0 / 25.4 * 96.0;
-
+// The bounds are those of platform/html/pagelimits.h.
 struct TDocumentLimits {
-    int MaxTableDepth = 4;
-    int MaxCells = 30000;
+    int MaxTableDepth = page::kMaxTableDepth;
+    long MaxCells = page::kMaxCells;
     double MaxImageSide = page::kMaxLength;
-    double MaxFontPixels = 500;
-    double MaxLineHeightPercent = 1000;
-    double MaxLineHeightPixels = 1000;
+    double MaxFontPixels = page::kMaxFontPixels;
+    double MaxLineHeightPercent = page::kMaxLineHeightPercent;
+    double MaxLineHeightPixels = page::kMaxLineHeightPixels;
     double MaxHeight = 0;  // 0: no bound on the height
     double Width = 800;    // the width text wraps at, for the height estimate
 };
@@ -49,6 +52,7 @@ struct TDocumentLimits {
 struct TDocumentCheck {
     bool TablesCut = false;
     bool HeightCut = false;  // also for the cells bound
+    bool CellsCut = false;   // the cells bound cut it
     bool SizesReduced = false;
     int ImagesRefused = 0;  // images and backgrounds past the budget
     double Height = 0;  // the estimate of what was kept

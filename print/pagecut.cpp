@@ -122,11 +122,12 @@ void EmptyFrom(QTextDocument& doc, int position) {
     cursor.setBlockCharFormat(QTextCharFormat());
 }
 
-// One cut at the first block past `limit`: a table row below the first
-// goes with the rest of its table; a first row takes its table along, as
-// far up as the tables nest; a paragraph of the root frame keeps the lines
-// that fit. Everything after the cut goes. Answers false when nothing was
-// found past the limit.
+// One cut at the first block past `limit`: a paragraph of a table cell
+// below the cell's first goes with the rest of the cell and the rows below
+// it; a table row below the first goes with the rest of its table; a first
+// row takes its table along, as far up as the tables nest; a paragraph of
+// the root frame keeps the lines that fit. Everything after the cut goes.
+// Answers false when nothing was found past the limit.
 bool CutOnce(QTextDocument& doc, double limit) {
     const QTextBlock b = FirstBlockPast(doc, limit);
     if (!b.isValid()) {
@@ -145,6 +146,19 @@ bool CutOnce(QTextDocument& doc, double limit) {
             EmptyFrom(doc, position);
         return true;
     }
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        const QTextTableCell cell = table->cellAt(position);
+        if (cell.isValid() && position > cell.firstPosition()) {
+            // The cell keeps its paragraphs above this one.
+            const int row = cell.row() + cell.rowSpan();
+            if (row < table->rows()) table->removeRows(row, table->rows() - row);
+            QTextCursor cursor(&doc);
+            cursor.setPosition(position - 1);
+            cursor.setPosition(table->cellAt(position - 1).lastPosition(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            return true;
+        }
+    }
     for (; frame != doc.rootFrame(); frame = frame->parentFrame()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             const int row = table->cellAt(position).row();
@@ -157,6 +171,25 @@ bool CutOnce(QTextDocument& doc, double limit) {
     }
     RemoveFrom(doc, position);
     return true;
+}
+
+// The document position after the root frame's items (paragraphs and
+// tables), from the first on, that lie within [0, limit]: 0 when the first
+// does not.
+int EndOfRootItemsWithin(const QTextDocument& doc, double limit) {
+    const QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    int end = 0;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            if (!Within(layout->frameBoundingRect(frame), limit)) break;
+            end = frame->lastPosition() + 1;
+        } else {
+            const QTextBlock b = it.currentBlock();
+            if (!BlockWithin(doc, b, limit)) break;
+            end = b.position() + b.length() - 1;
+        }
+    }
+    return end;
 }
 
 void RemoveNote(QTextDocument& doc) {
@@ -199,8 +232,12 @@ bool CutToPages(QTextDocument& doc, int maxPages, const QString& note) {
         AppendNote(doc, note);
         if (Fits(doc, page * maxPages)) return true;
     }
-    // A layout no cut brings within the bound: only the line stays.
-    EmptyFrom(doc, 0);
+    // A layout the cuts above do not bring within the bound keeps the
+    // paragraphs and tables of the root frame that lie within it, in order;
+    // only when not even the first does, only the line stays.
+    RemoveNote(doc);
+    RemoveFrom(doc, EndOfRootItemsWithin(doc, limit));
+    if (!Fits(doc, limit)) EmptyFrom(doc, 0);
     AppendNote(doc, note);
     return true;
 }

@@ -20,6 +20,7 @@
 #include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "print/documentbounds.h"
+#include "print/pagenotes.h"
 #include "resources/strid.h"
 
 namespace sedrano {
@@ -51,7 +52,7 @@ const char* const kStyleSheet =
 
 // The line at the end of a report cut at the page bound.
 QString CutNote() {
-    return LoadQStr(str::ReportCutPages).arg(kMaxReportPages);
+    return PageCutNote(page::TCutReason::Pages);
 }
 
 std::unique_ptr<QTextDocument> NewDocument(const std::shared_ptr<TImageBudget>& budget) {
@@ -299,7 +300,7 @@ void TPageRenderer::LoadHtml(const QString& html) {
     // Bounded before anything is laid out: sizes, images and nesting, and a
     // height of no more than the screen's bound.
     TDocumentLimits limits;
-    limits.MaxHeight = kMaxScreenHeight;
+    limits.MaxHeight = page::kMaxScreenHeight;
     limits.Width = paper_.width() - CmToLayout(margins_.Left + margins_.Right);
     BoundDocument(*doc_, limits);
     ApplyLayout();
@@ -349,7 +350,7 @@ QTextDocument& TPageRenderer::Paged() const {
         KeepHeadingsWithNext(doc);
         // Held to the page bound once, as laid out with the heading breaks
         // (which move what they keep together down, past the bound too).
-        if (CutToPages(doc, kMaxReportPages, CutNote())) cut_ = true;
+        if (CutToPages(doc, page::kMaxReportPages, CutNote())) cut_ = true;
         paged_ = true;
     }
     return doc;
@@ -401,7 +402,7 @@ bool TPageRenderer::IsEmpty() const {
 }
 
 int TPageRenderer::PageCount() const {
-    return std::clamp(Paged().pageCount(), 0, kMaxReportPages);
+    return std::clamp(Paged().pageCount(), 0, page::kMaxReportPages);
 }
 
 bool TPageRenderer::WasCut() const {

@@ -11,7 +11,7 @@
 // calls the header event (with the painter set on the top margin band) and the
 // footer event (on the bottom margin band).
 //
-// A report has at most kMaxReportPages pages: a longer layout is cut when it
+// A report has at most page::kMaxReportPages pages: a longer layout is cut when it
 // is laid out, and its last line says so (CutToPages).
 #pragma once
 
@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+
+#include "platform/html/pagelimits.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -57,8 +59,9 @@ enum class TRunResult {
     NoPages,  // the range holds no page of the report: nothing was drawn
 };
 
-// The most pages a report is laid out on.
-inline constexpr int kMaxReportPages = 1000;
+// The selectors of the style sheet the renderer gives every report (counted
+// with the report's own when it is cleaned, page::TCleanOptions).
+inline constexpr int kReportStyleRules = 6;
 
 class TPageRenderer {
   public:
@@ -89,10 +92,10 @@ class TPageRenderer {
 
     // True when the document holds no text or object at all.
     bool IsEmpty() const;
-    // The number of pages, 0 to kMaxReportPages; lays the document out when
+    // The number of pages, 0 to page::kMaxReportPages; lays the document out when
     // needed.
     int PageCount() const;
-    // True when the laid-out report passed kMaxReportPages and was cut.
+    // True when the laid-out report passed page::kMaxReportPages and was cut.
     bool WasCut() const;
 
     TPageEvents& Events() { return events_; }

@@ -3,6 +3,7 @@
 sedrano_qt_library(print
   SOURCES
     pagecut.cpp
+    pagenotes.cpp
     documentbounds.cpp
     pagedecor.cpp
     pagerenderer.cpp

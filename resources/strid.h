@@ -437,16 +437,24 @@ inline constexpr int MsgHeadingLoads = 63801;       // Load data
 inline constexpr int MsgHeadingTank = 63802;        // Activated sludge tank
 inline constexpr int MsgHeadingSettling = 63803;    // Secondary settling
 inline constexpr int PageCutSize = 63804;  // The page was cut here: it is larger than %d KB.
-inline constexpr int PageCutNesting =
-    63805;  // The page was cut here: it nests tables more than %d deep or elem...
+inline constexpr int PageCutTableDepth =
+    63805;  // The page was cut here: it nests tables more than %d deep.
 inline constexpr int FramesCut =
     63806;  // The frame set %s has more than %d frames; only the first %d are s...
 inline constexpr int CannotReadTemplate = 63807;  // Cannot read the template %s: %s
 inline constexpr int PageCutElements =
     63820;  // The page was cut here: it has more than %d elements.
 inline constexpr int PageCutStyle =
-    63821;  // The page was cut here: it carries more style rules than its elements can ...
+    63821;  // The page was cut here: it carries more than %d style rules.
 inline constexpr int PageCutHeight = 63822;  // The page was cut here: it is higher than %d pixels.
+inline constexpr int PageCutDepth =
+    63825;  // The page was cut here: it nests elements more than %d deep.
+inline constexpr int PageCutTableGrid =
+    63826;  // The page was cut here: a table has more than %d cells in its grid.
+inline constexpr int PageCutCells =
+    63827;  // The page was cut here: it has more than %d table cells.
+inline constexpr int PageCutRuleMatches =
+    63828;  // The page was cut here: its style rules times the depth of its ...
 inline constexpr int PageImagesRefused =
     63823;  // Images past %d million pixels on this page are not shown.
 inline constexpr int PageSizesReduced =

@@ -449,19 +449,22 @@ constexpr StrEntry kStrings[] = {
     {63803, "Secondary settling"},
     // Pages and frame sets cut to the size the views take.
     {63804, "The page was cut here: it is larger than %d KB."},
-    {63805,
-     "The page was cut here: it nests tables more than %d deep or elements more than %d deep."},
+    {63805, "The page was cut here: it nests tables more than %d deep."},
     {63806, "The frame set %s has more than %d frames; only the first %d are shown."},
     {63807, "Cannot read the template %s: %s"},
     {63820, "The page was cut here: it has more than %d elements."},
-    {63821,
-     "The page was cut here: it carries more style rules than its elements can be matched "
-     "against (at most %d rules)."},
+    {63821, "The page was cut here: it carries more than %d style rules."},
     {63822, "The page was cut here: it is higher than %d pixels."},
     {63823, "Images past %d million pixels on this page are not shown."},
     {63824,
      "Sizes on this page past what can be laid out were reduced (images to %d pixels a side, "
      "line heights and font sizes to what a page can hold)."},
+    {63825, "The page was cut here: it nests elements more than %d deep."},
+    {63826, "The page was cut here: a table has more than %d cells in its grid."},
+    {63827, "The page was cut here: it has more than %d table cells."},
+    {63828,
+     "The page was cut here: its style rules times the depth of its elements pass %d (each "
+     "rule is matched against every ancestor of every element)."},
     // Includes a template may not read.
     {63840,
      "The include %s was not read: it lies outside the template's folder, the template folders "

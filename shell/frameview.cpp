@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "print/documentbounds.h"
-#include "shell/boundedpage.h"
 #include "shell/outputtemplate.h"
+#include "shell/pagehtml.h"
 
 namespace sedrano {
 
@@ -32,9 +32,9 @@ TLinkBrowser::TLinkBrowser(QWidget* parent) : TBoundedBrowser(parent) {
     });
 }
 
-void TLinkBrowser::LoadPage(const QByteArray& page, const TPageBounds& bounds) {
+void TLinkBrowser::LoadPage(const QByteArray& page, std::size_t maxBytes) {
     waiting_ = page;
-    waitingBounds_ = bounds;
+    waitingBytes_ = maxBytes;
     hasWaiting_ = true;
     showsLoaded_ = true;
     if (isVisible()) ShowLoadedPage();
@@ -44,7 +44,12 @@ void TLinkBrowser::ShowLoadedPage() {
     if (!hasWaiting_) return;
     hasWaiting_ = false;
     setting_ = true;
-    SetBoundedHtml(BoundedPageHtml(QString::fromUtf8(waiting_).toStdString(), waitingBounds_));
+    TPageHtmlOptions options;
+    options.SearchPaths = searchPaths();
+    options.MaxBytes = waitingBytes_;
+    SetBoundedHtml(PageHtml(std::string_view(waiting_.constData(),
+                                             static_cast<std::size_t>(waiting_.size())),
+                            options));
     setting_ = false;
     waiting_.clear();
 }
@@ -55,9 +60,6 @@ void TLinkBrowser::DropWaitingPage() {
     showsLoaded_ = false;
 }
 
-static_assert(kSheetRules == kSheetSelectors,
-              "the page bounds count sheets as the loader cuts them");
-
 TDocumentCheck TLinkBrowser::SetBoundedHtml(const QString& html) {
     // Qt reads the page without laying it out (a document without a page
     // size is not laid out); the page size it had comes back once the
@@ -67,14 +69,17 @@ TDocumentCheck TLinkBrowser::SetBoundedHtml(const QString& html) {
     doc->setPageSize(QSizeF(0, 0));
     setHtml(html);
     TDocumentLimits limits;
-    limits.MaxHeight = kMaxScreenHeight;
+    limits.MaxHeight = page::kMaxScreenHeight;
     if (page.width() > 0) limits.Width = page.width();
     const TDocumentCheck check = BoundDocument(*doc, limits);
     doc->setPageSize(page);
     return check;
 }
 
-void TLinkBrowser::SetPage(const QString& html) {
+void TLinkBrowser::SetPage(std::string_view output) {
+    TPageHtmlOptions options;
+    options.SearchPaths = searchPaths();
+    const QString html = PageHtml(output, options);
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (policy != Qt::ScrollBarAsNeeded) {
         SetBoundedHtml(html);
@@ -176,7 +181,7 @@ TFrameSet ParseFrameSet(const QString& html) {
         QRegularExpression::CaseInsensitiveOption);
     auto frames = frame.globalMatch(html, fs.capturedEnd());
     while (frames.hasNext()) {
-        if (set.Frames.size() == kMaxFrames) {
+        if (set.Frames.size() == page::kMaxFrames) {
             set.Cut = true;
             break;
         }
@@ -348,8 +353,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
         Clear();
         // The frames share one page's bounds, so that all of them together
         // lay out no slower than one page.
-        TPageBounds bounds;
-        bounds.MaxBytes /= set.Frames.size();
+        const std::size_t share = page::kMaxPageBytes / set.Frames.size();
         auto* splitter = new QSplitter(set.Rows ? Qt::Vertical : Qt::Horizontal, this);
         for (std::size_t i = 0; i < set.Frames.size(); ++i) {
             const TFrameSpec& spec = set.Frames[i];
@@ -357,7 +361,7 @@ bool TFrameViewer::LoadFile(const QString& fileName, QString* error, const TKnow
             TLinkBrowser* b = AddBrowser(splitter);
             b->setObjectName(spec.Name);
             if (frame.Read) b->setSearchPaths({QFileInfo(frame.File).absolutePath()});
-            if (!frame.Text.isEmpty()) b->LoadPage(frame.Text, bounds);
+            if (!frame.Text.isEmpty()) b->LoadPage(frame.Text, share);
             if (!main_ && spec.Name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
                 main_ = b;
             splitter->addWidget(b);

@@ -11,12 +11,14 @@
 // Every file is read through ReadPageFile (platform/qt/pagefiles.h): only a
 // regular file within the size limit. A frame whose file is refused or
 // missing shows one line saying which file and why. A frame set shows at most
-// kMaxFrames frames; the ones after them are left out and the set says so.
-// Each page is cut at the page bounds (shell/boundedpage.h); the frames of a
-// set share the bytes of one page.
+// page::kMaxFrames frames; the ones after them are left out and the set says
+// so. Each page reaches Qt only as the page cleaner wrote it
+// (shell/pagehtml.h); the frames of a set share the bytes of one page.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,9 +28,9 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include "platform/html/pagelimits.h"
 #include "platform/qt/pagefiles.h"
 #include "print/documentbounds.h"
-#include "shell/pagebounds.h"
 
 class QSplitter;
 class QVBoxLayout;
@@ -40,12 +42,12 @@ class TLinkBrowser : public TBoundedBrowser {
   public:
     explicit TLinkBrowser(QWidget* parent = nullptr);
 
-    // A page to show, the UTF-8 text `page` within `bounds`
-    // (BoundedPageHtml): it is read, cut and set when the browser is first
-    // shown (or at ShowLoadedPage), not before, so a page nobody looks at
-    // costs nothing. Anything else written into the browser in between
-    // replaces it.
-    void LoadPage(const QByteArray& page, const TPageBounds& bounds = {});
+    // A page to show, the UTF-8 text `page` of at most `maxBytes` bytes
+    // (PageHtml, with the browser's search paths): it is cleaned and set
+    // when the browser is first shown (or at ShowLoadedPage), not before, so
+    // a page nobody looks at costs nothing. Anything else written into the
+    // browser in between replaces it.
+    void LoadPage(const QByteArray& page, std::size_t maxBytes = page::kMaxPageBytes);
     // Sets the page LoadPage gave now, if it is still waiting.
     void ShowLoadedPage();
     // The browser shows (or will show) what LoadPage gave it, nothing since.
@@ -53,14 +55,15 @@ class TLinkBrowser : public TBoundedBrowser {
     // Output is coming: the page LoadPage gave is not set when the browser
     // is shown.
     void DropWaitingPage();
-    // Shows generated output now, as setHtml does, laid out once: the page is
-    // laid out at the width it has beside the vertical scroll bar, so the bar
-    // showing up does not lay it out again. A page that turns out to fit
-    // without the bar loses it again, and with it one more layout of a
-    // page no higher than the view.
-    void SetPage(const QString& html);
-    // Sets `html` as setHtml does, with Qt's document bounded before it is
-    // laid out (print/documentbounds.h: the screen's height included).
+    // Shows generated output (UTF-8) now, cleaned as LoadPage cleans it,
+    // laid out once: the page is laid out at the width it has beside the
+    // vertical scroll bar, so the bar showing up does not lay it out again.
+    // A page that turns out to fit without the bar loses it again, and with
+    // it one more layout of a page no higher than the view.
+    void SetPage(std::string_view output);
+    // Sets `html`, a page the cleaner wrote, as setHtml does, with Qt's
+    // document checked before it is laid out (print/documentbounds.h: the
+    // screen's height included).
     TDocumentCheck SetBoundedHtml(const QString& html);
 
   signals:
@@ -79,7 +82,7 @@ class TLinkBrowser : public TBoundedBrowser {
     QString pressed_;
     QString covered_;
     QByteArray waiting_;
-    TPageBounds waitingBounds_;
+    std::size_t waitingBytes_ = page::kMaxPageBytes;
     bool hasWaiting_ = false;
     bool showsLoaded_ = false;
     bool setting_ = false;
@@ -91,11 +94,8 @@ struct TFrameSpec {
     QString Source;
 };
 
-// The most frames a frame set shows.
-inline constexpr std::size_t kMaxFrames = 32;
-
 // The frames of a frame-set document, in document order (the first
-// kMaxFrames of them), and whether they stand in rows (else in columns).
+// page::kMaxFrames of them), and whether they stand in rows (else in columns).
 // Empty when the text holds no frame set. Cut: it holds more frames.
 struct TFrameSet {
     std::vector<TFrameSpec> Frames;
@@ -131,7 +131,8 @@ class TFrameViewer : public QWidget {
     TLinkBrowser* ActiveViewer();
     // Every browser of the view.
     const std::vector<TLinkBrowser*>& Browsers();
-    // The last file loaded is a frame set with more than kMaxFrames frames.
+    // The last file loaded is a frame set with more than page::kMaxFrames
+    // frames.
     bool FramesCut() const { return framesCut_; }
     // The one budget the images of every page and frame of the view count
     // against; a page's pictures go back to it when the page is replaced.

@@ -8,8 +8,9 @@
 #include "print/pagedecor.h"
 #include "print/previewform.h"
 #include "resources/strid.h"
-#include "shell/boundedpage.h"
+#include "print/pagerenderer.h"
 #include "shell/mainform.h"
+#include "shell/pagehtml.h"
 #include "shell/prompts.h"
 
 namespace sedrano {
@@ -35,7 +36,11 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 
 void TPrinting::LoadReport() {
     main_.PreparePrint();
-    ReportViewer.LoadHtml(BoundedPageHtml(main_.Output));
+    // The report's document has the renderer's style sheet besides the
+    // page's own.
+    TPageHtmlOptions options;
+    options.ProgramRules = kReportStyleRules;
+    ReportViewer.LoadHtml(PageHtml(main_.Output, options));
 }
 
 TPrintHooks TPrinting::PrintHooks() {

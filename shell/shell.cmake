@@ -8,6 +8,7 @@ sedrano_qt_library(shell
     mainform.cpp
     mainform_commands.cpp
     outputtemplate.cpp
+    pagehtml.cpp
     paths.cpp
     plugins.cpp
     printing.cpp
@@ -16,5 +17,5 @@ sedrano_qt_library(shell
     settings.cpp
     startdlg.cpp
     windowplace.cpp
-  DEPS print module_base report shell_files platform_qt platform_memtable platform_fileio
+  DEPS print platform_html module_base report shell_files platform_qt platform_memtable platform_fileio
        resources_strings Qt6::Widgets Qt6::PrintSupport)

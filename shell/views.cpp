@@ -22,7 +22,6 @@
 #include "platform/qt/qstrings.h"
 #include "report/report.h"
 #include "resources/strid.h"
-#include "shell/boundedpage.h"
 #include "shell/frameview.h"
 #include "shell/hotspots.h"
 #include "shell/mainform.h"
@@ -30,6 +29,7 @@
 #include "shell/outputtemplate.h"
 #include "shell/paths.h"
 #include "shell/prompts.h"
+#include "shell/textformat.h"
 
 namespace sedrano {
 
@@ -238,7 +238,7 @@ bool TViewsPart::SetScreenTemplate(const QString& fileName) {
     }
     screen_->LoadFile(fileName, nullptr, known);
     if (screen_->FramesCut()) {
-        const QString most = QString::number(kMaxFrames);
+        const QString most = QString::number(page::kMaxFrames);
         Prompts().Message(&form_, TPrompts::Icon::Warning, LoadQStr(str::ProductName),
                           FormatStr(str::FramesCut, {fileName, most, most}));
     }
@@ -355,7 +355,7 @@ void TViewsPart::RefreshView() {
             // again.
             target->DropWaitingPage();
             ShowLaidOut(pc, target);
-            target->SetPage(BoundedPageHtml(form_.Output));
+            target->SetPage(form_.Output);
         }
     }
     pc->show();

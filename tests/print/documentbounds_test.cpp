@@ -34,7 +34,7 @@ QSizeF LargestImage(const QTextDocument& doc) {
 }
 
 TEST(DocumentBounds, EachBoundChangesWhatPassesItAndSaysSo) {
-    const TDocumentLimits limits{.MaxHeight = kMaxScreenHeight};
+    const TDocumentLimits limits{.MaxHeight = page::kMaxScreenHeight};
     struct Case {
         const char* name;
         QString html;
@@ -93,7 +93,7 @@ TEST(DocumentBounds, EachBoundChangesWhatPassesItAndSaysSo) {
         }
         // The estimate never falls short of the layout by much.
         doc.setPageSize(QSizeF(limits.Width, -1));
-        EXPECT_LE(doc.size().height(), kMaxScreenHeight);
+        EXPECT_LE(doc.size().height(), page::kMaxScreenHeight);
     }
 }
 

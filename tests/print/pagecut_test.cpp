@@ -56,7 +56,7 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
         int minRows, maxRows;
     } const cases[] = {
         // A page per paragraph, 1,500 times.
-        {"page breaks", breaks.repeated(1500), kMaxReportPages - 1, kMaxReportPages, 0, 0},
+        {"page breaks", breaks.repeated(1500), page::kMaxReportPages - 1, page::kMaxReportPages, 0, 0},
         // 140 bytes whose lines are each taller than the bound.
         {"huge line height",
          QStringLiteral("<p style=\"line-height: 100000000%\">") + Words(12) +
@@ -68,7 +68,7 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
         {"an image of 40,000,000 px",
          QStringLiteral("<p><img width=\"10\" height=\"40000000\"></p>"), 1, 2, 0, 0},
         // The rows that fit stay, the rest of the table goes.
-        {"a table of tall rows", tallRows, kMaxReportPages - 2, kMaxReportPages, 1, 1499},
+        {"a table of tall rows", tallRows, page::kMaxReportPages - 2, page::kMaxReportPages, 1, 1499},
         // A first row passing the bound takes its tables along.
         {"nested tables, first row too tall",
          QStringLiteral("<table><tr><td><table><tr><td><img width=\"4\" height=\"3000000\">"
@@ -87,7 +87,7 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
             doc.setPageSize(TPageRenderer().Document().pageSize());
             QElapsedTimer clock;
             clock.start();
-            EXPECT_TRUE(CutToPages(doc, kMaxReportPages, kNote));
+            EXPECT_TRUE(CutToPages(doc, page::kMaxReportPages, kNote));
             const int pages = doc.pageCount();
             EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
             EXPECT_GE(pages, c.minPages);
@@ -109,7 +109,7 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
         const int pages = r.PageCount();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_GE(pages, 1);
-        EXPECT_LE(pages, kMaxReportPages);
+        EXPECT_LE(pages, page::kMaxReportPages);
         const QTextDocument& doc = r.Document();
         EXPECT_TRUE(doc.begin().text().startsWith(QStringLiteral("first")));
         const QString last = LastText(doc);
@@ -123,7 +123,7 @@ TEST(ReportPageBound, LayoutsPastTheBoundAreCutWithALineThatSaysWhy) {
 }
 
 TEST(ReportPageBound, AReportWithinTheBoundIsLaidOutAsItIs) {
-    for (const int pages : {1, 9, kMaxReportPages}) {
+    for (const int pages : {1, 9, page::kMaxReportPages}) {
         SCOPED_TRACE(pages);
         TPageRenderer r;
         r.LoadHtml(PagedReport(pages));
@@ -137,13 +137,13 @@ TEST(ReportPageBound, ANewLayoutCutsAgainWithOneLine) {
     TPageRenderer r;
     r.LoadHtml(PagedReport(1200));
     // Everything ends within the page before the last, the line below it.
-    ASSERT_EQ(r.PageCount(), kMaxReportPages - 1);
+    ASSERT_EQ(r.PageCount(), page::kMaxReportPages - 1);
     // Narrower margins lay the cut report out anew: still one line at the
     // end, still within the bound.
     TPrintMargins margins;
     margins.Top = margins.Bottom = 0.5;
     r.SetMargins(margins);
-    EXPECT_LE(r.PageCount(), kMaxReportPages);
+    EXPECT_LE(r.PageCount(), page::kMaxReportPages);
     EXPECT_TRUE(r.WasCut());
     EXPECT_EQ(LastText(r.Document()), kNote);
     EXPECT_EQ(r.Document().toPlainText().count(kNote), 1);

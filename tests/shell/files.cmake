@@ -1,3 +1,3 @@
 sedrano_test(shell_files_test
-  SOURCES importfile_test.cpp calcfileformat_test.cpp pagebounds_test.cpp
+  SOURCES importfile_test.cpp calcfileformat_test.cpp
   DEPS shell_files plant_tables plant_calc report)

@@ -24,7 +24,7 @@
 #include "platform/qt/pagefiles.h"
 #include "print/documentbounds.h"
 #include "print/pagerenderer.h"
-#include "shell/boundedpage.h"
+#include "shell/pagehtml.h"
 #include "shell/frameview.h"
 #include "shell/mainform.h"
 #include "shell/views.h"
@@ -151,7 +151,11 @@ TEST_F(PageImagesTest, EveryImageOfAPageCountsAsDecodedAgainstTheWindowsBudget) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(dir + "/page.gst", ("<p>first</p>" + QString(c.body).replace("%1", dir) + "\n").toUtf8());
+        // The page's first line stands in its body (a body tag after text
+        // would be no body tag of the page).
+        QString page = QString(c.body).replace("%1", dir);
+        page.insert(page.startsWith("<body") ? page.indexOf('>') + 1 : 0, "<p>first</p>");
+        WriteFile(dir + "/page.gst", (page + "\n").toUtf8());
         ASSERT_TRUE(views->SetScreenTemplate(dir + "/page.gst"));
         const int refusedBefore = views->ScreenViewer()->ImageBudget().Refused();
         QElapsedTimer clock;
@@ -171,7 +175,9 @@ TEST_F(PageImagesTest, EveryImageOfAPageCountsAsDecodedAgainstTheWindowsBudget) 
         // The print report of the same output, in a budget of its own.
         clock.restart();
         TPageRenderer print;
-        print.LoadHtml(BoundedPageHtml(form->Output));
+        TPageHtmlOptions options;
+        options.ProgramRules = kReportStyleRules;
+        print.LoadHtml(PageHtml(form->Output, options));
         EXPECT_GE(print.PageCount(), 1);
         print.RenderPage(1, 0.25);
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
@@ -318,7 +324,8 @@ TEST_F(PageImagesTest, ToolTipsShowTheirTitleAsPlainText) {
         QTextCursor cursor(view->document());
         cursor.setPosition(at + 2);
         const QPoint pos = view->cursorRect(cursor).center();
-        ASSERT_EQ(view->cursorForPosition(pos).charFormat().toolTip(), c.title);
+        // The page keeps the first 300 characters of a title.
+        ASSERT_EQ(view->cursorForPosition(pos).charFormat().toolTip(), c.title.left(300));
 
         QElapsedTimer clock;
         clock.start();
@@ -334,7 +341,7 @@ TEST_F(PageImagesTest, ToolTipsShowTheirTitleAsPlainText) {
         QToolTip::hideText();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
 
-        const QString plain = c.title.left(TBoundedBrowser::kToolTipChars);
+        const QString plain = c.title.left(300).left(TBoundedBrowser::kToolTipChars);
         EXPECT_EQ(tip, Qt::convertFromPlainText(plain, Qt::WhiteSpaceNormal));
         EXPECT_EQ(again, tip);
         // As the tip's label reads it: the title's text, tags and all.

@@ -1,17 +1,22 @@
 // Hostile pages through the real results view and the print report: each
-// form that Qt reads differently from a plain tag scanner, or that makes
-// Qt's layout slow or large, answers well within a hang's limit, stays
-// within its structural bound in Qt's own document, still shows what came
-// before it, and says what was cut.
+// form that Qt once read differently from a tag scanner, or that makes Qt's
+// layout slow or large, reaches Qt only as the page cleaner wrote it,
+// answers well within a hang's limit, stays within its structural bound in
+// Qt's own document, still shows what came before it, and says which bound
+// cut it.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <cmath>
+#include <memory>
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 
@@ -23,9 +28,9 @@
 #include "print/documentbounds.h"
 #include "print/pagerenderer.h"
 #include "report/report.h"
-#include "shell/boundedpage.h"
 #include "shell/frameview.h"
 #include "shell/mainform.h"
+#include "shell/pagehtml.h"
 #include "shell/views.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/calc_test_support.h"
@@ -83,37 +88,89 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     WriteFile(root + "/t/a.css", "p { color: blue }");
 
     const QString nesting = "it nests tables more than 4 deep";
-    const QString elements512 = "elements more than 512 deep";
-    const QString rules = "it carries more style rules";
-    const QString reduced = "were reduced";
+    const QString depth = "it nests elements more than 200 deep";
+    const QString rules = "it carries more than 256 style rules";
+    const QString matches = "its style rules times the depth of its elements pass";
+    const QString higher = "it is higher than";
+    const QString grid = "a table has more than 30000 cells in its grid";
+    const QString bytes = "it is larger than 256 KB";
+    // A form the cleaner bounds by its values alone: nothing is cut.
+    const QString whole;
     struct Case {
         const char* name;
         QString body;
         QString note;  // a part of the line that says what was cut
+        QString last = {};  // the text the page ends with when nothing is cut
     } const cases[] = {
-        {"a blank after '<'", Repeat("< table border=1><tr><td>", 18) + "deep", nesting},
+        // Forms Qt once read as tags where the scan did not: to the parser
+        // they are text, and so to Qt.
+        {"a blank after '<'", Repeat("< table border=1><tr><td>", 18) + "deep", whole, "deep"},
         {"a quote in an unquoted value", Repeat("<table border=a\"b><tr><td>", 18) + "deep",
          nesting},
+        // Its cells get tables of their own.
         {"a character reference in the tag name", Repeat("<t&#97;ble><tr><td>", 18) + "deep",
          nesting},
-        {"a quoted tag name", Repeat("<\"table\"><tr><td>", 18) + "deep", nesting},
-        {"a tag name that starts with a digit, 60,000 times", Repeat("<1a>", 60000), elements512},
-        {"a blank after '<', 60,000 times", Repeat("< b>", 60000), elements512},
-        {"a cell outside a table", "<td>x" + Repeat("<table><tr><td>", 4) + "deep", nesting},
-        {"a tall image", "<img width=\"10\" height=\"12000000\"><p>x</p>", reduced},
-        {"many tall images",
-         Repeat("<p><img width=\"10\" height=\"10000\"></p>", 1000) + "<p>x</p>",
-         "it is higher than"},
-        {"a huge line height",
-         "<p style=\"line-height: 100000000%\">" + Repeat("word ", 40) + "</p>", reduced},
-        {"a huge font size", "<p style=\"font-size: 100000000px\">x</p>", reduced},
+        {"a quoted tag name", Repeat("<\"table\"><tr><td>", 18) + "deep", whole, "deep"},
+        // Text, written with references: past the bytes of a page.
+        {"a tag name that starts with a digit, 60,000 times", Repeat("<1a>", 60000) + "<p>x</p>",
+         bytes},
+        {"a blank after '<', 60,000 times", Repeat("< b>", 60000) + "<p>x</p>", bytes},
+        {"divs 10,000 deep", Repeat("<div>a", 10000), depth},
+        // Style rules the scan did not see.
+        {"a reference in the style tag's name",
+         "<st&#121;le>" + Repeat("*{color:red}", 2000) + "</style>" + Repeat("<p>x</p>", 10000),
+         whole, "x"},
+        {"a letter Qt folds to 's' in the style tag's name",
+         "<\u017Ftyle>" + Repeat("*{color:red}", 2000) + "</style>" + Repeat("<p>x</p>", 10000),
+         whole, "x"},
+        {"style text twice",
+         Repeat("<style>" + Repeat("p{color:red}", 200) + "</style>", 2) + "<p>x</p>", rules},
+        {"rules times ancestors",
+         "<style>" + Repeat("div p {color:red}", 120) + "</style>" +
+             Repeat(Repeat("<div>", 150) + Repeat("<p>x</p>", 60) + Repeat("</div>", 150), 3),
+         matches},
         {"style rules inline",
          "<style>" + Repeat("*{color:red}", 2000) + "</style>" + Repeat("<p>x</p>", 10000), rules},
         {"a linked style sheet",
-         "<link rel=\"stylesheet\" type=\"text/css\" href=\"big.css\">" + Repeat("<p>x</p>", 20000),
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + root + "/t/big.css\">" +
+             Repeat("<p>x</p>", 20000),
          rules},
         {"a fan-out of imports", "<style>" + Repeat("@import \"a.css\";", 50) + "</style><p>x</p>",
-         rules},
+         whole, "x"},
+        // Wide tables.
+        {"a few rows with a huge column span",
+         "<table>" + Repeat("<tr><td colspan=\"2147483647\">x</td><td>y</td></tr>", 5) +
+             "</table><p>x</p>",
+         whole, "x"},
+        {"a row of many cells, then many rows",
+         "<table><tr>" + Repeat("<td>x</td>", 3000) + "</tr>" + Repeat("<tr><td>y</td></tr>", 3000) +
+             "</table>",
+         grid},
+        // Heights the estimate once missed.
+        {"forced lines at a huge line height",
+         "<p style=\"white-space: pre; line-height: 100000px\">" + Repeat("x\n", 20000) + "</p>",
+         higher},
+        {"line breaks at a huge line height",
+         "<p style=\"line-height: 100000px\">" + Repeat("x<br>", 20000) + "</p>", higher},
+        {"line separators at a huge line height",
+         "<p style=\"white-space: pre; line-height: 1000%; font-size: 400px\">" +
+             Repeat("x\u2028", 20000) + "</p>",
+         higher},
+        {"negative line heights",
+         Repeat("<p style=\"line-height: -100000px\">x</p>", 50) +
+             "<p style=\"line-height: -1e30%\">" + Repeat("x<br>", 100) + "</p><p>x</p>",
+         whole, "x"},
+        {"images without a source, one side given",
+         Repeat("<img width=\"10000\">", 200) + "<p>x</p>", higher},
+        {"sizes past Qt's layout range",
+         Repeat("<p><img width=\"10\" height=\"40000000\"></p>", 200), higher},
+        {"a cell outside a table", "<td>x" + Repeat("<table><tr><td>", 4) + "deep", nesting},
+        {"a tall image", "<img width=\"10\" height=\"12000000\"><p>x</p>", whole, "x"},
+        {"many tall images",
+         Repeat("<p><img width=\"10\" height=\"10000\"></p>", 1000) + "<p>x</p>", higher},
+        {"a huge line height",
+         "<p style=\"line-height: 100000000%\">" + Repeat("word ", 40) + "</p>", whole, "word"},
+        {"a huge font size", "<p style=\"font-size: 100000000px\">x</p>", whole, "x"},
         {"an image and its data URL", data, "million pixels on this page are not shown"},
     };
 
@@ -131,32 +188,79 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         TLinkBrowser* view = views->ScreenViewer()->ActiveViewer();
         ASSERT_NE(view, nullptr);
         const double height = view->document()->size().height();  // the whole page laid out
-        const QString text = view->toPlainText();
+        const QString text = view->toPlainText().trimmed();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
-        EXPECT_LE(TableDepth(*view->document()), 4);
-        EXPECT_LE(height, kMaxScreenHeight);
+        EXPECT_LE(TableDepth(*view->document()), page::kMaxTableDepth);
+        EXPECT_GE(height, 0);
+        EXPECT_LE(height, page::kMaxScreenHeight);
         EXPECT_TRUE(text.startsWith("first")) << text.left(100).toStdString();
-        EXPECT_TRUE(text.contains(c.note)) << text.right(300).toStdString();
+        if (!c.note.isEmpty()) {
+            EXPECT_TRUE(text.contains(c.note)) << text.right(300).toStdString();
+        } else {
+            EXPECT_FALSE(text.contains("was cut here")) << text.right(300).toStdString();
+            if (!c.last.isEmpty()) {
+                EXPECT_TRUE(text.endsWith(c.last)) << text.right(100).toStdString();
+            }
+        }
 
         // The print report of the same output.
         clock.restart();
         TPageRenderer print;
-        print.LoadHtml(BoundedPageHtml(form->Output));
+        TPageHtmlOptions options;
+        options.ProgramRules = kReportStyleRules;
+        print.LoadHtml(PageHtml(form->Output, options));
         const int pages = print.PageCount();
         const QString printed = print.Document().toPlainText();
         EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
         EXPECT_GE(pages, 1);
-        EXPECT_LE(pages, 1300);
-        EXPECT_LE(TableDepth(print.Document()), 4);
+        EXPECT_LE(pages, page::kMaxReportPages);
+        EXPECT_LE(TableDepth(print.Document()), page::kMaxTableDepth);
         EXPECT_TRUE(printed.startsWith("first"));
-        EXPECT_TRUE(printed.contains(c.note)) << printed.right(300).toStdString();
+        if (!c.note.isEmpty()) {
+            EXPECT_TRUE(printed.contains(c.note) || printed.contains("it has more than 1000 pages"))
+                << printed.right(300).toStdString();
+        }
     }
 }
 
-// The shipped templates hand Qt the very bytes they generate, the same as
-// before the pages were bounded as Qt reads them (the digests of the output
-// of every load-case row, in turn), and Qt's document of them is within
-// every bound, so nothing of it changes before it is laid out.
+// The results page of a document as the view lays it out: its width, drawn
+// on white.
+QImage ScreenImage(const QTextDocument& shown) {
+    std::unique_ptr<QTextDocument> doc(shown.clone());
+    doc->setTextWidth(800);
+    QImage image(800, static_cast<int>(std::ceil(doc->size().height())), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc->drawContents(&painter);
+    return image;
+}
+
+// Qt's documents of the raw and the cleaned page are the same: their
+// toHtml(), or else the results page and every print page pixel for pixel.
+void ExpectSameLook(const std::string& raw, const QString& cleaned, bool print) {
+    QTextDocument a;
+    QTextDocument b;
+    a.setHtml(QString::fromUtf8(raw));
+    b.setHtml(cleaned);
+    if (a.toHtml() == b.toHtml()) return;
+    if (!print) {
+        EXPECT_EQ(ScreenImage(a), ScreenImage(b)) << "the results page looks different";
+        return;
+    }
+    TPageRenderer before;
+    TPageRenderer after;
+    before.LoadHtml(QString::fromUtf8(raw));
+    after.LoadHtml(cleaned);
+    ASSERT_EQ(before.PageCount(), after.PageCount());
+    for (int page = 1; page <= before.PageCount(); ++page)
+        EXPECT_EQ(before.RenderPage(page), after.RenderPage(page)) << "print page " << page;
+}
+
+// The shipped templates generate the same bytes as before the pages were
+// cleaned (the digests of the output of every load-case row, in turn); Qt
+// builds the same document of the cleaned page as of the raw one (or the
+// same pixels), and that document is within every bound, so nothing of it
+// changes before it is laid out. An export is not laid out: its bytes only.
 TEST(ShippedPages, ReachQtByteForByteAndWithinEveryBound) {
     const std::filesystem::path ship = SEDRANO_SOURCE_DIR "/resources/ship";
     auto read = [&](const char* name) {
@@ -217,15 +321,20 @@ TEST(ShippedPages, ReachQtByteForByteAndWithinEveryBound) {
             report.Generate(&stream, &out, ship.string());
             all.addData(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));
             if (std::string_view(c.file) == "Standard.gxt") continue;  // exported, not shown
-            const QString handed = BoundedPageHtml(out);
-            EXPECT_EQ(handed.toUtf8(), QByteArray::fromStdString(out));
+            const bool print = std::string_view(c.file) == "Standard.gpt";
+            TPageHtmlOptions options;
+            if (print) options.ProgramRules = kReportStyleRules;
+            const page::TCleanPage clean = CleanedPage(out, options);
+            EXPECT_EQ(clean.Cut, page::TCutReason::None);
+            const QString handed = QString::fromStdString(clean.Html);
+            ExpectSameLook(out, handed, print);
             QTextDocument doc;
             doc.setHtml(handed);
             TDocumentLimits limits;
-            limits.MaxHeight = kMaxScreenHeight;
+            limits.MaxHeight = page::kMaxScreenHeight;
             const TDocumentCheck check = BoundDocument(doc, limits);
             EXPECT_FALSE(check.Changed());
-            EXPECT_LT(check.Height * 10, kMaxScreenHeight) << "little room left";
+            EXPECT_LT(check.Height * 10, page::kMaxScreenHeight) << "little room left";
         }
         EXPECT_EQ(all.result().toHex().toStdString(), c.digest);
     }

@@ -29,9 +29,6 @@ namespace sedrano::test {
 namespace {
 
 const QString kPagesNote = QStringLiteral("The report was cut here: it has more than 1000 pages.");
-const QString kSizesNote = QStringLiteral(
-    "Sizes on this page past what can be laid out were reduced (images to 10000 pixels a side, "
-    "line heights and font sizes to what a page can hold).");
 
 // The scripted prompts, with a print dialog that prints to a PDF file.
 class PdfPrompts : public TScriptedPrompts {
@@ -89,8 +86,9 @@ class ReportBoundsTest : public ShellFixture {
 
 // Print templates whose reports pass the page bound, or whose layout Qt
 // would count as a negative number of pages: printed and previewed, each
-// stays within the bound and ends with the line that says what was cut or
-// reduced.
+// stays within the bound; a report past it keeps its first pages (also one
+// block or table longer than the bound is cut inside it) and ends with the
+// line that says why.
 TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
     QString words;
     for (int i = 0; i < 12; ++i) words += QStringLiteral("word%1 ").arg(i);
@@ -100,19 +98,29 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
         int from, to;      // the range printed (0, 0: all pages)
         int minPages;      // pages of the cut report, at least
         int printedPages;  // pages in the PDF file
-        // Sizes the page bounds reduce before the layout never reach the
-        // page bound: the report ends with the line about the sizes instead.
-        bool reduced = false;
+        // Sizes the cleaner bounds never reach the page bound: the report
+        // is whole and ends with this text (empty: it is cut).
+        QString last = {};
     } const cases[] = {
         {"1,500 page breaks",
          QStringLiteral("<p style=\"page-break-before: always\">page</p>\n").repeated(1500), 995,
-         9999, kMaxReportPages - 1, 5},
+         9999, page::kMaxReportPages - 1, 5},
+        {"1,500 page breaks in one table cell",
+         QStringLiteral("<table border=\"1\"><tr><td>") +
+             QStringLiteral("<p style=\"page-break-before: always\">page</p>\n").repeated(1500) +
+             QStringLiteral("</td><td>beside</td></tr></table>"),
+         995, 9999, 900, 5},
+        // The height bound comes first here: the lines within it stay.
+        {"one paragraph of lines higher than the bound",
+         QStringLiteral("<p style=\"line-height: 500px\">") +
+             QStringLiteral("line<br>").repeated(20000) + QStringLiteral("</p>"),
+         0, 0, 400, -1, QStringLiteral("The page was cut here: it is higher than 1122519 pixels.")},
         {"a huge line height (140 bytes)",
          QStringLiteral("<p style=\"line-height: 100000000%\">") + words + QStringLiteral("</p>"),
-         0, 0, 1, -1, true},
+         0, 0, 1, -1, words.trimmed()},
         {"an image 2,147,483,647 px high",
          QStringLiteral("<p><img width=\"10\" height=\"2147483647\"></p><p>x</p>"), 0, 0, 1, -1,
-         true},
+         QStringLiteral("x")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,10 +137,10 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
         TPageRenderer& report = dynamic_cast<TPrinting*>(form->Printing())->ReportViewer;
         const int pages = report.PageCount();
         EXPECT_GE(pages, c.minPages);
-        EXPECT_LE(pages, kMaxReportPages);
-        EXPECT_EQ(report.WasCut(), !c.reduced);
+        EXPECT_LE(pages, page::kMaxReportPages);
+        EXPECT_EQ(report.WasCut(), c.last.isEmpty());
         EXPECT_TRUE(report.Document().begin().text().startsWith("first"));
-        EXPECT_EQ(LastText(report.Document()), c.reduced ? kSizesNote : kPagesNote);
+        EXPECT_EQ(LastText(report.Document()).trimmed(), c.last.isEmpty() ? kPagesNote : c.last);
         EXPECT_EQ(PdfPageCount(pdf.PdfFile), c.printedPages < 0 ? pages : c.printedPages);
         EXPECT_TRUE(Messages().empty());
 

@@ -4,7 +4,7 @@ sedrano_test(shell_views_test
   GUI)
 
 sedrano_test(shell_pagelimits_test
-  SOURCES pagelimits_test.cpp
+  SOURCES pagelimits_test.cpp pagehtml_test.cpp
   DEPS shell_hosting shell_test_support
   GUI)
 

@@ -752,12 +752,10 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
         QString line;  // a line the body repeats
         int maxLines;  // how many of them the cut page keeps at most
     } const cases[] = {
-        {"18 nested tables", deepTables,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
+        {"18 nested tables", deepTables, "The page was cut here: it nests tables more than 4 deep.",
          "", 0},
         {"10,000 nested divs", deepDivs,
-         "The page was cut here: it nests tables more than 4 deep or elements more than 512 deep.",
-         "a", 512},
+         "The page was cut here: it nests elements more than 200 deep.", "a", 200},
         {"1 MB of output", QString("<p>row of a long page</p>").repeated(40000),
          "The page was cut here: it is larger than 256 KB.", "row of a long page",
          (256 << 10) / 25},
@@ -794,7 +792,7 @@ TEST_F(ViewsTest, PagesPastTheirBoundsAreCutWithAMessage) {
     clock.start();
     ASSERT_TRUE(views->SetScreenTemplate(root + "/t/many.gst"));
     EXPECT_LT(clock.elapsed(), kAnswerAtOnceMs);
-    EXPECT_EQ(views->ScreenViewer()->Browsers().size(), kMaxFrames);
+    EXPECT_EQ(views->ScreenViewer()->Browsers().size(), page::kMaxFrames);
     const auto messages = scripted.AskedOf(TScriptedPrompts::Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Text, "The frame set " + root +
