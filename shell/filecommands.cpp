@@ -102,7 +102,7 @@ void TFileCommands::FileNewExecute() {
     if (!QuerySave()) return;
     site_.SetFileId(QString());
     if (!host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName))) return;
-    site_.SetCalcOpen(host_.EditDialog(0, 1, QString()));
+    site_.SetCalcOpen(host_.EditDialog(kEditNew, kEditFirstPage, QString()));
 }
 
 bool TFileCommands::OpenFile(const QString& fileName) {

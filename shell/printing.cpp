@@ -34,7 +34,7 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 }
 
 void TPrinting::LoadReport() {
-    main_.PreparePrint();
+    if (TViewCommands* views = main_.Views()) views->PreparePrint();
     ReportViewer.LoadHtml(BoundedPageHtml(main_.Output));
 }
 
