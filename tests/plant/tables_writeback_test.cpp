@@ -64,6 +64,7 @@ std::string CaseName(const char* what) {
     bool wordStart = true;
     for (const char* p = what; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
+        if (c == '\'') continue;  // "record's" stays one word
         if (!std::isalnum(c)) {
             wordStart = true;
             continue;
