@@ -18,12 +18,31 @@ PROGRAM_PACKAGES=(
   libpugixml-dev libxml2-dev
 )
 # What the tests, benchmarks, sanitizer and fuzz builds need besides
-# ("test", "fuzz").
+# ("test", "fuzz"). Every test runs on Qt's offscreen platform, so no X server
+# is needed (README: how to look at the real window).
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
   clang libclang-rt-14-dev
 )
+
+# Each step says in one line what it does; the output of apt, CMake, Ninja
+# and CTest goes to a log in build-logs/, shown on the console only where a
+# step fails (and the closing line of each test run).
+LOGS=build-logs
+mkdir -p "$LOGS"
+
+# show_failure LOG WHAT: says which step failed and where its whole output
+# is, then the part of the log that holds the error.
+show_failure() {
+  local log=$1 what=$2
+  echo "$what failed; its whole output is in $log. The end of it:" >&2
+  if grep -q '^FAILED: ' "$log"; then
+    # Ninja: from the first failed command on (its compiler errors).
+    sed -n '/^FAILED: /,$p' "$log" | head -n 200 >&2
+  else
+    tail -n 40 "$log" >&2
+  fi
+}
 
 install_packages() { # install_packages PACKAGE...
   local missing=()
@@ -31,11 +50,15 @@ install_packages() { # install_packages PACKAGE...
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
+  local log=$LOGS/apt.log sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing ${missing[*]} (log $log)"
+  if ! { $sudo apt-get update &&
+         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+       } >"$log" 2>&1; then
+    show_failure "$log" "Installing the packages"
+    return 1
+  fi
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
@@ -49,17 +72,36 @@ jobs() { nproc 2>/dev/null || echo 2; }
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 configure() { # configure DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  local dir=$1 log=$LOGS/configure-$1.log; shift
+  echo "Configuring $dir/ (log $log)"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >"$log" 2>&1 ||
+    { show_failure "$log" "Configuring $dir/"; return 1; }
+}
+
+compile() { # compile DIR [TARGET]: builds everything or one target
+  local dir=$1 log=$LOGS/build-$1.log target=()
+  [ $# -gt 1 ] && target=(--target "$2")
+  echo "Building ${2:-everything} in $dir/ (log $log)"
+  cmake --build "$dir" -j "$(jobs)" "${target[@]}" >"$log" 2>&1 ||
+    { show_failure "$log" "Building in $dir/"; return 1; }
 }
 
 build() { # build DIR [cmake options...]
   configure "$@"
-  cmake --build "$1" -j "$(jobs)"
+  compile "$1"
 }
 
+# Runs the tests of DIR. The console shows the failing tests with their output
+# and CTest's closing lines ("N% tests passed, M tests failed out of K"); the
+# passing tests' lines are only in the log.
 run_tests() { # run_tests DIR
-  ctest --test-dir "$1" -j "$(jobs)" --output-on-failure --timeout 600
+  local log=$LOGS/test-$1.log
+  echo "Testing in $1/ (log $log)"
+  ctest --test-dir "$1" -j "$(jobs)" --output-on-failure --timeout 600 2>&1 | tee "$log" |
+    awk '/^ *Start +[0-9]+: / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .* Passed / { next }
+         /^Test project / || /^Internal ctest changing/ || /^$/ { next }
+         /^Label Time Summary:/ || / sec\*proc \([0-9]+ tests?\)$/ { next }
+         { print; fflush() }'
 }
 
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
@@ -70,7 +112,7 @@ run_fuzzers() {
   local seconds=${FUZZ_SECONDS:-30}
   local targets=${FUZZ_TARGETS:-$(cd fuzz && ls -d corpus/*/ | xargs -n1 basename)}
   configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSEDRANO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build-fuzz -j "$(jobs)" --target fuzz
+  compile build-fuzz fuzz
   mkdir -p build-fuzz/findings
   local failed=() summary=()
   for t in $targets; do
@@ -102,7 +144,7 @@ case "${1:-}" in
     # then starts it; further arguments go to the program (a calculation file).
     install_packages "${PROGRAM_PACKAGES[@]}"
     configure build
-    cmake --build build -j "$(jobs)" --target sedrano
+    compile build sedrano
     shift
     echo "Starting Sedrano: build/shell/sedrano${*:+ $*}"
     exec build/shell/sedrano "$@"

@@ -66,7 +66,10 @@ function(sedrano_test name)
   elseif(NOT own_main)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # The CTest names are GoogleTest's own (a parameterised case is named by
+  # its suite's name generator), without a dump of the parameter.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})

@@ -199,7 +199,7 @@ void TMainDlg::UpdateNavigation() {
     const int i = PageControl1->ActivePageIndex();
     DlgPrevious->setEnabled(i > FirstPage);
     DlgNext->setEnabled(i < LastPage);
-    DlgOK->setVisible(EditMode == 1 || i == LastPage);
+    DlgOK->setVisible(EditMode == kEditOpen || i == LastPage);
     // The byte keeps "no page" (-1) as 255, which selects no page again.
     CurrentPage = static_cast<std::uint8_t>(i);
     LoadPage();

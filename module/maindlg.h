@@ -49,6 +49,13 @@ enum class TModuleCommand : int {
 inline constexpr std::size_t kModuleCommandCount =
     static_cast<std::size_t>(TModuleCommand::ExportData) + 1;
 
+// The EDIT command's mode: the wizard of a new calculation (closed with
+// "Finish" on its last page) or the input dialogue of an open one (OK on
+// every page); and the page it opens on when no input is named (pages count
+// from 1).
+enum TEditMode : std::uint8_t { kEditNew = 0, kEditOpen = 1 };
+inline constexpr std::int32_t kEditFirstPage = 1;
+
 // The command names in index order, as a module compares them (upper case).
 inline constexpr std::array<const char*, kModuleCommandCount> kModuleCommandNames = {
     "INITDATA", "READDATA", "SAVEDATA", "EDITPARAMS",  "SETTODATA",   "CALCULATE",

@@ -1,7 +1,7 @@
 # The worksheet module: its form and commands, the page table and loading
 # frame, messages and links, the rows of the wizard pages and the parameter
-# dialog.
-sedrano_qt_library(module_z412_objects
+# dialog; the program and the tests link it.
+sedrano_qt_library(module_z412
   SOURCES
     z412dlg.cpp
     z412messages.cpp
@@ -13,10 +13,6 @@ sedrano_qt_library(module_z412_objects
 
 # The page groups: the rows, loading and live results of their pages. The
 # page table in z412pages.cpp names every page.
-target_sources(module_z412_objects PRIVATE
+target_sources(module_z412 PRIVATE
   z412general.cpp z412loadcases.cpp z412clarifier.cpp z412balances.cpp z412operation.cpp
   z412results.cpp)
-
-# What the program and the tests link.
-add_library(module_z412 INTERFACE)
-target_link_libraries(module_z412 INTERFACE module_z412_objects)

@@ -196,7 +196,7 @@ class TTankSketch : public QWidget {
         {.name = CHOICE, .kind = Kind::Choice, .parent = GROUP, .x = 10, .y = 40},                 \
         {.name = SPIN, .kind = Kind::Spin, .parent = GROUP, .help = HELP + 1, .x = 72, .y = 37,    \
          .w = 61, .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, a),               \
-         .load = LoadTankCount, .min = 1, .max = 99},                                                                     \
+         .load = LoadTankCount, .min = 1, .max = 99},                                              \
         {.name = ZONES, .kind = Kind::Panel, .parent = SHEET, .x = 346, .y = 0, .w = 278,          \
          .h = 294}
 // clang-format on
@@ -414,9 +414,11 @@ const Row kRowsPage10[] = {
      .offset = offsetof(TPlantData, fSR), .limits = &kFSR2Rule},
     {.name = "VarHSR2", .kind = Kind::Frame3, .parent = "grpBand",
      .caption = str::HeightOfScraperBars, .unitText = "m", .help = 2114, .x = 316, .y = 22,
-     .w = 290, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR), .limits = &kHSR2Rule},
+     .w = 290, .h = 55, .scope = Scope::Plant, .offset = offsetof(TPlantData, hSR),
+     .limits = &kHSR2Rule},
     {.name = "chkNTrBand", .kind = Kind::Check, .parent = "grpBand", .x = 316, .y = 88, .w = 20,
-     .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = chkNtrClick, .load = LoadHopperRows},
+     .h = 20, .scope = Scope::Plant, .offset = offsetof(TPlantData, nTr), .handler = chkNtrClick,
+     .load = LoadHopperRows},
     {.name = "hlNTR2", .kind = Kind::Label, .parent = "grpBand",
      .caption = str::TwoRowsOfSludgeHoppers, .x = 338, .y = 89, .w = 250, .h = 18},
 

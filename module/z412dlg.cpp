@@ -357,7 +357,7 @@ void TZ412Dlg::EditBegin(const QString& key, std::int32_t pageNo, std::int32_t m
         PageControl1->SetActivePageIndex(pageNo - 1);  // 0 and below: no page
     }
     EditMode = mode;
-    DlgOK->setText(LoadQStr(mode == 1 ? str::Ok : str::Finish));
+    DlgOK->setText(LoadQStr(mode == kEditOpen ? str::Ok : str::Finish));
     UpdatePages();
     UpdateNavigation();
 }

@@ -35,8 +35,6 @@ void LoadScrapers(TZ412Dlg& dlg, const Row&);
 void LoadPostStabilisation(TZ412Dlg& dlg, const Row&);
 void LoadCaseList(TZ412Dlg& dlg, const Row&);
 
-constexpr int kFlags = static_cast<int>(offsetof(TLoadCaseData, Flags));
-
 // --- Page 0: general data ----------------------------------------------------------
 
 // clang-format off
@@ -62,10 +60,10 @@ const Row kRowsPage0[] = {
     {.name = "gbOptions", .kind = Kind::Group, .caption = str::OptionsForInput, .prefix = " ",
      .help = 1120, .x = 8, .y = 128, .w = 616, .h = 80},
     {.name = "rbKonz", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::Concentrations,
-     .x = 12, .y = 24, .scope = Scope::AllCases, .offset = kFlags, .field = Field::Word,
+     .x = 12, .y = 24, .scope = Scope::AllCases, .offset = kFlagsOffset, .field = Field::Word,
      .mask = FlagsBit::Loads, .bitValue = false, .then = Then::Nothing, .group = "LoadsMode"},
     {.name = "rbFracht", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::Loads, .x = 12,
-     .y = 48, .scope = Scope::AllCases, .offset = kFlags, .field = Field::Word,
+     .y = 48, .scope = Scope::AllCases, .offset = kFlagsOffset, .field = Field::Word,
      .mask = FlagsBit::Loads, .bitValue = true, .then = Then::Nothing, .group = "LoadsMode"},
     {.name = "rbBSB", .kind = Kind::Radio, .parent = "gbOptions", .caption = str::BasedOnBod,
      .x = 300, .y = 24, .scope = Scope::Plant, .offset = offsetof(TPlantData, BM),
@@ -362,7 +360,7 @@ const Row kRowsPage3[] = {
      .h = 80, .load = LoadCaseList},
     {.name = "chkL3", .kind = Kind::Check, .parent = "gbOverview",
      .caption = str::TakeIntoAccountSpecial, .x = 12, .y = 162, .scope = Scope::Case,
-     .offset = kFlags, .field = Field::Word, .mask = FlagsBit::Active, .then = Then::Pages,
+     .offset = kFlagsOffset, .field = Field::Word, .mask = FlagsBit::Active, .then = Then::Pages,
      .loadCase = 3},
 };
 // clang-format on
@@ -380,7 +378,8 @@ void LoadCaseList(TZ412Dlg& dlg, const Row& row) {
     }
 }
 
-// The labels of the page heading show their text on one line each.
+// The introduction of the relevant loads wraps within its two lines; the
+// label of the BOD5 load limit keeps its text on one line.
 void SetupGeneralPages(TZ412Dlg& dlg) {
     if (auto* intro = dlg.Ctl<TLabel>("lbLFSel")) intro->setWordWrap(true);
     if (auto* bdbsb = dlg.Ctl<THTMLabel>("lbBDBSB")) bdbsb->setWordWrap(false);

@@ -93,8 +93,6 @@ const FlowInput kFlows[] = {
      1413, Then::Refresh},  // page 4 only
 };
 
-constexpr int kFlagsOffset = Lc(offsetof(TLoadCaseData, Flags));
-
 // Design geometry (pixels in the page body).
 constexpr int kLeftX = 8, kLeftW = 372;
 constexpr int kRightX = 388, kRightW = 240;

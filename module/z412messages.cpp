@@ -1,5 +1,6 @@
 // Advice messages of the wizard's pages and of the shell's messages page, and
 // the links inside them that lead to an input.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,20 +91,27 @@ void TZ412Dlg::AnchorClick(QObject*, const QString& key) {
     const bool operation =
         page >= z412::kPageOperationLowest && page <= z412::kPageOperationSpecial;
     const QString digit = QString::number(page - z412::kPageOperationLowest + 1);
-    if (key == QLatin1String("TSZN")) {
-        if (page == z412::kPageSettlingTank || page == z412::kPageSludgeAge) {
+    const std::optional<TLinkKey> link = LinkKeyOf(key.toStdString());
+    if (!link) return;
+    switch (*link) {
+        case TLinkKey::TSZN:
+            if (page == z412::kPageSettlingTank || page == z412::kPageSludgeAge) {
+                goTo(ControlOfAnchor(key), false);
+            } else if (operation) {
+                FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarTSBB") + digit));
+            }
+            break;
+        case TLinkKey::QZN:
+        case TLinkKey::VBB:
             goTo(ControlOfAnchor(key), false);
-        } else if (operation) {
-            FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarTSBB") + digit));
-        }
-    } else if (key == QLatin1String("QZN") || key == QLatin1String("VBB")) {
-        goTo(ControlOfAnchor(key), false);
-    } else if (key == QLatin1String("VDV")) {
-        if (page == z412::kPageSludgeAge) {
-            goTo(ControlOfAnchor(key), true);
-        } else if (operation) {
-            FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarVDV") + digit));
-        }
+            break;
+        case TLinkKey::VDV:
+            if (page == z412::kPageSludgeAge) {
+                goTo(ControlOfAnchor(key), true);
+            } else if (operation) {
+                FocusFrame(Ctl<TVarFrameBase>(QStringLiteral("VarVDV") + digit));
+            }
+            break;
     }
 }
 

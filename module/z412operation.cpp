@@ -118,7 +118,7 @@ const Row kRowsPage14[] = {
         {.name = "VarVDV" #N, .kind = Kind::Frame3, .parent = "pnlDeni" #N,                        \
          .caption = str::DenitrificationShareOperation, .unitText = "%", .help = HVDV,             \
          .x = 0, .y = 0, .w = 280, .h = 55, .scope = Scope::CurCase,                               \
-         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50},            \
+         .offset = offsetof(TLoadCaseData, VdV), .factor = 100, .limits = &kShareMax50},           \
         {.name = "Var_SNO3an" #N, .kind = Kind::Frame2, .parent = "pnlDeni" #N,                    \
          .caption = str::NitrateSetpointShort, .unitText = "mg/l", .help = HSNO3, .x = 0,          \
          .y = 56, .w = 280, .h = 36, .scope = Scope::CurCase,                                      \

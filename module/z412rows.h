@@ -237,6 +237,9 @@ constexpr std::size_t CaseOffset(int k, std::size_t lcOffset) {
     return offsetof(TPlantData, LC) + static_cast<std::size_t>(k) * sizeof(TLoadCaseData) +
            lcOffset;
 }
+// The offset of a load case's flag word, which the check boxes and the case
+// selection write bit by bit (Field::Word).
+inline constexpr int kFlagsOffset = static_cast<int>(offsetof(TLoadCaseData, Flags));
 
 // --- Building, loading, writing ------------------------------------------------
 

@@ -9,7 +9,10 @@
 // in "<br></font>". Lines are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +22,18 @@
 namespace sedrano {
 
 // The link keys: the anchor targets of advice lines ("<A HREF="VBB">"), each
-// naming one input of the wizard, compared exactly (case counts).
+// naming one input of the wizard, compared exactly (case counts). kLinkKeys
+// holds their texts in the order of TLinkKey.
+enum class TLinkKey { TSZN, QZN, VBB, VDV };
 inline constexpr std::string_view kLinkKeys[] = {"TSZN", "QZN", "VBB", "VDV"};
+static_assert(std::size(kLinkKeys) == static_cast<std::size_t>(TLinkKey::VDV) + 1);
+inline std::optional<TLinkKey> LinkKeyOf(std::string_view text) {
+    for (std::size_t i = 0; i < std::size(kLinkKeys); ++i)
+        if (text == kLinkKeys[i]) return static_cast<TLinkKey>(i);
+    return std::nullopt;
+}
 inline bool IsLinkKey(std::string_view text) {
-    for (std::string_view key : kLinkKeys)
-        if (text == key) return true;
-    return false;
+    return LinkKeyOf(text).has_value();
 }
 
 // The four line wrappers: opening tag, the text unchanged, "<br></font>".

@@ -306,16 +306,22 @@ void TPageRenderer::LoadHtml(const QString& html) {
     ApplyLayout();
 }
 
+std::unique_ptr<TPageRenderer> TPageRenderer::WithDocument(
+    std::unique_ptr<QTextDocument> doc) const {
+    auto other = std::make_unique<TPageRenderer>();
+    other->budget_ = budget_;
+    other->doc_ = std::move(doc);
+    other->sized_ = sized_;
+    other->paged_ = paged_;
+    other->cut_ = cut_;
+    other->paper_ = paper_;
+    other->margins_ = margins_;
+    other->events_ = events_;
+    return other;
+}
+
 std::unique_ptr<TPageRenderer> TPageRenderer::Take() {
-    auto taken = std::make_unique<TPageRenderer>();
-    taken->budget_ = budget_;
-    taken->doc_ = std::move(doc_);
-    taken->sized_ = sized_;
-    taken->paged_ = paged_;
-    taken->cut_ = cut_;
-    taken->paper_ = paper_;
-    taken->margins_ = margins_;
-    taken->events_ = events_;
+    auto taken = WithDocument(std::move(doc_));
     sized_ = false;
     paged_ = false;
     cut_ = false;
@@ -357,18 +363,11 @@ QTextDocument& TPageRenderer::Paged() const {
 }
 
 std::unique_ptr<TPageRenderer> TPageRenderer::Freeze() const {
-    auto copy = std::make_unique<TPageRenderer>();
-    copy->budget_ = budget_;
     std::unique_ptr<QTextDocument> doc(Doc().clone());
     doc->documentLayout()->setPaintDevice(LayoutDevice());
     BoundResources(*doc, budget_);
-    copy->doc_ = std::move(doc);
-    copy->paged_ = paged_;
-    copy->cut_ = cut_;
-    copy->paper_ = paper_;
-    copy->margins_ = margins_;
-    copy->events_ = events_;
-    copy->ApplyLayout();
+    auto copy = WithDocument(std::move(doc));
+    copy->ApplyLayout();  // the clone is laid out anew
     return copy;
 }
 

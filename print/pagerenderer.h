@@ -138,6 +138,9 @@ class TPageRenderer {
     // current paper and margins.
     QTextDocument& Paged() const;
     void ApplyLayout() const;
+    // A renderer over `doc` with this one's state: the page size, margins,
+    // callbacks and what is known of the layout (Take and Freeze).
+    std::unique_ptr<TPageRenderer> WithDocument(std::unique_ptr<QTextDocument> doc) const;
     bool PageEvent(int pageNum) const;
 
     std::shared_ptr<TImageBudget> budget_;

@@ -102,7 +102,7 @@ void TFileCommands::FileNewExecute() {
     if (!QuerySave()) return;
     site_.SetFileId(QString());
     if (!host_.Send(cmd::InitData, site_.TemplateDir() + QLatin1String(kDefaultsFileName))) return;
-    const bool accepted = host_.EditDialog(0, 1, QString());
+    const bool accepted = host_.EditDialog(kEditNew, kEditFirstPage, QString());
     site_.SetCalcOpen(accepted);
     // The wizard refreshes the view when it is accepted; cancelled, the view
     // still shows the calculation before the defaults.

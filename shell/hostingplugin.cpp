@@ -93,7 +93,7 @@ void THostingPart::ImportFile(const QString& fileName) {
     commands_.ImportFile(fileName);
 }
 
-void THostingPart::SetOutputMode(const QString& text) {
+void THostingPart::ChangeOutputMode(const QString& text) {
     commands_.SetMode(text);
 }
 

@@ -58,7 +58,7 @@ class THostingPart : public QObject,
     void FileExportExecute() override;
     void SaveFileAs(const QString& fileName) override;
     void ImportFile(const QString& fileName) override;
-    void SetOutputMode(const QString& text) override;
+    void ChangeOutputMode(const QString& text) override;
     void SetModuleIndex(const QString& text) override;
     void SetExportDefaultSuffix(const QString& suffix) override;
 

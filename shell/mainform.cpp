@@ -176,8 +176,8 @@ TMainForm::TMainForm(const QStringList& arguments, const std::vector<TMainFormPl
     SetHelpContext(statusBar(), 800);
     statusBar()->setSizeGripEnabled(true);
 
-    // 1: the file dialogs start in the data folder of this moment.
-    DataFolderAtStart = Paths().DataPathNoSlash;
+    // 1: the file dialogs start in the data folder of this moment: module
+    // hosting hands it to the file commands when it attaches (below).
     // 2: no file, no calculation; dropped files are accepted.
     CalcOpen = false;
     SetFileId(QString());
@@ -416,16 +416,12 @@ QTextBrowser* TMainForm::ReportViewer() {
         reportViewer_->setObjectName(QStringLiteral("ReportViewer"));
         reportViewer_->setOpenLinks(false);
         reportViewer_->setFrameShape(QFrame::NoFrame);
-        reportViewer_->setSearchPaths(reportSearchPaths_);
         tsPrint->layout()->addWidget(reportViewer_);
         ShowWithPage(reportViewer_);
     }
+    // The views keep the search paths; the viewer follows their latest.
+    reportViewer_->setSearchPaths(views_ ? views_->ReportSearchPaths() : QStringList());
     return reportViewer_;
-}
-
-void TMainForm::SetReportSearchPaths(const QStringList& paths) {
-    reportSearchPaths_ = paths;
-    if (reportViewer_) reportViewer_->setSearchPaths(paths);
 }
 
 QScrollArea* TMainForm::MsgBoxAll() {

@@ -120,10 +120,6 @@ class TMainForm : public QMainWindow {
     // modules described by ".MTX" files.
     static QString LanguageFolder();
     TMRUList MRUList;
-    // The data folder (without trailing "/") when the window was created:
-    // the start folder of the open, save, import and export dialogs, which
-    // follow a changed data folder only at the next start.
-    QString DataFolderAtStart;
 
     // The template folder of a module's folder: that folder, or the program
     // folder when it holds no "Standard.gst".
@@ -177,12 +173,10 @@ class TMainForm : public QMainWindow {
     QTextBrowser* IntroViewer = nullptr;
     // The viewer on tsPrint, and the messages box on tsMessage with its
     // label. Nothing shows them at start, so each is made when it is first
-    // asked for.
+    // asked for; the report viewer then takes the views' search paths.
     QTextBrowser* ReportViewer();
     QScrollArea* MsgBoxAll();
     THTMLabel* MsgAll();
-    // The search paths of ReportViewer, kept for it until it is made.
-    void SetReportSearchPaths(const QStringList& paths);
 
     QAction* FileNew = nullptr;
     QAction* FileOpen = nullptr;
@@ -229,9 +223,6 @@ class TMainForm : public QMainWindow {
     void FileNewExecute();
     void FileOpenExecute();
     bool EditDialog(std::uint8_t mode, int page, const QString& name);
-    // The report of the current calculation into Output: by the views, or
-    // without them the chosen print template generated.
-    void PreparePrint();
 
     // Command handlers of the window.
     void FileExitExecute();
@@ -283,7 +274,6 @@ class TMainForm : public QMainWindow {
     bool inIdle_ = false;
     QPointer<TDlgPath> dlgPath_;
     QTextBrowser* reportViewer_ = nullptr;
-    QStringList reportSearchPaths_;
     QScrollArea* msgBoxAll_ = nullptr;
     THTMLabel* msgAll_ = nullptr;
 };

@@ -174,14 +174,6 @@ bool TMainForm::EditDialog(std::uint8_t mode, int page, const QString& name) {
     return hosting_->EditDialog(mode, page, name);
 }
 
-void TMainForm::PreparePrint() {
-    // A generation that stops leaves what it produced.
-    if (views_)
-        views_->PreparePrint();
-    else
-        Generate(PrintTemplate);
-}
-
 // --- The window's own commands -------------------------------------------------------
 
 void TMainForm::FileExitExecute() {
@@ -202,7 +194,7 @@ void TMainForm::EditMainExecute() {
 }
 
 void TMainForm::cmdEditDlgExecute() {
-    EditDialog(1, 1, QString());
+    EditDialog(kEditOpen, kEditFirstPage, QString());
 }
 
 void TMainForm::EditParamExecute() {

@@ -35,7 +35,7 @@ void TPrinting::ReportViewerPrintFooter(QPainter& canvas, int, double w, double,
 }
 
 void TPrinting::LoadReport() {
-    main_.PreparePrint();
+    if (TViewCommands* views = main_.Views()) views->PreparePrint();
     // The report's document has the renderer's style sheet besides the
     // page's own.
     TPageHtmlOptions options;

@@ -29,8 +29,8 @@ class TPrinting : public QObject, public TPrintCommands {
     // The report laid out on pages, with the window's header and footer.
     TPageRenderer ReportViewer;
 
-    // The report of the current calculation into ReportViewer: the window's
-    // PreparePrint, then its Output loaded.
+    // The report of the current calculation into ReportViewer: the views'
+    // PreparePrint, then the window's Output loaded.
     void LoadReport();
     // The preview command: the report, then the preview form.
     void FilePrintPreviewExecute() override;

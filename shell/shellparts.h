@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/memtable.h"
 
@@ -52,11 +53,11 @@ class TModuleHosting {
     virtual void FileExportExecute() = 0;
 
     // The commands of links: Save As under a given name, Import of a given
-    // file (the save question asked by the caller), the output mode from a
-    // text ("+", "-" or a number) and the module index from a text.
+    // file (the save question asked by the caller), the output mode changed
+    // by a text ("+", "-" or a number) and the module index from a text.
     virtual void SaveFileAs(const QString& fileName) = 0;
     virtual void ImportFile(const QString& fileName) = 0;
-    virtual void SetOutputMode(const QString& text) = 0;
+    virtual void ChangeOutputMode(const QString& text) = 0;
     virtual void SetModuleIndex(const QString& text) = 0;
     // The export dialog's default extension, set when an export template is
     // chosen.
@@ -75,6 +76,9 @@ class TViewCommands {
     virtual void ViewMessagesExecute() = 0;
     // The viewer of the screen viewer's frame "Main", or nullptr.
     virtual QTextBrowser* MainFrameViewer() const = 0;
+    // The search paths of the window's report viewer: the folder of the
+    // chosen print template, or the template folder before one is chosen.
+    virtual QStringList ReportSearchPaths() const = 0;
 
     // Module selection: the templates of the module's folder, then the
     // templates named in the template lists loaded again.

@@ -194,7 +194,7 @@ void TViewsPart::LoadTemplates(const QString& folder) {
     form_.SetTemplateDir(folder);
     const QString dir = form_.TemplateDir;
     screen_->SetServerRoot(form_.TemplateDirNoSlash());
-    form_.SetReportSearchPaths({form_.TemplateDirNoSlash()});
+    reportSearchPaths_ = {form_.TemplateDirNoSlash()};
 
     // The lists first: the standard templates then find their entries there
     // instead of adding one that the lists would take out again.
@@ -258,7 +258,7 @@ bool TViewsPart::ChooseTemplate(TOutputTemplate& slot, const QString& fileName) 
 
 bool TViewsPart::SetPrintTemplate(const QString& fileName) {
     if (!ChooseTemplate(form_.PrintTemplate, fileName)) return false;
-    form_.SetReportSearchPaths({form_.PrintTemplate.Folder});
+    reportSearchPaths_ = {form_.PrintTemplate.Folder};
     SelectEntry(form_.cbxPrintTpl, fileName);
     return true;
 }
@@ -440,7 +440,7 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
         case THotSpotCommand::EditDlg: {
             bool ok = false;
             const int page = arg.toInt(&ok);
-            if (ok) form_.EditDialog(1, page, QString());
+            if (ok) form_.EditDialog(kEditOpen, page, QString());
             break;
         }
         // The names cross over: SETMODE sets the module index, SETINDEX the
@@ -449,7 +449,7 @@ void TViewsPart::ExecuteCommand(THotSpotCommand command, const QString& arg) {
             if (!arg.isEmpty() && !otherModule() && hosting) hosting->SetModuleIndex(arg);
             break;
         case THotSpotCommand::SetIndex:
-            if (!arg.isEmpty() && hosting) hosting->SetOutputMode(arg);
+            if (!arg.isEmpty() && hosting) hosting->ChangeOutputMode(arg);
             break;
         case THotSpotCommand::PrintTemplate:
         case THotSpotCommand::Calculate:
@@ -469,7 +469,7 @@ THTMLabel* TViewsPart::MessagesLabel() {
 
 void TViewsPart::MsgAllAnchorClick(const QString& raw) {
     if (IsLinkKey(raw.toStdString())) {
-        form_.EditDialog(1, 1, raw);
+        form_.EditDialog(kEditOpen, kEditFirstPage, raw);
         return;
     }
     HandleHotSpot(raw);

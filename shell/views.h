@@ -73,6 +73,7 @@ class TViewsPart : public QObject, public TViewCommands {
     void ViewResultExecute() override;
     void ViewMessagesExecute() override;
     QTextBrowser* MainFrameViewer() const override;
+    QStringList ReportSearchPaths() const override { return reportSearchPaths_; }
     // The chosen print template generated into the window's Output.
     void PreparePrint() override;
 
@@ -121,6 +122,7 @@ class TViewsPart : public QObject, public TViewCommands {
     // connected its links.
     QPointer<THTMLabel> messagesLabel_;
     bool filling_ = false;
+    QStringList reportSearchPaths_;
     QStringList loadedStandards_;  // read by LoadTemplates, not yet reloaded
     QString varNamesFolder_;       // the renaming table's folder of the last choice
     bool varNamesPending_ = false;

@@ -3,6 +3,7 @@
 sedrano_test(module_z412_test
   SOURCES
     z412commands_test.cpp
+    z412completeness_test.cpp
     z412edit_test.cpp
     z412form_test.cpp
     z412load_test.cpp

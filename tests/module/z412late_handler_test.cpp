@@ -63,7 +63,8 @@ TEST_P(HandlerTable, EveryNumericInputWritesItsFieldInItsCases) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, HandlerTable, testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, HandlerTable, testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 TEST(HandlerSpin, TheNumberOfTanksIsStoredAsAWholeNumberOnEverySheet) {
     for (const SpinCase& c : kSpinCases) {

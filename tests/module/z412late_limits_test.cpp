@@ -60,7 +60,8 @@ TEST_P(LimitTable, EveryLimitSetOfPagesEightToEighteen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, LimitTable, testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, LimitTable, testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 // The formatted hints with values chosen so the whole text can be written out.
 TEST(LimitTexts, FormattedHintsWrittenOut) {

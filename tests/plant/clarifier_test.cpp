@@ -11,8 +11,6 @@
 namespace sedrano::test {
 namespace {
 
-const char* const kScraperOthers[] = {"bSR", "lW", "lSR", "lB"};
-
 // Circular worked tank: the required depth is raised to 3.0 while the clear
 // water zone takes the rest of the given 4 m.
 const Expects kCircularOut = Join({kSolidsOut,

@@ -1,4 +1,5 @@
 // The write-back of the tables into the record: which bytes change.
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -55,6 +56,24 @@ struct Edit {
     std::function<void(TDataModul&)> edit;      // an import-style edit of the tables
     std::function<void(TPlantData&)> expected;  // what it does to the record
 };
+
+// The test's name: the words of `what`, each begun with a capital, without
+// spaces and punctuation ("QD of row 2" -> "QDOfRow2").
+std::string CaseName(const char* what) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* p = what; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '\'') continue;  // "record's" stays one word
+        if (!std::isalnum(c)) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+        wordStart = false;
+    }
+    return name;
+}
 
 class ImportEdit : public ::testing::TestWithParam<Edit> {};
 
@@ -163,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"row 0 of an import without suffix",
              [](TDataModul& dm) { Cell(dm.dl, 0, "TTSa").SetAsString("4,25"); },
              [](TPlantData& r) { r.LC[0].TTSa = 4.25; }}),
-    [](const ::testing::TestParamInfo<Edit>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Edit>& info) { return CaseName(info.param.what); });
 
 TEST(WriteBack, EmptyTablesLeaveTheRecordAsItIs) {
     TDataModul dm;

@@ -1,5 +1,6 @@
 #include "platform/memtable.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -134,6 +135,26 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 
 class MemTableTextTest : public ::testing::TestWithParam<TextCase> {};
 
+// "FloatUnderCommaReads1Comma5": the field's type, the separator, whether the
+// text converts, and the text.
+std::string TextCaseName(const ::testing::TestParamInfo<TextCase>& info) {
+    const TextCase& c = info.param;
+    static const char* const kTypes[] = {"String", "SmallInt", "Integer", "Float", "Date"};
+    std::string name = std::string(kTypes[c.field]) + (c.sep == '.' ? "UnderPoint" : "UnderComma") +
+                       (c.ok ? "Reads" : "Rejects");
+    for (const char* p = c.in; *p; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+        else if (*p == '.')
+            name += "Point";
+        else if (*p == ',')
+            name += "Comma";
+        else if (*p == '-')
+            name += c.field == 4 ? "_" : "Minus";
+    }
+    return name;
+}
+
 TEST_P(MemTableTextTest, SetAsStringConvertsWithTheRegionalSeparator) {
     const TextCase& c = GetParam();
     FormatSettingsScope scope(c.sep);
@@ -176,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{',', 1, "x1", false, "", 0},
         // dates in the short date format
         TextCase{'.', 4, "2024-03-01", true, "2024-03-01", 45352},
-        TextCase{'.', 4, "2024-02-30", false, "", 0}, TextCase{'.', 4, "yesterday", false, "", 0}));
+        TextCase{'.', 4, "2024-02-30", false, "", 0}, TextCase{'.', 4, "yesterday", false, "", 0}),
+    TextCaseName);
 
 TEST(MemTableText, FloatTextsUseTheGeneralFormatAndTheSeparator) {
     TMemTable t("t", SampleDefs());

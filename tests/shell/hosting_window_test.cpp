@@ -126,6 +126,32 @@ TEST_F(HostingWindowTest, CommandLineFileOpens) {
     EXPECT_EQ(module_->Mark(), "from the command line");
 }
 
+// The open, save, import and export dialogs start in the data folder of the
+// window's creation: a data folder changed afterwards counts from the next
+// start.
+TEST_F(HostingWindowTest, FileDialogsStartInTheDataFolderOfTheWindowsCreation) {
+    const QString atCreation = Paths().DataPathNoSlash;
+    auto form = Window();
+    Paths().SetDataPath(root + "/elsewhere");
+    for (int i = 0; i < 4; ++i) scripted.QueueFile(QString());  // each dialog cancelled
+    form->Hosting()->FileOpenExecute();
+    form->Hosting()->FileSaveAsExecute();
+    form->Hosting()->FileImportExecute();
+    form->Hosting()->FileExportExecute();
+    EXPECT_TRUE(scripted.AllAnswered());
+    QStringList folders;
+    for (const auto& request : scripted.Asked) folders << request.File.Folder;
+    EXPECT_EQ(folders, QStringList(4, atCreation));
+
+    // A window made after the change starts there.
+    scripted.Asked.clear();
+    auto later = Window();
+    scripted.QueueFile(QString());
+    later->Hosting()->FileOpenExecute();
+    ASSERT_EQ(scripted.Asked.size(), 1u);
+    EXPECT_EQ(scripted.Asked[0].File.Folder, root + "/elsewhere");
+}
+
 TEST_F(HostingWindowTest, RejectedCommandLineFileLeavesTheWindowEmpty) {
     QByteArray bytes(TLoggingModule::kRecordSize, '\0');
     bytes[0] = 3;

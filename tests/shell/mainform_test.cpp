@@ -271,9 +271,6 @@ TEST_F(MainFormTest, TheResultPagesAreHiddenWithTheResultsPageSelected) {
     EXPECT_EQ(form->IntroViewer->parentWidget(), form->tsIntro);
     EXPECT_TRUE(form->tsMessage->isAncestorOf(form->MsgAll()));
     EXPECT_EQ(form->windowTitle(), "Sedrano");
-    EXPECT_EQ(form->DataFolderAtStart, root + "/data");
-    Paths().SetDataPath(root + "/elsewhere");
-    EXPECT_EQ(form->DataFolderAtStart, root + "/data");
 }
 
 // Enabled state of the actions, by name.

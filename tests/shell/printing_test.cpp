@@ -21,6 +21,7 @@
 #include "print/progressform.h"
 #include "shell/mainform.h"
 #include "shell/prompts.h"
+#include "shell/views.h"
 #include "tests/print/print_support.h"
 #include "tests/shell/standinparts.h"
 #include "tests/support/scriptedprompts.h"
@@ -278,8 +279,9 @@ TEST_F(MainPrinting, DirectPrintReportsAMissingPrinter) {
     ExpectOneError(QStringLiteral("No printer is available. Print to a PDF file instead."));
 }
 
-TEST_F(MainPrinting, WithoutTheViewsTheChosenPrintTemplateIsGenerated) {
-    main.Attach(static_cast<TViewCommands*>(nullptr));
+// The views' PreparePrint, which printing asks for the report.
+TEST_F(MainPrinting, TheViewsGenerateTheChosenPrintTemplate) {
+    AttachViews(main);
     // No print template chosen: nothing to generate, and the user is told.
     Printing().FilePrintPreviewExecute();
     EXPECT_EQ(previews, 0);

@@ -65,7 +65,7 @@ class TRecordingHosting : public QObject, public TModuleHosting {
     void FileExportExecute() override { Note("FileExport"); }
     void SaveFileAs(const QString& fileName) override { Note("SaveFileAs:" + fileName); }
     void ImportFile(const QString& fileName) override { Note("ImportFile:" + fileName); }
-    void SetOutputMode(const QString& text) override { Note("SetOutputMode:" + text); }
+    void ChangeOutputMode(const QString& text) override { Note("ChangeOutputMode:" + text); }
     void SetModuleIndex(const QString& text) override { Note("SetModuleIndex:" + text); }
     // A setting, kept rather than logged.
     void SetExportDefaultSuffix(const QString& suffix) override { ExportSuffix = suffix; }
@@ -96,6 +96,7 @@ class TRecordingViews : public QObject, public TViewCommands {
     void ViewResultExecute() override { Note("ViewResult"); }
     void ViewMessagesExecute() override { Note("ViewMessages"); }
     QTextBrowser* MainFrameViewer() const override { return log_->MainFrame; }
+    QStringList ReportSearchPaths() const override { return {}; }
     void LoadTemplates(const QString& folder) override { Note("LoadTemplates:" + folder); }
     void ReloadChosenTemplates() override { Note("ReloadChosenTemplates"); }
     void RefreshView() override { Note("RefreshView"); }
