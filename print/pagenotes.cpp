@@ -32,6 +32,8 @@ QString PageCutNote(page::TCutReason why, std::size_t maxBytes) {
             return Note(str::PageCutCells, page::kMaxCells);
         case TCutReason::StyleRules:
             return Note(str::PageCutStyle, page::kMaxStyleRules);
+        case TCutReason::SheetRules:
+            return Note(str::PageCutSheetRules, page::kSheetRules);
         case TCutReason::RuleMatches:
             return Note(str::PageCutRuleMatches, page::kMaxRuleMatches);
         case TCutReason::Height:

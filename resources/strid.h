@@ -453,6 +453,8 @@ inline constexpr int PageCutTableGrid =
     63826;  // The page was cut here: a table has more than %d cells in its grid.
 inline constexpr int PageCutCells =
     63827;  // The page was cut here: it has more than %d table cells.
+inline constexpr int PageCutSheetRules =
+    63829;  // Style rules of this page were left out: a linked or imported sheet ...
 inline constexpr int PageCutRuleMatches =
     63828;  // The page was cut here: its style rules times the depth of its ...
 inline constexpr int PageImagesRefused =

@@ -465,6 +465,9 @@ constexpr StrEntry kStrings[] = {
     {63828,
      "The page was cut here: its style rules times the depth of its elements pass %d (each "
      "rule is matched against every ancestor of every element)."},
+    {63829,
+     "Style rules of this page were left out: a linked or imported style sheet keeps its first "
+     "%d rules."},
     // Includes a template may not read.
     {63840,
      "The include %s was not read: it lies outside the template's folder, the template folders "

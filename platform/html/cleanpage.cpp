@@ -139,9 +139,11 @@ class TSheets {
             used += static_cast<int>(r.Selectors.size());
             if (!r.Selectors.empty()) kept.push_back(std::move(r));
         }
-        if (SheetCut) cut = true;
         return kept;
     }
+
+    // A linked or imported sheet held more rules than a sheet keeps.
+    bool SheetCut = false;
 
   private:
     static void Append(std::vector<TStyleRule>& to, TSheet& sheet) {
@@ -164,7 +166,6 @@ class TSheets {
     const TCleanOptions& Options;
     std::set<std::string> Loaded;
     std::vector<TStyleRule> External, Inline;
-    bool SheetCut = false;
 };
 
 // Holds the body to every bound in document order and cuts it at the first
@@ -338,6 +339,8 @@ TCleanPage CleanPage(std::string_view html, const TCleanOptions& options) {
 
     if (rulesCut) {
         page.Cut = TCutReason::StyleRules;
+    } else if (sheets.SheetCut) {
+        page.Cut = TCutReason::SheetRules;
     } else if (bounds.Cut != TCutReason::None) {
         page.Cut = bounds.Cut;
     } else if (parsed.DepthCut) {

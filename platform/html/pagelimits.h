@@ -75,6 +75,7 @@ enum class TCutReason {
     TableGrid,   // kMaxTableGrid
     Cells,       // kMaxCells
     StyleRules,  // kMaxStyleRules
+    SheetRules,  // kSheetRules (a linked or imported sheet keeps its first rules)
     RuleMatches, // kMaxRuleMatches
     Height,      // kMaxScreenHeight
     Pages,       // kMaxReportPages

@@ -531,7 +531,8 @@ TEST(CleanPage, LinkedAndImportedSheetsAreReadThroughTheLoaderWithinTheirBounds)
         options);
     EXPECT_EQ(asked, (std::vector<std::string>{"a.css", "b.css", "c.css", "d.css", "e.css",
                                                "missing.css", "many.css"}));
-    EXPECT_EQ(clean.Cut, TCutReason::StyleRules);
+    // many.css keeps its first rules, and the cut says so.
+    EXPECT_EQ(clean.Cut, TCutReason::SheetRules);
     EXPECT_EQ(clean.Counts.StyleRules, 2 + kSheetRules + 1);
     const std::size_t h1 = clean.Html.find("h1 { color: red; }");
     const std::size_t p = clean.Html.find("p { color: green; }");

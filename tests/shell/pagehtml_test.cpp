@@ -166,9 +166,9 @@ TEST(PageHtml, StyleRulesAreCountedWithTheirMatchesAndTheProgramsSheet) {
          "<style>" + Repeat("p {color:red}", 200) + "</style><p>x</p>", 100,
          TCutReason::StyleRules},
         {"a linked sheet keeps its first rules", link + Repeat("<p>x</p>", 200), 0,
-         TCutReason::StyleRules},
+         TCutReason::SheetRules},
         {"imports in a style element", "<style>" + Repeat("@import \"big.css\";", 50) + "</style>",
-         0, TCutReason::StyleRules},
+         0, TCutReason::SheetRules},
         {"rules in comments of a sheet do not count",
          "<style>/*" + Repeat("*{color:red}", 2000) + "*/</style>", 0, TCutReason::None},
         // References and letters that fold to ASCII do not make a style
@@ -271,10 +271,10 @@ TEST(PageHtml, EveryCutHasItsOwnNote) {
     const TCutReason reasons[] = {
         TCutReason::Bytes,     TCutReason::Depth, TCutReason::Elements,
         TCutReason::TableDepth, TCutReason::TableGrid, TCutReason::Cells,
-        TCutReason::StyleRules, TCutReason::RuleMatches, TCutReason::Height,
-        TCutReason::Pages};
-    const char* const values[] = {"256", "200", "30000", "4", "30000",
-                                  "30000", "256", "2000000", "1122519", "1000"};
+        TCutReason::StyleRules, TCutReason::SheetRules, TCutReason::RuleMatches,
+        TCutReason::Height, TCutReason::Pages};
+    const char* const values[] = {"256",   "200", "30000",   "4",       "30000", "30000",
+                                  "256",   "64",  "2000000", "1122519", "1000"};
     QStringList seen;
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
         SCOPED_TRACE(i);

@@ -90,6 +90,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
     const QString nesting = "it nests tables more than 4 deep";
     const QString depth = "it nests elements more than 200 deep";
     const QString rules = "it carries more than 256 style rules";
+    const QString sheet = "a linked or imported style sheet keeps its first 64 rules";
     const QString matches = "its style rules times the depth of its elements pass";
     const QString higher = "it is higher than";
     const QString grid = "a table has more than 30000 cells in its grid";
@@ -134,7 +135,7 @@ TEST_F(PageLimitsTest, HostilePagesAnswerWithinTheirBoundsAndSayWhatWasCut) {
         {"a linked style sheet",
          "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + root + "/t/big.css\">" +
              Repeat("<p>x</p>", 20000),
-         rules},
+         sheet},
         {"a fan-out of imports", "<style>" + Repeat("@import \"a.css\";", 50) + "</style><p>x</p>",
          whole, "x"},
         // Wide tables.

@@ -110,11 +110,12 @@ TEST_F(ReportBoundsTest, PrintReportsPastThePageBoundAreCutWithALine) {
              QStringLiteral("<p style=\"page-break-before: always\">page</p>\n").repeated(1500) +
              QStringLiteral("</td><td>beside</td></tr></table>"),
          995, 9999, 900, 5},
-        // The height bound comes first here: the lines within it stay.
+        // The height bound comes first here: the lines within it stay (the
+        // first five of its pages are printed).
         {"one paragraph of lines higher than the bound",
          QStringLiteral("<p style=\"line-height: 500px\">") +
              QStringLiteral("line<br>").repeated(20000) + QStringLiteral("</p>"),
-         0, 0, 400, -1, QStringLiteral("The page was cut here: it is higher than 1122519 pixels.")},
+         1, 5, 400, 5, QStringLiteral("The page was cut here: it is higher than 1122519 pixels.")},
         {"a huge line height (140 bytes)",
          QStringLiteral("<p style=\"line-height: 100000000%\">") + words + QStringLiteral("</p>"),
          0, 0, 1, -1, words.trimmed()},
