@@ -52,42 +52,6 @@ TLinkBrowser& Browser() {
     return *browser;
 }
 
-// What Qt's document holds, counted as the cleaner counts its tree.
-struct TQtCounts {
-    int Tables = 0;
-    int TableDepth = 0;  // tables in tables, through any other frames
-    long Cells = 0;
-    long GridCells = 0;  // rows times columns, the positions Qt fills
-    int Images = 0;
-};
-
-void CountFrames(QTextFrame* frame, TQtCounts& counts, int depth = 0) {
-    for (QTextFrame* child : frame->childFrames()) {
-        int inner = depth;
-        if (auto* table = qobject_cast<QTextTable*>(child)) {
-            ++counts.Tables;
-            inner = depth + 1;
-            counts.TableDepth = std::max(counts.TableDepth, inner);
-            counts.GridCells += static_cast<long>(table->rows()) * table->columns();
-            for (int r = 0; r < table->rows(); ++r)
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(r, c);
-                    if (cell.row() == r && cell.column() == c) ++counts.Cells;
-                }
-        }
-        CountFrames(child, counts, inner);
-    }
-}
-
-TQtCounts CountQt(QTextDocument& doc) {
-    TQtCounts counts;
-    CountFrames(doc.rootFrame(), counts);
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat()) counts.Images += it.fragment().length();
-    return counts;
-}
-
 // The decoded pixels of the images `doc` shows (each name once, as Qt
 // decodes each once).
 qint64 ImagePixels(const QTextDocument& doc) {
@@ -138,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         QTextDocument doc;
         doc.setHtml(QString::fromStdString(clean.Html));
-        const TQtCounts qt = CountQt(doc);
+        const TDocumentCounts qt = CountDocument(doc);
         fuzz::Check(qt.Tables == n.Tables, "page", "Qt builds other tables than counted");
         fuzz::Check(qt.TableDepth == n.TableDepth, "page",
                     "Qt nests tables otherwise than counted");

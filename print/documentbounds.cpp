@@ -545,4 +545,35 @@ int TableDepth(const QTextDocument& doc) {
     return most;
 }
 
+namespace {
+
+void CountFrames(QTextFrame* frame, TDocumentCounts& counts, int depth) {
+    for (QTextFrame* child : frame->childFrames()) {
+        int inner = depth;
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            ++counts.Tables;
+            inner = depth + 1;
+            counts.TableDepth = std::max(counts.TableDepth, inner);
+            counts.GridCells += static_cast<long>(table->rows()) * table->columns();
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() == r && cell.column() == c) ++counts.Cells;
+                }
+        }
+        CountFrames(child, counts, inner);
+    }
+}
+
+}  // namespace
+
+TDocumentCounts CountDocument(const QTextDocument& doc) {
+    TDocumentCounts counts;
+    CountFrames(doc.rootFrame(), counts, 0);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) counts.Images += it.fragment().length();
+    return counts;
+}
+
 }  // namespace sedrano

@@ -70,4 +70,15 @@ void ShareImages(QTextDocument& from, QTextDocument& to);
 // `doc`.
 int TableDepth(const QTextDocument& doc);
 
+// What Qt built of a page, counted as the page cleaner counts its tree
+// (platform/html/cleanpage.h), to compare the two.
+struct TDocumentCounts {
+    int Tables = 0;
+    int TableDepth = 0;  // tables in tables, through any other frames
+    long Cells = 0;      // cells, each counted once at its first position
+    long GridCells = 0;  // rows times columns, the positions Qt fills
+    int Images = 0;
+};
+TDocumentCounts CountDocument(const QTextDocument& doc);
+
 }  // namespace sedrano

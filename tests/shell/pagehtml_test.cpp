@@ -40,40 +40,13 @@ std::string Repeat(const std::string& s, int n) {
     return out;
 }
 
-// The tables and cells of Qt's document, counted as the cleaner counts them.
-struct TQtCounts {
-    int Tables = 0;
-    int TableDepth = 0;  // tables in tables, through any other frames
-    long Cells = 0;
-    long GridCells = 0;  // rows times columns, the positions Qt fills
-};
-
-void CountFrames(QTextFrame* frame, TQtCounts& counts, int depth = 0) {
-    for (QTextFrame* child : frame->childFrames()) {
-        int inner = depth;
-        if (auto* table = qobject_cast<QTextTable*>(child)) {
-            ++counts.Tables;
-            inner = depth + 1;
-            counts.TableDepth = std::max(counts.TableDepth, inner);
-            counts.GridCells += static_cast<long>(table->rows()) * table->columns();
-            for (int r = 0; r < table->rows(); ++r)
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(r, c);
-                    if (cell.row() == r && cell.column() == c) ++counts.Cells;
-                }
-        }
-        CountFrames(child, counts, inner);
-    }
-}
-
 // Checks that Qt builds what the cleaner counted and that the page keeps
 // its first line and ends with the note of its cut.
 void ExpectQtAsCounted(const page::TCleanPage& clean, TCutReason why) {
     EXPECT_EQ(clean.Cut, why);
     QTextDocument doc;
     doc.setHtml(QString::fromStdString(clean.Html));
-    TQtCounts qt;
-    CountFrames(doc.rootFrame(), qt);
+    const TDocumentCounts qt = CountDocument(doc);
     EXPECT_EQ(qt.Tables, clean.Counts.Tables);
     EXPECT_EQ(qt.GridCells, clean.Counts.GridCells);
     EXPECT_EQ(qt.TableDepth, clean.Counts.TableDepth);
