@@ -34,6 +34,7 @@
 #include "platform/qt/styleicon.h"
 #include "report/report.h"
 #include "resources/strid.h"
+#include "shell/frameview.h"
 #include "shell/modulehost.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
@@ -387,7 +388,7 @@ void TMainForm::CreatePages() {
     tsMessage = addPage("tsMessage");
     tsIntro = addPage("tsIntro");
 
-    IntroViewer = new TBoundedBrowser(tsIntro);
+    IntroViewer = new TLinkBrowser(tsIntro);
     IntroViewer->setObjectName(QStringLiteral("IntroViewer"));
     IntroViewer->setOpenLinks(false);
     IntroViewer->setFrameShape(QFrame::NoFrame);

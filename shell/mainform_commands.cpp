@@ -1,4 +1,7 @@
 // The main window's commands, idle processing, closing and dropped files.
+#include <cstddef>
+#include <string_view>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,11 +18,13 @@
 #include "platform/qt/help.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pagecontrol.h"
+#include "platform/qt/pagefiles.h"
 #include "platform/qt/qstrings.h"
 #include "report/report.h"
 #include "resources/strid.h"
 #include "shell/aboutbox.h"
 #include "shell/dlgpath.h"
+#include "shell/frameview.h"
 #include "shell/mainform.h"
 #include "shell/modulehost.h"
 #include "shell/paths.h"
@@ -78,7 +83,13 @@ void TMainForm::FirstIdleStep() {
     FirstIdle = false;
     const QString intro = Paths().ProgramDir + QStringLiteral("intro.htm");
     if (QFileInfo(intro).isFile()) {
-        IntroViewer->setSource(QUrl::fromLocalFile(intro));
+        // The start page reaches Qt as every page does: read within the
+        // file bounds, cleaned and written anew (a file that cannot be read
+        // shows an empty page).
+        QByteArray page;
+        ReadPageFile(intro, page);
+        static_cast<TLinkBrowser*>(IntroViewer)
+            ->SetPage(std::string_view(page.constData(), static_cast<std::size_t>(page.size())));
         pcResult->SetActivePage(tsIntro);
         pcResult->show();
     } else {
